@@ -1,0 +1,61 @@
+// The game: parses the command line, opens the window and runs the main loop.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/random.h"
+
+namespace {
+void Usage() { std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH]\n"); }
+
+bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) {
+    return false;
+  }
+  const int w = std::atoi(text.substr(0, x).c_str());
+  const int h = std::atoi(text.substr(x + 1).c_str());
+  if (w < 320 || h < 240) {
+    return false;
+  }
+  options.width = w;
+  options.height = h;
+  return true;
+}
+} // namespace
+
+int main(const int argc, char **argv) {
+  sf::WindowOptions window;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--seed" && hasValue) {
+      sf::Random::SetFixedSeed(static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10)));
+    } else if (arg == "--data-dir" && hasValue) {
+      sf::Files::SetDataDir(argv[++i]);
+    } else if (arg == "--window" && hasValue) {
+      if (!ParseWindowSize(argv[++i], window)) {
+        std::fprintf(stderr, "starfold: --window wants WIDTHxHEIGHT, at least 320x240\n");
+        return 2;
+      }
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+  std::error_code error;
+  sf::Assets::SetExecutableDir(std::filesystem::canonical("/proc/self/exe", error).parent_path().string());
+
+  sf::GLBackend backend(window);
+  if (!backend.Open()) {
+    std::fprintf(stderr, "starfold: no display available (set DISPLAY, or run under xvfb-run)\n");
+    return 1;
+  }
+  sf::Engine::Run(backend);
+  return 0;
+}

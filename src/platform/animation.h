@@ -1,0 +1,69 @@
+#pragma once
+// Sprite animations: named states with lengths, triggers and a bool parameter that move between
+// them, and state-entry handlers that receive the state's length.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/event.h"
+
+namespace sf {
+
+struct AnimationState {
+  std::string name;
+  float length = 0.0f;
+  bool loop = false;
+  // Entered when a non-looping state has played its length; empty means stay.
+  std::string next;
+  // Pictures shown one after another over the length.
+  std::vector<std::string> frames;
+};
+
+struct AnimationTransition {
+  std::string from; // empty: from any state
+  std::string trigger;
+  std::string boolName; // set instead of trigger: taken while the bool has boolValue
+  bool boolValue = true;
+  std::string to;
+};
+
+struct AnimationSet {
+  std::string name;
+  std::vector<AnimationState> states; // the first is the entry state
+  std::vector<AnimationTransition> transitions;
+
+  const AnimationState *FindState(const std::string &stateName) const;
+
+  static void Register(AnimationSet set);
+  static const AnimationSet *Find(const std::string &setName);
+};
+
+struct Animator : Component {
+  // Exchanges the animation set and enters its first state.
+  void SetAnimationSet(const std::string &setName);
+  const std::string &AnimationSetName() const { return setName; }
+  void SetTrigger(const std::string &trigger);
+  void SetBool(const std::string &boolName, bool value);
+  bool GetBool(const std::string &boolName) const;
+  const std::string &State() const { return state; }
+  float StateTime() const { return stateTime; }
+  // The picture of the current frame, empty when the state has none.
+  std::string CurrentFrame() const;
+  // Advances the current state; the main loop calls it every frame.
+  void Advance(float seconds);
+
+  // (state name, state length)
+  Event<const std::string &, float> onStateEnter;
+
+private:
+  void Enter(const std::string &stateName);
+  void TakeBoolTransitions();
+
+  std::string setName;
+  std::string state;
+  float stateTime = 0.0f;
+  std::map<std::string, bool> bools;
+};
+
+} // namespace sf

@@ -1,0 +1,190 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/animation.h"
+#include "platform/behaviour_walk.h"
+#include "platform/camera.h"
+#include "platform/engine_state.h"
+#include "platform/physics.h"
+#include "platform/preferences.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/touch_delivery.h"
+
+namespace sf {
+
+EngineState &State() {
+  static EngineState state;
+  return state;
+}
+
+double Time::Now() { return State().now; }
+float Time::DeltaTime() { return State().delta; }
+uint64_t Time::FrameCount() { return State().frame; }
+
+namespace {
+template <typename F> void ForEachObject(SceneObject &object, F &visit) {
+  visit(object);
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    ForEachObject(*object.Child(i), visit);
+  }
+}
+
+template <typename F> void ForEachLiveObject(F &&visit) {
+  for (auto *root : Scene::Roots()) {
+    ForEachObject(*root, visit);
+  }
+}
+
+// Behaviours run in the order they were added; ones added meanwhile run in the same pass.
+template <typename F> void ForEachRunnableBehaviour(F &&visit) {
+  auto &list = State().behaviours;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour *b = list[i];
+    if (b == nullptr || b->Object().IsDestroying() || !b->IsActiveAndEnabled()) {
+      continue;
+    }
+    visit(*b);
+  }
+}
+
+void StartPending() {
+  ForEachRunnableBehaviour([](Behaviour &b) {
+    if (!b.Started()) {
+      Engine::MarkStarted(b);
+      b.Start();
+    }
+  });
+}
+
+void FixedStep() {
+  StartPending();
+  ForEachRunnableBehaviour([](Behaviour &b) { b.FixedUpdate(); });
+  ForEachLiveObject([](SceneObject &o) {
+    if (auto *body = o.Get<KinematicBody>(); body != nullptr && body->pending) {
+      const Vec3 p = o.Position();
+      o.SetPosition({body->pending->x, body->pending->y, p.z});
+      body->pending.reset();
+    }
+  });
+}
+
+void AdvanceAnimators(const float seconds) {
+  ForEachLiveObject([seconds](SceneObject &o) {
+    if (auto *animator = o.Get<Animator>(); animator != nullptr && o.ActiveInHierarchy()) {
+      animator->Advance(seconds);
+    }
+  });
+}
+
+void FlushDestroyed() {
+  auto &state = State();
+  for (auto it = state.delayedDestroy.begin(); it != state.delayedDestroy.end();) {
+    if (it->due <= state.now) {
+      Scene::Destroy(Scene::Resolve(it->id));
+      it = state.delayedDestroy.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // OnDestroy handlers may ask for more removals; they happen in the same frame.
+  while (!state.pendingDestroy.empty()) {
+    const auto ids = std::exchange(state.pendingDestroy, {});
+    for (const ObjectId id : ids) {
+      if (auto *o = Scene::Resolve(id)) {
+        DestroyNow(*o);
+      }
+    }
+  }
+  std::erase(state.behaviours, nullptr);
+}
+
+void SwitchScreen() {
+  auto &state = State();
+  if (state.pendingScreen.empty()) {
+    return;
+  }
+  const std::string name = std::exchange(state.pendingScreen, {});
+  for (auto *root : Scene::Roots()) {
+    if (!root->KeptAcrossScreens()) {
+      DestroyNow(*root);
+    }
+  }
+  std::erase(state.behaviours, nullptr);
+  state.currentScreen = name;
+  const auto it = state.screens.find(name);
+  if (it != state.screens.end()) {
+    it->second();
+  }
+}
+} // namespace
+
+void Engine::MarkStarted(Behaviour &behaviour) { behaviour.started = true; }
+
+void Engine::Step(const float deltaSeconds) {
+  auto &state = State();
+  state.delta = deltaSeconds;
+  state.now += deltaSeconds;
+  ++state.frame;
+
+  DeliverTouches();
+
+  state.fixedAccumulator += deltaSeconds;
+  // A small tolerance keeps float frame lengths from dropping a step that is due.
+  while (state.fixedAccumulator >= Time::FixedDeltaTime - 1e-6) {
+    state.fixedAccumulator -= Time::FixedDeltaTime;
+    FixedStep();
+  }
+
+  StartPending();
+  ForEachRunnableBehaviour([](Behaviour &b) { b.Update(); });
+  ResumeDueRoutines();
+  AdvanceAnimators(deltaSeconds);
+
+  FlushDestroyed();
+  SwitchScreen();
+  SweepRoutines();
+}
+
+void Engine::Run(Backend &backend) {
+  double last = backend.Clock();
+  while (!backend.ShouldClose()) {
+    backend.PollInput();
+    const double now = backend.Clock();
+    // A long stall (a debugger, a suspended window) must not replay a burst of fixed steps.
+    const float delta = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
+    last = now;
+    Step(delta);
+    backend.Present();
+  }
+}
+
+void Engine::Reset() {
+  auto &state = State();
+  for (auto *root : Scene::Roots()) {
+    DestroyNow(*root);
+  }
+  state.routines.clear();
+  state.behaviours.clear();
+  state.pendingDestroy.clear();
+  state.delayedDestroy.clear();
+  state.now = 0.0;
+  state.delta = 0.0f;
+  state.frame = 0;
+  state.fixedAccumulator = 0.0;
+  state.screens.clear();
+  state.currentScreen.clear();
+  state.pendingScreen.clear();
+  state.input = InputState{};
+  state.press = PressTracking{};
+  state.uiScale = 1.0f;
+  Preferences::Reload();
+}
+
+void Screens::Register(const std::string &name, Builder builder) { State().screens[name] = std::move(builder); }
+void Screens::Load(const std::string &name) { State().pendingScreen = name; }
+const std::string &Screens::Current() { return State().currentScreen; }
+bool Screens::IsRegistered(const std::string &name) { return State().screens.count(name) != 0; }
+
+} // namespace sf

@@ -1,0 +1,23 @@
+#pragma once
+// The main loop and the state behind the scene, time, routines, screens and input delivery.
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/component.h"
+
+namespace sf {
+
+class Engine {
+public:
+  // One frame of the given length: input delivery, fixed steps, starts and updates, due
+  // routines, animations, then end-of-frame destruction and screen switches.
+  static void Step(float deltaSeconds);
+  // Runs frames from the backend's clock until it asks to close.
+  static void Run(Backend &backend);
+  // Destroys every object, routine, screen registration and subscriber; time restarts at 0.
+  static void Reset();
+
+  static void MarkStarted(Behaviour &behaviour);
+};
+
+} // namespace sf

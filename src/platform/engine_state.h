@@ -1,0 +1,76 @@
+#pragma once
+// Internal to the seam: the single state behind Scene, Time, Routines, Screens and Input.
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/coroutine.h"
+#include "platform/input.h"
+#include "platform/scene_object.h"
+#include "platform/screens.h"
+
+namespace sf {
+
+struct RoutineEntry {
+  ObjectId owner = 0;
+  coro::coroutine_handle<> root;
+  coro::coroutine_handle<> leaf;
+  double resumeAt = 0.0;
+  uint64_t suspendedFrame = 0;
+  bool cancelled = false;
+};
+
+struct DelayedDestroy {
+  ObjectId id;
+  double due;
+};
+
+struct PressTracking {
+  Vec2 start;
+  bool overUI = false;
+  bool drag = false;
+  bool multiTouch = false;
+  bool clearMultiTouch = false;
+  ObjectRef button;
+  ObjectRef touchArea;
+};
+
+struct EngineState {
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  std::unordered_map<ObjectId, SceneObject *> objects;
+  ObjectId nextId = 1;
+  std::vector<Behaviour *> behaviours;
+  std::vector<ObjectId> pendingDestroy;
+  std::vector<DelayedDestroy> delayedDestroy;
+
+  std::list<RoutineEntry> routines;
+  // Routines on the call stack, innermost last; the last one is the one a Wait belongs to.
+  std::vector<RoutineEntry *> runningRoutines;
+
+  double now = 0.0;
+  float delta = 0.0f;
+  uint64_t frame = 0;
+  double fixedAccumulator = 0.0;
+
+  std::map<std::string, Screens::Builder> screens;
+  std::string currentScreen;
+  std::string pendingScreen;
+
+  InputState input;
+  PressTracking press;
+  float uiScale = 1.0f;
+};
+
+EngineState &State();
+
+// Calls OnDestroy in the subtree, ends its routines and frees it, all at once.
+void DestroyNow(SceneObject &object);
+void CancelRoutinesOf(ObjectId owner);
+void ResumeDueRoutines();
+// Frees the entries of routines that ended; called where no loop walks the list.
+void SweepRoutines();
+
+} // namespace sf

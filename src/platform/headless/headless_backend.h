@@ -1,0 +1,46 @@
+#pragma once
+// The backend for tests and tools: no window, a clock that the caller advances, and input that
+// the caller injects.
+#include "platform/backend.h"
+#include "platform/vec.h"
+
+namespace sf {
+
+class HeadlessBackend : public Backend {
+public:
+  static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+  // Starts from a clean engine: no objects, no routines, time 0.
+  HeadlessBackend(int screenWidth = 1920, int screenHeight = 1080, float dotsPerInch = 160.0f);
+  ~HeadlessBackend() override;
+
+  bool Open() override { return true; }
+  double Clock() override { return clock; }
+  void PollInput() override;
+  void Present() override {}
+  bool ShouldClose() override { return false; }
+
+  // Runs whole frames of FrameSeconds until the given time has passed (the last frame shorter).
+  void Advance(float seconds);
+  void RunFrames(int count);
+
+  // Input for the next frame.
+  void Press(Vec2 screenPoint);
+  void MoveTo(Vec2 screenPoint);
+  void Release();
+  // Press and release at one point over two frames.
+  void Tap(Vec2 screenPoint);
+  void SetTouches(int count, Vec2 at = {});
+  void Wheel(float steps);
+
+private:
+  void Frame(float seconds);
+
+  double clock = 0.0;
+  bool pendingPress = false;
+  bool pendingRelease = false;
+  bool held = false;
+  float pendingWheel = 0.0f;
+};
+
+} // namespace sf

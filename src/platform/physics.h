@@ -1,0 +1,26 @@
+#pragma once
+// A kinematic body moved only by code at fixed steps, and the box that reports taps.
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/vec.h"
+
+namespace sf {
+
+struct KinematicBody : Component {
+  // The object reaches this world position at the next fixed step.
+  void MovePosition(Vec2 position) { pending = position; }
+  std::optional<Vec2> pending;
+};
+
+// A box in the object's local space (scaled with it) that reports a tap released over it.
+struct TouchArea : Component {
+  Vec2 size{1.0f, 1.0f};
+  Vec2 offset;
+  Event<> onTap;
+
+  bool ContainsWorldPoint(Vec2 world) const;
+};
+
+} // namespace sf

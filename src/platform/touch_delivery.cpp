@@ -1,0 +1,143 @@
+#include "platform/touch_delivery.h"
+
+#include "platform/camera.h"
+#include "platform/engine_state.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sf {
+
+namespace {
+struct Hit {
+  SceneObject *object = nullptr;
+  int rank = -1;
+};
+
+// Screen-space canvases lie above world-space ones; within a canvas later siblings draw on top.
+int CanvasRank(const SceneObject &object) {
+  const Canvas *canvas = object.GetInParent<Canvas>();
+  if (canvas == nullptr) {
+    return 0;
+  }
+  return (canvas->mode == Canvas::Mode::ScreenSpace ? 1 << 20 : 0) + canvas->sortOrder;
+}
+
+template <typename F> void Walk(SceneObject &object, F &visit) {
+  if (!object.ActiveInHierarchy() || object.IsDestroying()) {
+    return;
+  }
+  visit(object);
+  for (auto *child : object.Children()) {
+    Walk(*child, visit);
+  }
+}
+
+template <typename F> void WalkScene(F &&visit) {
+  for (auto *root : Scene::Roots()) {
+    Walk(*root, visit);
+  }
+}
+
+// The topmost UI object under the point that has a component of type T passing the filter.
+template <typename T, typename Filter> SceneObject *TopUI(const Vec2 point, Filter &&filter) {
+  Hit best;
+  WalkScene([&](SceneObject &o) {
+    const T *component = o.Get<T>();
+    const RectTransform *rect = o.Get<RectTransform>();
+    if (component == nullptr || rect == nullptr || !filter(*component) || !rect->ContainsScreenPoint(point)) {
+      return;
+    }
+    const int rank = CanvasRank(o);
+    if (rank >= best.rank) {
+      best = {&o, rank};
+    }
+  });
+  return best.object;
+}
+
+SceneObject *TopTouchArea(const Vec2 point) {
+  const Camera *camera = Camera::Main();
+  if (camera == nullptr) {
+    return nullptr;
+  }
+  const Vec2 world = camera->ScreenToWorld(point);
+  SceneObject *best = nullptr;
+  float bestZ = 0.0f;
+  WalkScene([&](SceneObject &o) {
+    const TouchArea *area = o.Get<TouchArea>();
+    if (area == nullptr || !area->ContainsWorldPoint(world)) {
+      return;
+    }
+    const float z = o.Position().z;
+    if (best == nullptr || z <= bestZ) {
+      best = &o;
+      bestZ = z;
+    }
+  });
+  return best;
+}
+
+bool Moved(const Vec2 from, const Vec2 to) {
+  const float slop = Input::TapSlopInch * State().input.dotsPerInch;
+  return Vec2::Distance(from, to) >= slop;
+}
+} // namespace
+
+void DeliverTouches() {
+  auto &state = State();
+  const InputState &in = state.input;
+  PressTracking &press = state.press;
+
+  if (press.clearMultiTouch) {
+    press.multiTouch = false;
+    press.clearMultiTouch = false;
+  }
+  if (in.touches.size() >= 2) {
+    press.multiTouch = true;
+  }
+  if (in.pointerPressed) {
+    press.start = in.pointerPosition;
+    press.drag = false;
+    press.button = TopUI<Button>(in.pointerPosition, [](const Button &b) { return b.interactable; });
+    const bool overImage = TopUI<Image>(in.pointerPosition, [](const Image &i) { return i.blocksTouches; }) != nullptr;
+    press.overUI = press.button || overImage;
+    press.touchArea = press.overUI ? ObjectRef() : ObjectRef(TopTouchArea(in.pointerPosition));
+  }
+  if ((in.pointerHeld || in.pointerReleased) && Moved(press.start, in.pointerPosition)) {
+    press.drag = true;
+  }
+  if (!in.pointerReleased) {
+    return;
+  }
+  press.clearMultiTouch = true;
+  if (press.drag || press.multiTouch) {
+    return;
+  }
+  if (SceneObject *buttonObject = press.button.Get()) {
+    const Button *button = buttonObject->Get<Button>();
+    const RectTransform *rect = buttonObject->Get<RectTransform>();
+    if (button != nullptr && button->interactable && buttonObject->ActiveInHierarchy() && rect != nullptr &&
+        rect->ContainsScreenPoint(in.pointerPosition)) {
+      button->Press();
+    }
+    return;
+  }
+  if (SceneObject *areaObject = press.touchArea.Get()) {
+    TouchArea *area = areaObject->Get<TouchArea>();
+    const Camera *camera = Camera::Main();
+    if (area != nullptr && camera != nullptr && areaObject->ActiveInHierarchy() &&
+        area->ContainsWorldPoint(camera->ScreenToWorld(in.pointerPosition))) {
+      area->onTap.Raise();
+    }
+  }
+}
+
+const InputState &Input::State() { return sf::State().input; }
+InputState &Input::Mutable() { return sf::State().input; }
+bool Input::PressStartedOverUI() { return sf::State().press.overUI; }
+bool Input::PressIsDrag() { return sf::State().press.drag; }
+Vec2 Input::PressStart() { return sf::State().press.start; }
+bool Input::MultiTouch() { return sf::State().press.multiTouch; }
+
+} // namespace sf

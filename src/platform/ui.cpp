@@ -1,0 +1,100 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/engine_state.h"
+#include "platform/input.h"
+
+namespace sf {
+
+float Canvas::ScaleFactor() {
+  return static_cast<float>(Input::State().screenHeight) / ReferenceHeight * State().uiScale;
+}
+void Canvas::SetUIScale(const float scale) { State().uiScale = scale; }
+float Canvas::UIScale() { return State().uiScale; }
+
+namespace {
+// Length of one canvas unit in the rectangle's space: pixels for screen space, world units
+// for world space.
+float UnitScale(const SceneObject &object, const Canvas &canvas) {
+  if (canvas.mode == Canvas::Mode::WorldSpace) {
+    return object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1.0f;
+  }
+  float scale = Canvas::ScaleFactor();
+  for (const SceneObject *o = object.Parent(); o != nullptr && o->Get<Canvas>() == nullptr; o = o->Parent()) {
+    scale *= o->LocalScale().x;
+  }
+  return scale;
+}
+} // namespace
+
+bool RectTransform::InScreenSpace() const {
+  const Canvas *canvas = Object().GetInParent<Canvas>();
+  return canvas == nullptr || canvas->mode == Canvas::Mode::ScreenSpace;
+}
+
+Rect RectTransform::WorldRect() const {
+  const SceneObject &object = Object();
+  const Canvas *canvas = object.GetInParent<Canvas>();
+  if (canvas == nullptr) {
+    return {};
+  }
+  const bool screenSpace = canvas->mode == Canvas::Mode::ScreenSpace;
+  if (object.Get<Canvas>() != nullptr) {
+    if (screenSpace) {
+      const auto &in = Input::State();
+      return {0.0f, 0.0f, static_cast<float>(in.screenWidth), static_cast<float>(in.screenHeight)};
+    }
+    const Vec3 p = object.Position();
+    const Vec3 s = object.WorldScale();
+    const float w = size.x * s.x;
+    const float h = size.y * s.y;
+    return {p.x - w * pivot.x, p.y - h * pivot.y, w, h};
+  }
+  const RectTransform *parentRect = object.Parent() != nullptr ? object.Parent()->Get<RectTransform>() : nullptr;
+  const Rect parent = parentRect != nullptr ? parentRect->WorldRect() : Rect{};
+  const float unit = UnitScale(object, *canvas);
+  const Vec3 scale = object.LocalScale();
+  const float ax0 = parent.x + parent.width * anchorMin.x;
+  const float ax1 = parent.x + parent.width * anchorMax.x;
+  const float ay0 = parent.y + parent.height * anchorMin.y;
+  const float ay1 = parent.y + parent.height * anchorMax.y;
+  const float w = ((ax1 - ax0) + size.x * unit) * scale.x;
+  const float h = ((ay1 - ay0) + size.y * unit) * scale.y;
+  const Vec3 offset = object.LocalPosition();
+  const float px = ax0 + (ax1 - ax0) * pivot.x + offset.x * unit;
+  const float py = ay0 + (ay1 - ay0) * pivot.y + offset.y * unit;
+  return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+bool RectTransform::ContainsScreenPoint(const Vec2 screenPoint) const {
+  if (InScreenSpace()) {
+    return WorldRect().Contains(screenPoint);
+  }
+  const Camera *camera = Camera::Main();
+  return camera != nullptr && WorldRect().Contains(camera->ScreenToWorld(screenPoint));
+}
+
+void Slider::SetValue(const float v) {
+  const float clamped = std::clamp(v, 0.0f, 1.0f);
+  if (clamped == value) {
+    return;
+  }
+  value = clamped;
+  onValueChanged.Raise(value);
+}
+
+void Switch::SetOn(const bool v) {
+  if (v == on) {
+    return;
+  }
+  on = v;
+  onValueChanged.Raise(on);
+}
+
+void ScrollView::ScrollBy(const float delta, const float viewHeight) {
+  scroll = std::clamp(scroll + delta, 0.0f, std::max(0.0f, contentHeight - viewHeight));
+}
+
+} // namespace sf
