@@ -1,0 +1,256 @@
+#pragma once
+// The controller of the galaxy screen and the owner of all live galaxy state: the containers of
+// every planet, hazard, probe, cargo and warship, the turn counter, the galaxy's identity and
+// objective, the explored map, the alien player, and what the player is in the middle of doing.
+//
+// Its set-up runs in Awake (so the loader, added to the screen after it, finds Instance set) and
+// its start step in Start, after the loader has built the galaxy.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "galaxy/messages.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/instance.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+#include "platform/vec.h"
+#include "world/types.h"
+#include "world/war_object.h"
+
+class AIManager;
+class Cargo;
+class CargoManager;
+class ExploredTexture;
+class GalaxyUIManager;
+class GuidanceController;
+class Movable;
+class Planet;
+class PlanetVisualizer;
+class SpaceProbe;
+class Warship;
+class WarshipsManager;
+class ResourceMap;
+
+class GalaxyManager : public sf::Behaviour {
+public:
+  static constexpr float AIAttackDelay = 1.5f;
+  static constexpr float MoveDelay = 1.5f;
+  static constexpr float ExplosionSoundFXDelay = 0.5f;
+  static constexpr float SparkSoundFXDelay = 0.5f;
+  static constexpr float WarpMoveDelay = 0.5f;
+  static constexpr float NotClickDistanceThresholdInch = 0.2f;
+
+  // Names of the root's children that hold the galaxy; the loader and the screen builder use them.
+  static constexpr const char *PlanetsName = "Planets";
+  static constexpr const char *AsteroidsName = "Asteroids";
+  static constexpr const char *BlackHolesName = "BlackHoles";
+  static constexpr const char *SpaceProbesName = "SpaceProbes";
+  static constexpr const char *CargosName = "Cargos";
+  static constexpr const char *WarpDestinationName = "WarpDestination";
+  static constexpr const char *WarshipsName = "Warships";
+  static constexpr const char *GuidanceName = "Guidance";
+  static constexpr const char *SelectedName = "Selected";
+  static constexpr const char *MoveTargetName = "MoveTarget";
+
+  GalaxyManager();
+  ~GalaxyManager() override;
+
+  static GalaxyManager *Instance();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // --- Scene references: children of the root, bound (or made) in set-up.
+  sf::SceneObject *planets = nullptr;
+  sf::SceneObject *asteroids = nullptr;
+  sf::SceneObject *blackHoles = nullptr;
+  sf::SceneObject *spaceProbes = nullptr;
+  sf::SceneObject *cargos = nullptr;
+  sf::SceneObject *warpDestination = nullptr;
+  WarshipsManager *warshipsManager = nullptr;
+  GuidanceController *guidanceController = nullptr;
+  sf::SceneObject *selected = nullptr;
+  sf::SceneObject *moveTarget = nullptr;
+
+  // --- Assets: animation set and picture names made by the art module.
+  std::string animSpaceProbe = "SpaceProbe";
+  std::string animShot = "Shot";
+  std::string animSparkShot = "SparkShot";
+  std::string animExplosionShot = "ExplosionShot";
+  std::string animLaserShot = "LaserShot";
+  std::string animSparkLaserShot = "SparkLaserShot";
+  std::string animExplosionLaserShot = "ExplosionLaserShot";
+  std::string animSparkBombShot = "SparkBombShot";
+  std::string animExplosionBombShot = "ExplosionBombShot";
+  std::string animWarpActivate = "WarpActivate";
+  std::string cargoSprite = "cargo";
+  // Indexed directly by a health value 0..100.
+  std::vector<std::string> healthSprites;
+  std::string attackReadySprite = "marker/attack_ready";
+  std::string providingPlanetSprite = "marker/providing_planet";
+  std::string maskSprite = "mask/circle";
+  // Indexed by Owner.
+  std::array<std::string, 3> minimapSpaceProbeIcon{"minimap/probe_none", "minimap/probe_player",
+                                                   "minimap/probe_alien"};
+  float minimapSpaceProbeIconScale = 1.0f;
+  // Index 0 is the defence station icon, otherwise the warship's Owner.
+  std::array<std::string, 3> minimapWarshipIcon{"minimap/defense_station", "minimap/warship_player",
+                                                "minimap/warship_alien"};
+  float minimapWarshipIconScale = 1.0f;
+  float minimapTargetIconScale = 1.0f;
+
+  // --- Galaxy identity and progress (set by the loader, written back by the autosave).
+  const std::string &Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+  int Package() const { return package; }
+  void SetPackage(const int value) { package = value; }
+  int Goal() const { return goal; }
+  void SetGoal(const int value) { goal = value; }
+  int TurnCount() const { return turnCount; }
+  void SetTurnCount(const int value) { turnCount = value; }
+  int newWarshipNumber = 0;
+  ::ExploredTexture &ExploredTexture() const { return *exploredTexture; }
+  sf::Rect MinimapCameraRect() const { return minimapCameraRect; }
+  void SetMinimapCameraRect(const sf::Rect value) { minimapCameraRect = value; }
+  ::AIManager &AIManager() const { return *aiManager; }
+
+  // --- Interaction state.
+  Planet *ActivePlanet() const { return activePlanet.Get(); }
+  void SetActivePlanet(Planet *planet);
+  Planet *ProbeLaunchingPlanet() const { return probeLaunchingPlanet.Get(); }
+  void SetProbeLaunchingPlanet(Planet *planet);
+  Planet *WarpStationPlanet() const { return warpStationPlanet.Get(); }
+  void SetWarpStationPlanet(Planet *planet);
+  Planet *ProvidingPlanet() const { return providingPlanet.Get(); }
+  void SetProvidingPlanet(Planet *planet);
+  Warship *ActiveWarship() const { return activeWarship.Get(); }
+  void SetActiveWarship(Warship *warship);
+  bool IsUIBlocked() const { return isUIBlocked; }
+  void SetIsUIBlocked(const bool value) { isUIBlocked = value; }
+  bool MultiTouching() const { return multiTouching; }
+  void SetMultiTouching(const bool value) { multiTouching = value; }
+  sf::Vec3 touchStart;
+  MessageID MessageToDisplay() const { return messageToDisplay; }
+  void SetMessageToDisplay(const MessageID value) { messageToDisplay = value; }
+  // Raised after each increment of TurnCount; handlers read TurnCount.
+  sf::Event<> onTurnCountChange;
+  double firstTurnStartTime = 0.0;
+  bool nextTurnGuided = false;
+
+  // Settings, read once in the start step.
+  bool attackCancelsMove = true;
+  bool providingToSendFood = false;
+
+  // --- Counting and queries.
+  int PlayerPlanetCount() const;
+  int ColonizedPlanetCount() const;
+  int AlienColonizedPlanetCount() const;
+  int MiningPlanetCount(::Owner owner) const;
+  bool HasMoreThanOnePlanet() const;
+  bool IsMineBuilt() const;
+  int TotalSupplyProduction(::Owner owner) const;
+  int TotalSupplyUse(::Owner owner) const;
+  bool IsColonizeObjective() const { return goal > 0; }
+  Planet *FindPlanet(const std::string &planetName) const;
+  Warship *FindWarship(const std::string &warshipName) const;
+  static std::string GalaxySizeToString(int size);
+
+  // Every planet, probe and cargo in child order; handy for the many loops over them.
+  std::vector<Planet *> Planets() const;
+  std::vector<Warship *> Warships() const;
+  std::vector<SpaceProbe *> SpaceProbes() const;
+  std::vector<Cargo *> Cargos() const;
+
+  // --- Actions.
+  void CheckObjective();
+  void UpdateSupply();
+  void DisplayMessage(MessageID messageID, float time);
+  void ClearMessage(MessageID messageID, bool isTurnEndClear);
+  bool IsMessageEmpty() const;
+  SpaceProbe *CreateSpaceProbe(Planet &planet, ::Owner owner, std::optional<sf::Vec2> position = {});
+  Cargo *CreateCargo(Planet &fromPlanet, Planet &toPlanet, const ResourceMap &resources,
+                     std::optional<sf::Vec2> position = {});
+  void UpdatePlanetDrawing(Planet &planet);
+  void DrawMinimapSpaceProbe(SpaceProbe &probe);
+  void DrawMinimapWarship(Warship &warship);
+  void DestoryWarpStation();
+  void DestroyAllCargosTo(Planet &planet);
+
+  // --- End of turn.
+  // The stepwise end-of-turn sequence; run it as a routine of the heads-up display's object.
+  sf::Routine ProcessTurnEnd();
+  void ForceTurnEnd();
+  void MoveCargos();
+  void MoveSpaceProbes();
+  void MoveWarships();
+  void ProcessProvidingPlanets();
+  void SendAllResources(Planet &fromPlanet, Planet &toPlanet);
+  void ResetTurnEndPlanets();
+  void RepairWarshipsFromSupportShip();
+  void RepairWarshipsFromPlanet();
+  void RepairDefenseStations();
+  void RepairPlanets();
+
+  // --- Combat.
+  bool CanAttackWarship(const Planet &planet) const;
+  bool CanAttack(const Warship &warship) const;
+  bool CanAttack() const;
+  bool CanAttackWarship(sf::Vec2 pos, float range, const Warship *self) const;
+  void RefreshAttackReady();
+  void SetActivePlanetForAttack(Planet &planet);
+  void ShowAttack(IWarObject &warObject, sf::SceneObject &targetObject, bool isTargetPlanet);
+  void Attack(int attack, IWarObject &attacker, IWarObject &target, sf::SceneObject &attackerObject,
+              sf::SceneObject &targetObject, bool isPlanetAttack);
+  void PlayAttackedAnimation(WeaponType weaponType, sf::SceneObject &targetObject, bool isDestroyed);
+  void PlayShotAnimation(WeaponType weaponType, sf::SceneObject &attackerObject, sf::Vec2 targetPos);
+  sf::Routine DelayedLevelup(sf::Ref<Warship> warship);
+  void BlackHoleAttack(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
+  void AsteroidAttackSpaceProbe(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
+  void AsteroidAttackWarship(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
+  sf::SceneObject &CreateHealthMarker(sf::SceneObject &parent, int health);
+  sf::SceneObject &CreateAttackReady(sf::SceneObject &parent);
+  sf::SceneObject &CreateProvidingPlanet(sf::SceneObject &parent);
+  void RunUpdateHealthMarker(sf::SceneObject *healthMarker, int health, float delay);
+
+  // --- Selection (shared with the player commands).
+  void DeactivateWarship();
+  void ShowSelected(sf::SceneObject &object);
+
+  // The heads-up display on "/Canvas", or none while the screen has none.
+  static GalaxyUIManager *HUD();
+
+private:
+  static sf::InstanceSlot<GalaxyManager> &Slot();
+
+  void BindContainers();
+  // Whether a popup button is on "/PopupCanvas", and whether one of them is a move button.
+  static bool IsPopupButtonOn();
+  static bool IsMovePopupButton();
+  void AttachHazardChecks(Movable &mover, bool isSpaceProbe);
+  sf::Routine PlayDelayedSound(float delay, std::string sound);
+  sf::Routine DelayedHealthMarker(sf::ObjectRef healthMarker, int health, float delay);
+  std::string ExplosionAnimation(WeaponType weaponType) const;
+  std::string SparkAnimation(WeaponType weaponType) const;
+
+  std::string name;
+  int package = 0;
+  int goal = 0;
+  int turnCount = 1;
+  std::unique_ptr<::ExploredTexture> exploredTexture;
+  std::unique_ptr<::AIManager> aiManager;
+  sf::Rect minimapCameraRect;
+
+  sf::Ref<Planet> activePlanet;
+  sf::Ref<Planet> probeLaunchingPlanet;
+  sf::Ref<Planet> warpStationPlanet;
+  sf::Ref<Planet> providingPlanet;
+  sf::Ref<Warship> activeWarship;
+  bool isUIBlocked = false;
+  bool multiTouching = false;
+  MessageID messageToDisplay = MessageID::Empty;
+};

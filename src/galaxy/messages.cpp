@@ -1,0 +1,59 @@
+#include "galaxy/messages.h"
+
+const std::map<MessageID, std::string> Messages::Map = {
+    {MessageID::Empty, ""},
+    {MessageID::SpacecraftBlackHole, "Spacecraft was destroyed by black hole"},
+    {MessageID::SpaceProbeAsteroid, "Space probe was destroyed by asteroid"},
+    {MessageID::SpacecraftAsteroid, "Warship was damaged by asteroid"},
+    {MessageID::SpaceProbeSettle, "Touch space probe if you want to settle down nearby planet"},
+    {MessageID::OpenPlanetWindow, "Touch planet information window, if you want to go to planet"},
+    {MessageID::LaunchSpaceProbe, "Touch where you want to launch space probe"},
+    {MessageID::InitTouchPlanet, "Touch purple planet to see planet information"},
+    {MessageID::GuideSpaceProbe, "Go to planet and launch space probe to explore galaxy"},
+    {MessageID::GuideMine, "Go to planet and build mine to gain resources"},
+    {MessageID::GuideNextTurn, "To finish turn, touch arrow button in the top-right corner"},
+    {MessageID::GuideShipping, "Send resources from Kepler 452 to new planet"},
+    {MessageID::PlayerPlanetDestroyed, "Alien conquered your planet"},
+    {MessageID::AlienPlanetDestroyed, "You conquered alien planet"},
+    {MessageID::ProvidingTo, "Select shipping destination planet"},
+    {MessageID::GuideAttack, "Touch alien warship or planet within range to attack"},
+    {MessageID::FoundBlackHole, "Spacecraft will be destroyed if it approaches to black hole"},
+    {MessageID::FoundAsteroidBySpaceProbe, "Space probe can be destroyed by damage from asteroid"},
+    {MessageID::FoundAsteroidByWarship, "Warship will be damaged if it goes through asteroid belt"},
+    {MessageID::SpaceProbeOutOfGalaxy, "Space probe disappeared out of galaxy"},
+    {MessageID::WarpStationSetup, "Touch where you want to setup destination station"},
+};
+
+bool Messages::IsAction(const MessageID messageID) {
+  switch (messageID) {
+  case MessageID::SpacecraftBlackHole:
+  case MessageID::SpaceProbeAsteroid:
+  case MessageID::SpaceProbeSettle:
+  case MessageID::PlayerPlanetDestroyed:
+  case MessageID::AlienPlanetDestroyed:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool Messages::IsDoNotClearWhenTurnEnd(const MessageID messageID) {
+  switch (messageID) {
+  case MessageID::SpacecraftBlackHole:
+  case MessageID::SpaceProbeAsteroid:
+  case MessageID::SpacecraftAsteroid:
+  case MessageID::PlayerPlanetDestroyed:
+  case MessageID::FoundBlackHole:
+  case MessageID::FoundAsteroidBySpaceProbe:
+  case MessageID::FoundAsteroidByWarship:
+  case MessageID::SpaceProbeOutOfGalaxy:
+    return true;
+  default:
+    return false;
+  }
+}
+
+const std::string &Messages::Text(const MessageID messageID) {
+  const auto it = Map.find(messageID);
+  return it != Map.end() ? it->second : Map.at(MessageID::Empty);
+}
