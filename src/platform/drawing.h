@@ -29,6 +29,8 @@ struct SpriteMask : Component {
 };
 
 struct Line : Component {
+  // Hidden lines keep their points, so showing them again needs no redraw.
+  bool enabled = true;
   std::vector<Vec3> points;
   bool loop = false;
   bool worldSpace = true;
