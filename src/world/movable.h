@@ -38,6 +38,9 @@ public:
   sf::Event<Movable *, sf::Vec2> onMove;
 
 protected:
+  // Only the concrete movers are made.
+  Movable() = default;
+
   // Moves the body, and the object with it at once, so that handlers raised in the same fixed
   // step see the mover where the event says it is.
   void MoveBody(sf::Vec2 position);

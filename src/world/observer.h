@@ -44,6 +44,10 @@ public:
   // (observer, discovered planet)
   sf::Event<Observer *, Planet *> onPlanetFind;
 
+protected:
+  // Only the concrete observers are made.
+  Observer() = default;
+
 private:
   void OnOwnMove(Movable *mover, sf::Vec2 position);
   void OnOwnArrive(Movable *mover, sf::Vec2 stepStart, bool arrivedTarget);
