@@ -1,0 +1,53 @@
+#pragma once
+// Every fixed colour and line width of the map, and circles, lines and filled discs drawn with them.
+#include <array>
+
+#include "platform/drawing.h"
+#include "platform/scene_object.h"
+#include "platform/texture.h"
+#include "platform/vec.h"
+
+class DrawingHelper {
+public:
+  static constexpr sf::Color SpaceProbeRangeColor{0.5f, 0.5f, 1.0f, 0.7f};
+  static constexpr sf::Color SpacecraftRangeColor{0.5f, 0.5f, 1.0f, 0.7f};
+  static constexpr sf::Color SupportShipRangeColor{1.0f, 1.0f, 1.0f, 0.7f};
+  static constexpr sf::Color GuidanceColor{1.0f, 1.0f, 0.0f, 0.25f};
+  static constexpr float GuidanceWidth = 4.0f;
+  static constexpr sf::Color GuidanceCargoColor{1.0f, 1.0f, 1.0f, 0.2f};
+  static constexpr float GuidanceCargoWidth = 4.0f;
+  static constexpr sf::Color GuidanceWarshipColor{0.7f, 1.0f, 0.7f, 0.3f};
+  static constexpr float GuidanceWarshipWidth = 4.0f;
+  static constexpr sf::Color CameraRectColor{0.765f, 0.765f, 0.765f, 0.698f};
+  // Indexed by Owner: None, Player, Alien.
+  static constexpr std::array<sf::Color, 3> PlanetRangeColors{
+      sf::Color{0.5f, 0.5f, 0.5f, 1.0f}, sf::Color{0.25f, 0.23f, 0.9f, 1.0f}, sf::Color{0.9f, 0.79f, 0.38f, 1.0f}};
+  static constexpr float PlanetRangeWidth = 4.0f;
+  static constexpr std::array<sf::Color, 3> PlanetOwnerColors{
+      sf::Color{0.5f, 0.5f, 0.5f, 1.0f}, sf::Color{0.5f, 0.5f, 1.0f, 1.0f}, sf::Color{0.9f, 0.9f, 0.45f, 1.0f}};
+  // Indexed by PlanetType: Uninhabitable, Terraformable, Habitable.
+  static constexpr std::array<sf::Color, 3> PlanetTypeColors{
+      sf::Color{0.9f, 0.4f, 0.3f, 1.0f}, sf::Color{0.85f, 0.85f, 0.2f, 1.0f}, sf::Color{0.4f, 0.4f, 0.9f, 1.0f}};
+  static constexpr sf::Color BlackHoleRangeColors{0.5f, 0.5f, 0.5f, 1.0f};
+  static constexpr float BlackHoleRangeWidth = 4.0f;
+  static constexpr sf::Color BlackHoleOverlayColor{1.0f, 1.0f, 1.0f, 0.7f};
+  static constexpr sf::Color NotExploredColor{1.0f, 1.0f, 1.0f, 0.15f};
+  static constexpr sf::Color ExploredColor{0.0f, 0.0f, 0.0f, 0.0f};
+  static constexpr sf::Color AlienSpaceProbeColor{1.0f, 0.829f, 0.0f, 1.0f};
+  static constexpr sf::Color MessageActionColor{1.0f, 0.96f, 0.9f, 1.0f};
+  // How far in front of the attacker a shot picture starts: Shot weapons, then Laser and Bomb.
+  static constexpr float shotDistance = 45.0f;
+  static constexpr float laserShotDistance = 90.0f;
+
+  static constexpr int CirclePointCount = 90;
+
+  // Closed-loop flag, both widths, both colours and the number of points.
+  static void ConfigureLine(sf::Line &line, bool loop, sf::Color color, float width, int count);
+  // A closed circle of 90 points in the object's own coordinates, from the top clockwise; the
+  // object gets a line if it has none.
+  static void DrawCircle(sf::SceneObject &object, float radius, sf::Color color, float width);
+  // An open two-point line on the object's line (added if it has none).
+  static void DrawLine(sf::SceneObject &object, sf::Vec2 startPos, sf::Vec2 endPos, sf::Color color, float width);
+  // Colours the pixels strictly within radius of the centre (all floored), then applies the texture.
+  static void DrawFilledCircleOnTexture(sf::Texture &texture, sf::Vec2 center, float radius, sf::Color color);
+};

@@ -1,0 +1,106 @@
+#include "presentation/ui_helper.h"
+
+#include <algorithm>
+
+#include "platform/drawing.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+
+namespace {
+sf::Rect OrthographicRect(const sf::Vec2 center, const float halfHeight, const float aspect) {
+  const float halfWidth = halfHeight * aspect;
+  return {center.x - halfWidth, center.y - halfHeight, halfWidth * 2.0f, halfHeight * 2.0f};
+}
+
+// The digit a picture name ends in; 0 for a name that ends in anything else.
+int LastDigit(const std::string &name) {
+  if (name.empty() || name.back() < '0' || name.back() > '9') {
+    return 0;
+  }
+  return name.back() - '0';
+}
+
+// Maps one world coordinate onto pixels of a texture side; a rectangle without extent maps to 0.
+float ToPixel(const float value, const float origin, const float extent, const int pixels) {
+  if (extent <= 0.0f) {
+    return 0.0f;
+  }
+  const float last = static_cast<float>(pixels - 1);
+  return std::clamp((value - origin) * static_cast<float>(pixels) / extent, 0.0f, last);
+}
+} // namespace
+
+sf::Rect UIHelper::ComputeOrthographicCameraRect(const sf::Camera &camera) {
+  return OrthographicRect(camera.Object().Position().XY(), camera.orthographicSize, camera.Aspect());
+}
+
+sf::Rect UIHelper::MainCameraRect() {
+  const sf::Camera *camera = sf::Camera::Main();
+  return camera != nullptr ? ComputeOrthographicCameraRect(*camera) : sf::Rect{};
+}
+
+sf::Rect UIHelper::MinimapCameraRect() {
+  const sf::Camera *camera = GetMinimapCamera();
+  if (camera == nullptr) {
+    return {};
+  }
+  // The minimap is square whatever the window's shape, so the galaxy's extent never depends on it.
+  return OrthographicRect(camera->Object().Position().XY(), camera->orthographicSize, 1.0f);
+}
+
+sf::Camera *UIHelper::GetMinimapCamera() { return sf::Camera::FindByName(MinimapCameraName); }
+
+PlanetType UIHelper::PlanetSpriteNameToPlanetType(const std::string &name) {
+  return static_cast<PlanetType>(std::min(LastDigit(name), static_cast<int>(PlanetType::Habitable)));
+}
+
+int UIHelper::AsteroidSpriteNameToIndex(const std::string &name) { return LastDigit(name); }
+
+sf::Vec2 UIHelper::RectToTexturePoint(const sf::Rect &rect, const sf::Texture &texture, const float x, const float y) {
+  return {ToPixel(x, rect.x, rect.width, texture.Width()), ToPixel(y, rect.y, rect.height, texture.Height())};
+}
+
+float UIHelper::RectToTextureLength(const sf::Rect &rect, const sf::Texture &texture, const float length) {
+  if (rect.width <= 0.0f) {
+    return 0.0f;
+  }
+  return static_cast<float>(texture.Width()) * length / rect.width;
+}
+
+sf::Vec3 UIHelper::CloserPosition(const sf::Vec3 position) { return {position.x, position.y, position.z - 1.0f}; }
+
+sf::Vec3 UIHelper::FartherPosition(const sf::Vec3 position) { return {position.x, position.y, position.z + 1.0f}; }
+
+sf::Rect UIHelper::GetWorldRect(const sf::SceneObject &object) {
+  const sf::RectTransform *rect = object.Get<sf::RectTransform>();
+  return rect != nullptr ? rect->WorldRect() : sf::Rect{};
+}
+
+sf::SceneObject &UIHelper::SetMinimapCircle(sf::SceneObject &parent, const float scale, const std::string &sprite) {
+  sf::SceneObject *circle = parent.Find(MinimapCircleName);
+  if (circle == nullptr) {
+    circle = &parent.CreateChild(MinimapCircleName);
+    circle->SetLayer(sf::Layer::Minimap);
+  }
+  sf::Sprite *picture = circle->Get<sf::Sprite>();
+  if (picture == nullptr) {
+    picture = &circle->Add<sf::Sprite>();
+  }
+  circle->SetPosition(parent.Position());
+  circle->SetLocalScale(sf::Vec3{scale, scale, 1.0f});
+  picture->picture = sprite;
+  return *circle;
+}
+
+std::string UIHelper::GetSaveFilePath(const std::string &galaxyName) {
+  return sf::Files::DataDir() + "/" + galaxyName + "_save.json";
+}
+
+std::string UIHelper::GetEditorFilePath(const std::string &galaxyName) {
+  return sf::Files::DataDir() + "/" + galaxyName + ".json";
+}
+
+float UIHelper::GetMinimapIconSize(const float mapSize, const MinimapScaleID id) {
+  const auto found = ScaleForSize2000.find(id);
+  return found != ScaleForSize2000.end() ? found->second * mapSize / MinimapReferenceSize : 0.0f;
+}
