@@ -1,5 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 
@@ -27,19 +28,22 @@ void HeadlessBackend::PollInput() {
     held = false;
   }
   in.wheel = pendingWheel;
-  for (auto &t : in.touches) {
-    t.delta = {};
-  }
   pendingPress = false;
   pendingRelease = false;
   pendingWheel = 0.0f;
 }
+
+void HeadlessBackend::Present() { FinishElapsedSounds(); }
 
 void HeadlessBackend::Frame(const float seconds) {
   PollInput();
   clock += seconds;
   Engine::Step(seconds);
   Present();
+  // Movement belongs to the frame in which it happened.
+  for (auto &t : Input::Mutable().touches) {
+    t.delta = {};
+  }
 }
 
 void HeadlessBackend::Advance(float seconds) {
@@ -91,6 +95,15 @@ void HeadlessBackend::SetTouches(const int count, const Vec2 at) {
   for (int i = 0; i < count; ++i) {
     in.touches.push_back(Touch{i, at + Vec2{static_cast<float>(i) * 50.0f, 0.0f}, {}});
   }
+}
+
+void HeadlessBackend::MoveTouch(const size_t index, const Vec2 screenPoint) {
+  auto &touches = Input::Mutable().touches;
+  if (index >= touches.size()) {
+    return;
+  }
+  touches[index].delta = screenPoint - touches[index].position;
+  touches[index].position = screenPoint;
 }
 
 void HeadlessBackend::Wheel(const float steps) { pendingWheel += steps; }

@@ -1,6 +1,8 @@
 #pragma once
 // The backend for tests and tools: no window, a clock that the caller advances, and input that
 // the caller injects.
+#include <cstddef>
+
 #include "platform/backend.h"
 #include "platform/vec.h"
 
@@ -17,7 +19,8 @@ public:
   bool Open() override { return true; }
   double Clock() override { return clock; }
   void PollInput() override;
-  void Present() override {}
+  // Ends sounds whose clips have run their length in game time.
+  void Present() override;
   bool ShouldClose() override { return false; }
 
   // Runs whole frames of FrameSeconds until the given time has passed (the last frame shorter).
@@ -31,6 +34,7 @@ public:
   // Press and release at one point over two frames.
   void Tap(Vec2 screenPoint);
   void SetTouches(int count, Vec2 at = {});
+  void MoveTouch(size_t index, Vec2 screenPoint);
   void Wheel(float steps);
 
 private:

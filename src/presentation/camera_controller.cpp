@@ -1,0 +1,62 @@
+#include "presentation/camera_controller.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/scene_object.h"
+#include "presentation/ui_helper.h"
+
+void CameraController::Awake() {
+  const sf::Camera *camera = Object().Get<sf::Camera>();
+  initialOrthographicSize = camera != nullptr ? camera->orthographicSize : 1.0f;
+}
+
+sf::Camera &CameraController::MainCamera() const { return *Object().Get<sf::Camera>(); }
+
+float CameraController::CameraScale() const { return MainCamera().orthographicSize / initialOrthographicSize; }
+
+void CameraController::Zoom(const float increment) {
+  if (increment == 0.0f) {
+    return;
+  }
+  sf::Camera &camera = MainCamera();
+  camera.orthographicSize = std::clamp(camera.orthographicSize - increment, ZoomOutMin, ZoomOutMax);
+  onOrthographicSizeChange.Raise();
+}
+
+void CameraController::Pan() {
+  const sf::Camera &camera = MainCamera();
+  const sf::Vec2 w = camera.ScreenToWorld(sf::Input::State().pointerPosition);
+  const sf::Vec3 c = Object().Position();
+  const sf::Rect r = UIHelper::MinimapCameraRect();
+  Object().SetPosition({std::clamp(touchStart.x - w.x + c.x, r.XMin(), r.XMax()),
+                        std::clamp(touchStart.y - w.y + c.y, r.YMin(), r.YMax()), c.z});
+  onPositionChange.Raise();
+}
+
+void CameraController::Update() {
+  if (Object().Get<sf::Camera>() == nullptr) {
+    return;
+  }
+  const sf::InputState &input = sf::Input::State();
+  if (input.pointerPressed) {
+    panning = true;
+    touchStart = sf::Vec3(MainCamera().ScreenToWorld(input.pointerPosition), 0.0f);
+  }
+  if (input.touches.size() > 1) {
+    panning = false;
+  }
+  if (input.touches.size() == 2) {
+    const sf::Touch &a = input.touches[0];
+    const sf::Touch &b = input.touches[1];
+    const float before = sf::Vec2::Distance(a.position - a.delta, b.position - b.delta);
+    const float now = sf::Vec2::Distance(a.position, b.position);
+    Zoom((now - before) * TouchZoomFactor);
+  } else if (panning && input.pointerHeld) {
+    Pan();
+  }
+  if (input.wheel != 0.0f) {
+    Zoom(input.wheel * ScrollZoomFactor);
+  }
+}
