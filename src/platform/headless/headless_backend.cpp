@@ -20,13 +20,14 @@ void HeadlessBackend::PollInput() {
   auto &in = Input::Mutable();
   in.pointerPressed = pendingPress;
   in.pointerReleased = pendingRelease;
+  // Held from the press frame up to, not including, the release frame.
   if (pendingPress) {
     held = true;
   }
-  in.pointerHeld = held;
   if (pendingRelease) {
     held = false;
   }
+  in.pointerHeld = held;
   in.wheel = pendingWheel;
   pendingPress = false;
   pendingRelease = false;
