@@ -1,0 +1,11 @@
+#include "presentation/asteroid_visualizer.h"
+
+#include "art/picture_names.h"
+#include "platform/scene_object.h"
+#include "presentation/ui_helper.h"
+
+void AsteroidVisualizer::DrawMinimapCircles() const {
+  for (auto *asteroid : Object().Children()) {
+    UIHelper::SetMinimapCircle(*asteroid, minimapAsteroidIconScale, PictureNames::MinimapAsteroid);
+  }
+}
