@@ -36,7 +36,9 @@ std::map<std::string, Value> ReadFile() {
     Log::Error(path + ": not a preferences document; defaults are used");
     return values;
   }
-  for (const auto &member : document.GetObject()) {
+  // Walked through a const view: clang finds comparing mutable member iterators ambiguous in C++20.
+  const rapidjson::Value &root = document;
+  for (const auto &member : root.GetObject()) {
     const std::string name = member.name.GetString();
     if (member.value.IsInt()) {
       values[name] = member.value.GetInt();
