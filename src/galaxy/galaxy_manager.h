@@ -117,7 +117,8 @@ public:
   ::ExploredTexture &ExploredTexture() const { return *exploredTexture; }
   sf::Rect MinimapCameraRect() const { return minimapCameraRect; }
   void SetMinimapCameraRect(const sf::Rect value) { minimapCameraRect = value; }
-  ::AIManager &AIManager() const { return *aiManager; }
+  // The alien player; none only in a build without it.
+  ::AIManager *AIManager() const { return aiManager.get(); }
 
   // --- Interaction state.
   Planet *ActivePlanet() const { return activePlanet.Get(); }
@@ -228,11 +229,18 @@ private:
   static sf::InstanceSlot<GalaxyManager> &Slot();
 
   void BindContainers();
+  // The parts that touch probes, cargo, routes, hazards and the explored map.
+  static std::shared_ptr<::ExploredTexture> MakeExploredTexture();
+  void BindMapObjectContainers();
+  void ExploreOwnPlanets();
+  bool AnyPlayerProbeCanSettle() const;
+  bool IsInBlackHole(sf::Vec2 position) const;
   // Whether a popup button is on "/PopupCanvas", and whether one of them is a move button.
   static bool IsPopupButtonOn();
   static bool IsMovePopupButton();
   void AttachHazardChecks(Movable &mover, bool isSpaceProbe);
-  sf::Routine PlayDelayedSound(float delay, std::string sound);
+  enum class DelayedSound { Explosion, ExplosionPlanet, Spark };
+  sf::Routine PlayDelayedSound(float delay, DelayedSound sound);
   sf::Routine DelayedHealthMarker(sf::ObjectRef healthMarker, int health, float delay);
   std::string ExplosionAnimation(WeaponType weaponType) const;
   std::string SparkAnimation(WeaponType weaponType) const;
@@ -241,8 +249,8 @@ private:
   int package = 0;
   int goal = 0;
   int turnCount = 1;
-  std::unique_ptr<::ExploredTexture> exploredTexture;
-  std::unique_ptr<::AIManager> aiManager;
+  std::shared_ptr<::ExploredTexture> exploredTexture;
+  std::shared_ptr<::AIManager> aiManager;
   sf::Rect minimapCameraRect;
 
   sf::Ref<Planet> activePlanet;

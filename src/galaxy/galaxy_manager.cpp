@@ -1,0 +1,347 @@
+#include "galaxy/galaxy_manager.h"
+
+#include <algorithm>
+
+#include "galaxy/anim_end_handlers.h"
+#include "galaxy/galaxy_ui_manager.h"
+#include "galaxy/optional_parts.h"
+#include "platform/drawing.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "presentation/ui_helper.h"
+#include "world/building.h"
+#include "world/planet.h"
+#include "world/warship.h"
+#include "world/warships_manager.h"
+
+namespace {
+constexpr int HealthSpriteCount = 101;
+
+template <typename T> std::vector<T *> ComponentsOfChildren(const sf::SceneObject *container) {
+  std::vector<T *> found;
+  if (container == nullptr) {
+    return found;
+  }
+  for (sf::SceneObject *child : container->Children()) {
+    if (child->IsDestroying()) {
+      continue;
+    }
+    if (T *component = child->Get<T>()) {
+      found.push_back(component);
+    }
+  }
+  return found;
+}
+
+sf::SceneObject &ChildOrNew(sf::SceneObject &parent, const char *childName) {
+  for (sf::SceneObject *child : parent.Children()) {
+    if (child->Name() == childName) {
+      return *child;
+    }
+  }
+  return parent.CreateChild(childName);
+}
+
+template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
+  if (T *existing = object.Get<T>()) {
+    return *existing;
+  }
+  return object.Add<T>();
+}
+} // namespace
+
+GalaxyManager::GalaxyManager()
+    : exploredTexture(MakeExploredTexture()), aiManager(OptionalParts::CreateAIManager()) {
+  healthSprites.reserve(HealthSpriteCount);
+  for (int health = 0; health < HealthSpriteCount; ++health) {
+    healthSprites.push_back("health/" + std::to_string(health));
+  }
+  nextTurnGuided = false;
+}
+
+GalaxyManager::~GalaxyManager() = default;
+
+sf::InstanceSlot<GalaxyManager> &GalaxyManager::Slot() {
+  static sf::InstanceSlot<GalaxyManager> slot;
+  return slot;
+}
+
+GalaxyManager *GalaxyManager::Instance() { return Slot().Get(); }
+
+void GalaxyManager::SetActivePlanet(Planet *planet) { activePlanet = planet; }
+void GalaxyManager::SetProbeLaunchingPlanet(Planet *planet) { probeLaunchingPlanet = planet; }
+void GalaxyManager::SetWarpStationPlanet(Planet *planet) { warpStationPlanet = planet; }
+void GalaxyManager::SetProvidingPlanet(Planet *planet) { providingPlanet = planet; }
+void GalaxyManager::SetActiveWarship(Warship *warship) { activeWarship = warship; }
+
+void GalaxyManager::Awake() {
+  if (Instance() != nullptr) {
+    // Re-entered from the planet screen: the surviving controller keeps the galaxy.
+    Slot().Claim(*this);
+    return;
+  }
+  Slot().Claim(*this);
+  sf::Random::SeedFromClock();
+  BindContainers();
+  RegisterEffectAnimations();
+  selected->SetActive(false);
+  moveTarget->SetActive(false);
+  messageToDisplay = MessageID::Empty;
+  multiTouching = false;
+  activePlanet = nullptr;
+  probeLaunchingPlanet = nullptr;
+  warpStationPlanet = nullptr;
+  providingPlanet = nullptr;
+  activeWarship = nullptr;
+  isUIBlocked = false;
+}
+
+void GalaxyManager::BindContainers() {
+  sf::SceneObject &root = Object();
+  planets = &ChildOrNew(root, PlanetsName);
+  asteroids = &ChildOrNew(root, AsteroidsName);
+  blackHoles = &ChildOrNew(root, BlackHolesName);
+  spaceProbes = &ChildOrNew(root, SpaceProbesName);
+  cargos = &ChildOrNew(root, CargosName);
+  warpDestination = &ChildOrNew(root, WarpDestinationName);
+  sf::SceneObject &warships = ChildOrNew(root, WarshipsName);
+  warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
+  BindMapObjectContainers();
+  OptionalParts::AddPlanetVisualizer(*planets);
+  guidanceController = OptionalParts::AddGuidanceController(ChildOrNew(root, GuidanceName));
+
+  selected = &ChildOrNew(root, SelectedName);
+  ComponentOrNew<sf::Sprite>(*selected);
+  moveTarget = &ChildOrNew(root, MoveTargetName);
+  ComponentOrNew<sf::Sprite>(*moveTarget);
+  sf::SceneObject &minimap = ChildOrNew(*moveTarget, "Minimap");
+  minimap.SetLayer(sf::Layer::Minimap);
+  ComponentOrNew<sf::Sprite>(minimap);
+}
+
+void GalaxyManager::Start() {
+  if (Instance() != this) {
+    return;
+  }
+  minimapCameraRect = UIHelper::MinimapCameraRect();
+  if (sf::SceneObject *icon = moveTarget->Find("Minimap")) {
+    icon->SetLocalScale({minimapTargetIconScale, minimapTargetIconScale, 1.0f});
+  }
+
+  ExploreOwnPlanets();
+  int visiblePlanets = 0;
+  for (const Planet *planet : Planets()) {
+    visiblePlanets += planet->Object().ActiveSelf() ? 1 : 0;
+  }
+  if (visiblePlanets == 1) {
+    if (turnCount <= 3) {
+      DisplayMessage(MessageID::InitTouchPlanet, 20.0f);
+    }
+    if (turnCount == 1) {
+      OptionalParts::ShowObjectiveProgress();
+    }
+  }
+  if (turnCount == 1) {
+    firstTurnStartTime = sf::Time::Now();
+  }
+  attackCancelsMove = sf::Preferences::GetInt("AttackCancelsMove", 1) != 0;
+  providingToSendFood = sf::Preferences::GetInt("ProvidingToSendFood", 0) != 0;
+}
+
+void GalaxyManager::OnDestroy() { Slot().Release(*this); }
+
+// --- Containers in child order.
+
+std::vector<Planet *> GalaxyManager::Planets() const { return ComponentsOfChildren<Planet>(planets); }
+
+std::vector<Warship *> GalaxyManager::Warships() const {
+  return ComponentsOfChildren<Warship>(warshipsManager != nullptr ? &warshipsManager->Object() : nullptr);
+}
+
+// --- Counting.
+
+int GalaxyManager::PlayerPlanetCount() const {
+  const auto all = Planets();
+  return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Planet *p) { return p->Owner() == Owner::Player; }));
+}
+
+int GalaxyManager::ColonizedPlanetCount() const {
+  const auto all = Planets();
+  return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Planet *p) { return p->IsColonized(); }));
+}
+
+int GalaxyManager::AlienColonizedPlanetCount() const {
+  const auto all = Planets();
+  return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Planet *p) { return p->IsAlienColonized(); }));
+}
+
+int GalaxyManager::MiningPlanetCount(const ::Owner owner) const {
+  const auto all = Planets();
+  return static_cast<int>(std::count_if(all.begin(), all.end(), [owner](const Planet *p) {
+    return p->Owner() == owner && p->GetIsBuilt(BuildingType::Mine);
+  }));
+}
+
+bool GalaxyManager::HasMoreThanOnePlanet() const {
+  int count = 0;
+  for (const Planet *planet : Planets()) {
+    if (planet->Owner() == Owner::Player && ++count >= 2) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GalaxyManager::IsMineBuilt() const {
+  const auto all = Planets();
+  return std::any_of(all.begin(), all.end(), [](const Planet *p) {
+    return p->Owner() == Owner::Player && p->GetIsBuilt(BuildingType::Mine);
+  });
+}
+
+int GalaxyManager::TotalSupplyProduction(const ::Owner owner) const {
+  int total = 0;
+  for (const Planet *planet : Planets()) {
+    if (planet->Owner() == owner && planet->GetIsBuilt(BuildingType::Residence)) {
+      total += Residence::DefaultSupplyProduction;
+    }
+  }
+  return total;
+}
+
+int GalaxyManager::TotalSupplyUse(const ::Owner owner) const {
+  int total = 0;
+  for (const Warship *warship : Warships()) {
+    if (warship->Owner() == owner && !warship->IsDefenseStation()) {
+      total += Warship::SupplyUse[ToIndex(warship->Type())];
+    }
+  }
+  return total;
+}
+
+Planet *GalaxyManager::FindPlanet(const std::string &planetName) const {
+  for (Planet *planet : Planets()) {
+    if (planet->Object().Name() == planetName) {
+      return planet;
+    }
+  }
+  return nullptr;
+}
+
+Warship *GalaxyManager::FindWarship(const std::string &warshipName) const {
+  for (Warship *warship : Warships()) {
+    if (warship->Object().Name() == warshipName) {
+      return warship;
+    }
+  }
+  return nullptr;
+}
+
+std::string GalaxyManager::GalaxySizeToString(const int size) {
+  switch (size) {
+  case 0:
+    return "Tiny";
+  case 1:
+    return "Small";
+  case 2:
+    return "Medium";
+  case 3:
+    return "Large";
+  default:
+    return "X-Large";
+  }
+}
+
+// --- Objective, supply and messages.
+
+void GalaxyManager::CheckObjective() {
+  const bool accomplished = goal > 0 ? ColonizedPlanetCount() >= goal : AlienColonizedPlanetCount() == 0;
+  OptionalParts::SetObjectiveAccomplished(accomplished);
+  GalaxyUIManager *hud = HUD();
+  if (hud == nullptr) {
+    return;
+  }
+  // The accomplished test comes first: losing the last planet after winning is still a victory.
+  if (accomplished) {
+    hud->ShowVictory(true);
+  } else if (PlayerPlanetCount() == 0) {
+    hud->ShowVictory(false);
+  }
+}
+
+GalaxyUIManager *GalaxyManager::HUD() {
+  sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
+  return canvas != nullptr && !canvas->IsDestroying() ? canvas->Get<GalaxyUIManager>() : nullptr;
+}
+
+void GalaxyManager::UpdateSupply() {
+  if (GalaxyUIManager *hud = HUD()) {
+    hud->UpdateSupply();
+  }
+}
+
+void GalaxyManager::DisplayMessage(const MessageID messageID, const float time) {
+  if (GalaxyUIManager *hud = HUD()) {
+    hud->DisplayMessage(messageID, time);
+  }
+}
+
+void GalaxyManager::ClearMessage(const MessageID messageID, const bool isTurnEndClear) {
+  if (GalaxyUIManager *hud = HUD()) {
+    hud->ClearMessage(messageID, isTurnEndClear);
+  }
+}
+
+bool GalaxyManager::IsMessageEmpty() const {
+  const GalaxyUIManager *hud = HUD();
+  return hud == nullptr || hud->IsMessageEmpty();
+}
+
+// --- Services.
+
+void GalaxyManager::UpdatePlanetDrawing(Planet &planet) { OptionalParts::RedrawPlanet(*planets, planet.Object()); }
+
+void GalaxyManager::DrawMinimapWarship(Warship &warship) {
+  const size_t icon = warship.IsDefenseStation() ? 0 : static_cast<size_t>(warship.Owner());
+  UIHelper::SetMinimapCircle(warship.Object(), minimapWarshipIconScale, minimapWarshipIcon[icon]);
+}
+
+void GalaxyManager::DestoryWarpStation() {
+  if (sf::SceneObject *marker = warpDestination->Find("WarpDestination")) {
+    sf::Scene::Destroy(marker);
+  }
+  for (Planet *planet : Planets()) {
+    if (planet->GetIsBuilt(BuildingType::WarpStation)) {
+      planet->GetWarpStation().Destroy();
+      if (sf::SceneObject *station = planet->Object().Find("WarpStation")) {
+        sf::Scene::Destroy(station);
+      }
+      return;
+    }
+  }
+}
+
+// --- Selection.
+
+void GalaxyManager::DeactivateWarship() {
+  if (Warship *warship = ActiveWarship()) {
+    warship->DrawRange(false);
+  }
+  activeWarship = nullptr;
+  moveTarget->SetActive(false);
+  selected->SetActive(false);
+  OptionalParts::DestroyAllPopupButtons();
+  if (GalaxyUIManager *hud = HUD()) {
+    hud->HideWarshipInfo();
+  }
+  OptionalParts::DeleteWarshipGuidance(guidanceController);
+}
+
+void GalaxyManager::ShowSelected(sf::SceneObject &object) {
+  selected->SetPosition(UIHelper::FartherPosition(object.Position()));
+  const float scale = 1.2f * object.WorldScale().x;
+  selected->SetLocalScale({scale, scale, 1.0f});
+  selected->SetActive(true);
+}

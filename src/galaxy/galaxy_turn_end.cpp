@@ -1,0 +1,299 @@
+// The end-of-turn sequence and the pieces only it uses: movement steps, automatic shipping, cargo
+// creation, repairs and the reset of the per-turn flags.
+#include "galaxy/galaxy_manager.h"
+
+#include "front_end/audio_manager.h"
+#include "galaxy/galaxy_ui_manager.h"
+#include "galaxy/optional_parts.h"
+#include "platform/scene.h"
+#include "world/building.h"
+#include "world/observer.h"
+#include "world/planet.h"
+#include "world/resources.h"
+#include "world/warship.h"
+#include "world/warships_manager.h"
+
+namespace {
+template <typename T> std::vector<sf::Ref<T>> Handles(const std::vector<T *> &objects) {
+  return std::vector<sf::Ref<T>>(objects.begin(), objects.end());
+}
+
+// What the sequence may still act on after a pause: it exists and is not on its way out.
+template <typename T> T *Alive(const sf::Ref<T> &handle) {
+  T *object = handle.Get();
+  return object != nullptr && !object->Object().IsDestroying() ? object : nullptr;
+}
+
+bool ShowsPopupButton(const std::string &part) {
+  const sf::SceneObject *canvas = sf::Scene::Find("/PopupCanvas");
+  if (canvas == nullptr) {
+    return false;
+  }
+  for (const sf::SceneObject *child : canvas->Children()) {
+    if (!child->IsDestroying() && child->Name().find("PopupButton") != std::string::npos &&
+        child->Name().find(part) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void SetHealthMarkerAtOnce(GalaxyManager &galaxy, sf::SceneObject &object, const int health) {
+  galaxy.RunUpdateHealthMarker(object.Find("HealthMarker"), health, 0.0f);
+}
+} // namespace
+
+bool GalaxyManager::IsPopupButtonOn() { return ShowsPopupButton(""); }
+
+bool GalaxyManager::IsMovePopupButton() { return ShowsPopupButton("Move"); }
+
+sf::Routine GalaxyManager::ProcessTurnEnd() {
+  // Blocked starts are silent: no message, no sound.
+  if (isUIBlocked || ProbeLaunchingPlanet() != nullptr) {
+    co_return;
+  }
+  if (WarpStationPlanet() != nullptr || ProvidingPlanet() != nullptr || (IsPopupButtonOn() && !IsMovePopupButton())) {
+    co_return;
+  }
+  isUIBlocked = true;
+  const sf::Ref<GalaxyUIManager> hud(HUD());
+  if (CanAttack()) {
+    // The dialog's Confirm or Cancel unblocks; without a display to ask on, nothing happens.
+    if (GalaxyUIManager *dialogHud = hud.Get()) {
+      dialogHud->ShowConfirmNextTurn();
+    } else {
+      isUIBlocked = false;
+    }
+    co_return;
+  }
+  if (AudioManager *audio = AudioManager::Instance()) {
+    audio->PlayNextTurn();
+  }
+  if (ActiveWarship() != nullptr) {
+    DeactivateWarship();
+  }
+  if (GalaxyUIManager *panelHud = hud.Get()) {
+    panelHud->ShowBlinkPanel(0.15f, true);
+  }
+
+  // The routine runs on the heads-up display's object; the controller may go first when the
+  // galaxy is left, so it is looked up again after every pause.
+  GalaxyManager *const self = this;
+  const auto stillHere = [self] { return Instance() == self; };
+
+  // Phase A: defence stations of either owner.
+  for (const sf::Ref<Warship> &handle : Handles(Warships())) {
+    Warship *station = Alive(handle);
+    if (station == nullptr || !station->IsDefenseStation()) {
+      continue;
+    }
+    Warship *target = OptionalParts::FindWarshipTarget(aiManager.get(), station->CurrentPosition(), station->Owner(),
+                                                       station->Range(), warshipsManager->Object());
+    if (target == nullptr) {
+      continue;
+    }
+    Attack(station->AttackWarship(), *station, *target, station->Object(), target->Object(), false);
+    co_await sf::Wait(AIAttackDelay);
+    if (!stillHere()) {
+      co_return;
+    }
+  }
+
+  // Phase B: alien warships, in the alien player's order.
+  for (const sf::Ref<Warship> &handle : Handles(OptionalParts::AlienWarships(aiManager.get()))) {
+    Warship *warship = Alive(handle);
+    if (warship == nullptr) {
+      continue;
+    }
+    const auto target = OptionalParts::AlienAttackTurn(aiManager.get(), *warship, warship->CurrentPosition(),
+                                                       warship->Range(), warshipsManager->Object(), *planets);
+    if (target.target == nullptr || target.targetObject == nullptr) {
+      continue;
+    }
+    const int value = target.isPlanet ? warship->AttackPlanet() : warship->AttackWarship();
+    Attack(value, *warship, *target.target, warship->Object(), *target.targetObject, false);
+    co_await sf::Wait(AIAttackDelay);
+    if (!stillHere()) {
+      co_return;
+    }
+  }
+
+  // Phase C: alien planets with a military base.
+  for (const sf::Ref<Planet> &handle : Handles(OptionalParts::AlienPlanets(aiManager.get()))) {
+    Planet *planet = Alive(handle);
+    if (planet == nullptr || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+      continue;
+    }
+    const auto target = OptionalParts::AlienAttackTurn(aiManager.get(), *planet, planet->Object().Position().XY(),
+                                                       planet->GlobalRadius(), warshipsManager->Object(), *planets);
+    if (target.target == nullptr || target.targetObject == nullptr) {
+      continue;
+    }
+    const int value = planet->Attack() + (planet->GetMilitaryBase().Upgraded() ? Planet::UpgradeBonus : 0);
+    Attack(value, *planet, *target.target, planet->Object(), *target.targetObject, true);
+    co_await sf::Wait(AIAttackDelay);
+    if (!stillHere()) {
+      co_return;
+    }
+  }
+
+  // Phase D: economy and movement.
+  for (Planet *planet : Planets()) {
+    if (planet->Owner() == Owner::Player) {
+      planet->MineResources();
+      planet->Cultivate();
+    }
+  }
+  OptionalParts::TakeAlienTurn(aiManager.get());
+  MoveCargos();
+  MoveSpaceProbes();
+  MoveWarships();
+  ProcessProvidingPlanets();
+  ResetTurnEndPlanets();
+  // Every step is at most one second long, so the glides and their arrival handlers are done.
+  co_await sf::Wait(MoveDelay);
+  if (!stillHere()) {
+    co_return;
+  }
+
+  // Phase E.
+  Observer::RevealAliens();
+  RepairWarshipsFromSupportShip();
+  RepairWarshipsFromPlanet();
+  RepairDefenseStations();
+  RepairPlanets();
+  // Saved before the counter advances: a reloaded game resumes at the turn that follows.
+  OptionalParts::SaveGalaxy();
+  RefreshAttackReady();
+  ++turnCount;
+  onTurnCountChange.Raise();
+  UpdateSupply();
+  ClearMessage(MessageID::Empty, true);
+  if (AnyPlayerProbeCanSettle()) {
+    DisplayMessage(MessageID::SpaceProbeSettle, 20.0f);
+  }
+  if (IsMessageEmpty() && turnCount >= 2) {
+    if (turnCount <= 4 && SpaceProbes().empty() && PlayerPlanetCount() == 1) {
+      DisplayMessage(MessageID::GuideSpaceProbe, 20.0f);
+    } else if (turnCount <= 6 && !IsMineBuilt()) {
+      DisplayMessage(MessageID::GuideMine, 20.0f);
+    }
+  }
+  if (GalaxyUIManager *panelHud = hud.Get()) {
+    panelHud->HideBlinkPanel();
+  }
+  isUIBlocked = false;
+}
+
+void GalaxyManager::ForceTurnEnd() {
+  for (Planet *planet : Planets()) {
+    if (planet->Owner() == Owner::Player && planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+      planet->SetTurnEnded(true);
+    }
+  }
+  for (Warship *warship : Warships()) {
+    if (warship->Owner() == Owner::Player) {
+      warship->SetTurnEnded(true);
+    }
+  }
+}
+
+void GalaxyManager::AttachHazardChecks(Movable &mover, const bool isSpaceProbe) {
+  mover.onArrive.SubscribeOnce(this, &GalaxyManager::BlackHoleAttack);
+  if (isSpaceProbe) {
+    mover.onArrive.SubscribeOnce(this, &GalaxyManager::AsteroidAttackSpaceProbe);
+  } else {
+    mover.onArrive.SubscribeOnce(this, &GalaxyManager::AsteroidAttackWarship);
+  }
+}
+
+void GalaxyManager::MoveWarships() {
+  const auto all = Warships();
+  for (Warship *warship : all) {
+    if (warship->MoveOneStep()) {
+      AttachHazardChecks(*warship, false);
+    }
+  }
+  for (Warship *warship : all) {
+    warship->SetTurnEnded(false);
+  }
+}
+
+void GalaxyManager::ProcessProvidingPlanets() {
+  for (Planet *planet : Planets()) {
+    if (Planet *to = planet->ProvidingTo()) {
+      SendAllResources(*planet, *to);
+    }
+  }
+}
+
+void GalaxyManager::SendAllResources(Planet &fromPlanet, Planet &toPlanet) {
+  ResourceMap load;
+  int total = 0;
+  for (int kind = 0; kind < ResourceTypeCount; ++kind) {
+    const auto type = static_cast<ResourceType>(kind);
+    if (type == ResourceType::Food && !providingToSendFood) {
+      continue;
+    }
+    const int amount = fromPlanet.Resources().Inventory()[static_cast<size_t>(kind)];
+    if (amount != 0) {
+      load.Add(type, amount);
+      total += amount;
+    }
+  }
+  if (total == 0) {
+    return;
+  }
+  fromPlanet.Resources().Use(load);
+  CreateCargo(fromPlanet, toPlanet, load);
+}
+
+void GalaxyManager::ResetTurnEndPlanets() {
+  for (Planet *planet : Planets()) {
+    planet->SetTurnEnded(false);
+  }
+}
+
+void GalaxyManager::RepairWarshipsFromSupportShip() {
+  const auto all = Warships();
+  for (Warship *warship : all) {
+    for (const Warship *support : all) {
+      if (support->Type() == WarshipType::SupportShip && support->Owner() == warship->Owner() &&
+          sf::Vec2::Distance(warship->CurrentPosition(), support->CurrentPosition()) <= support->Range()) {
+        warship->Repaired(Warship::SupportShipHealAmount);
+        SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
+        break;
+      }
+    }
+  }
+}
+
+void GalaxyManager::RepairWarshipsFromPlanet() {
+  const auto allPlanets = Planets();
+  for (Warship *warship : Warships()) {
+    for (const Planet *planet : allPlanets) {
+      if (planet->GetIsBuilt(BuildingType::MilitaryBase) && planet->Owner() == warship->Owner() &&
+          sf::Vec2::Distance(warship->CurrentPosition(), planet->Object().Position().XY()) <= planet->GlobalRadius()) {
+        warship->Repaired(MilitaryBase::HealAmount);
+        SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
+        break;
+      }
+    }
+  }
+}
+
+void GalaxyManager::RepairDefenseStations() {
+  for (Warship *warship : Warships()) {
+    if (warship->IsDefenseStation()) {
+      warship->Repaired(Warship::DefenseStationHealAmount);
+      SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
+    }
+  }
+}
+
+void GalaxyManager::RepairPlanets() {
+  for (Planet *planet : Planets()) {
+    planet->Repaired();
+    SetHealthMarkerAtOnce(*this, planet->Object(), planet->Health());
+  }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The heads-up display of the galaxy screen on "/Canvas": the turn number, the supply text, the
+// message line, the dimming panel, the result panel and the finish-turn question. It starts the
+// end-of-turn sequence as a routine of its own object, so leaving the screen ends it.
+//
+// Its elements are children of its object, found by name and made when the layout lacks them.
+#include <string>
+
+#include "galaxy/messages.h"
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace sf {
+struct Animator;
+struct Label;
+} // namespace sf
+
+class GalaxyUIManager : public sf::Behaviour {
+public:
+  static constexpr const char *TurnCountName = "TurnCount";
+  static constexpr const char *SupplyName = "Supply";
+  static constexpr const char *MessageName = "Message";
+  static constexpr const char *AlertName = "Alert";
+  static constexpr const char *WarshipInfoName = "WarshipInfo";
+  static constexpr const char *VictoryName = "Victory";
+  static constexpr const char *DialogName = "Dialog";
+  static constexpr const char *BlinkPanelName = "BlinkPanel";
+
+  void Awake() override;
+  void Start() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+
+  sf::Label *turnCount = nullptr;
+  sf::Label *supply = nullptr;
+  sf::Label *message = nullptr;
+  sf::Animator *messageAnim = nullptr;
+  sf::SceneObject *alert = nullptr;
+  sf::SceneObject *warshipInfo = nullptr;
+  sf::SceneObject *victory = nullptr;
+  sf::SceneObject *dialog = nullptr;
+
+  MessageID currentMessageID = MessageID::Empty;
+  float messageRemainingTime = 0.0f;
+
+  void NextTurn();
+  void UpdateSupply();
+  void UpdateTurnCount();
+
+  void DisplayMessage(MessageID messageID, float time);
+  void ClearMessage(MessageID messageID, bool isTurnEndClear);
+  bool IsMessageEmpty() const;
+  const std::string &MessageText() const;
+
+  void HideWarshipInfo();
+  void ShowBlinkPanel(float alpha, bool showSaveText);
+  void HideBlinkPanel();
+  void ShowVictory(bool isVictory);
+  void ShowConfirmNextTurn();
+  sf::Routine LoadSceneAfterDestroyed(std::string sceneName);
+
+private:
+  void BindElements();
+  void LeaveGalaxy(const std::string &sceneName);
+  void OnTurnCountChange();
+  sf::SceneObject *BlinkPanel() const;
+  bool subscribed = false;
+};
