@@ -25,6 +25,10 @@ public:
   ~AudioManager() override;
 
   static AudioManager *Instance();
+  // Gives the current screen its audio manager: a root object of this name that survives
+  // screen changes when it is the first, and removes itself otherwise.
+  static constexpr const char *ObjectName = "AudioManager";
+  static void AddToScreen();
 
   void Awake() override;
   void Start() override;

@@ -1,15 +1,51 @@
 #include "platform/audio.h"
 
+#include <map>
+
+#include "platform/scene.h"
+#include "platform/time.h"
+
 namespace sf {
 
 namespace {
 // Enough to check what a channel played in a test without growing through a long session.
 constexpr size_t MaxHistory = 256;
+
+struct ClipEntry {
+  double seconds = 0.0;
+  SoundClips::Opener open;
+};
+
+std::map<std::string, ClipEntry> &Clips() {
+  static std::map<std::string, ClipEntry> clips;
+  return clips;
+}
+
+uint64_t NextSerial() {
+  static uint64_t next = 1;
+  return next++;
+}
+
+void FinishElapsedIn(SceneObject &object, const double now) {
+  for (const auto &component : object.Components()) {
+    auto *channel = dynamic_cast<SoundChannel *>(component.get());
+    if (channel != nullptr && channel->IsPlaying() && !channel->loop &&
+        now - channel->StartedAt() >= SoundClips::Length(channel->clip)) {
+      channel->MarkFinished();
+    }
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    FinishElapsedIn(*object.Child(i), now);
+  }
+}
 } // namespace
+
+SoundChannel::SoundChannel() : serial(NextSerial()) {}
 
 void SoundChannel::Play() {
   playing = !clip.empty();
   ++playCount;
+  startedAt = Time::Now();
   if (history.size() >= MaxHistory) {
     history.erase(history.begin());
   }
@@ -17,5 +53,31 @@ void SoundChannel::Play() {
 }
 
 void SoundChannel::Stop() { playing = false; }
+
+void SoundClips::Register(const std::string &name, const double seconds, Opener open) {
+  Clips()[name] = ClipEntry{seconds, std::move(open)};
+}
+
+bool SoundClips::Has(const std::string &name) { return Clips().count(name) != 0; }
+
+double SoundClips::Length(const std::string &name) {
+  const auto it = Clips().find(name);
+  return it != Clips().end() ? it->second.seconds : 0.0;
+}
+
+std::unique_ptr<SoundStream> SoundClips::Open(const std::string &name) {
+  const auto it = Clips().find(name);
+  if (it == Clips().end() || !it->second.open) {
+    return nullptr;
+  }
+  return it->second.open();
+}
+
+void FinishElapsedSounds() {
+  const double now = Time::Now();
+  for (auto *root : Scene::Roots()) {
+    FinishElapsedIn(*root, now);
+  }
+}
 
 } // namespace sf
