@@ -107,10 +107,10 @@ private:
     const Chord &chord = style.chords[chordIndex];
     const float chordPhase = chordPosition - std::floor(chordPosition);
 
-    // Voices glide to the new chord instead of jumping.
+    // Voices glide briefly to the new chord instead of jumping, which would click.
     float pad = 0.0f;
     for (size_t v = 0; v < PadVoices; ++v) {
-      padHz[v] += (MidiToHz(chord.notes[v]) - padHz[v]) * 0.00008f;
+      padHz[v] += (MidiToHz(chord.notes[v]) - padHz[v]) * 0.00025f;
       pad += padA[v].Saw(padHz[v]) + padB[v].Saw(padHz[v] * style.padDetune);
     }
     const float sweep = 0.5f + 0.5f * lfo.Sine(style.lfoHz);
@@ -118,7 +118,7 @@ private:
     // Each chord breathes: a little louder in its middle.
     const float breath = 0.75f + 0.25f * std::sin(3.14159265f * chordPhase);
 
-    bassHz += (MidiToHz(chord.notes[0] - 12.0f) - bassHz) * 0.0001f;
+    bassHz += (MidiToHz(chord.notes[0] - 12.0f) - bassHz) * 0.00025f;
     const float bass = bassOsc.Sine(bassHz) * (0.6f + 0.4f * sweep);
 
     const float windCutoff = 400.0f + 1400.0f * (0.5f + 0.5f * windLfo.Sine(style.lfoHz * 0.37f));
