@@ -52,6 +52,8 @@ private:
   void OnOwnMove(Movable *mover, sf::Vec2 position);
   void OnOwnArrive(Movable *mover, sf::Vec2 stepStart, bool arrivedTarget);
   bool IsSeenByPlayer() const;
+  // Marks the player's explored map around a position.
+  void ExploreAround(sf::Vec2 position) const;
 
   ::Owner owner = ::Owner::None;
   float range = DefaultRange;

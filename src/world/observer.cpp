@@ -1,0 +1,206 @@
+#include "world/observer.h"
+
+#include <vector>
+
+#include "galaxy/galaxy_manager.h"
+#include "galaxy/messages.h"
+#include "platform/drawing.h"
+#include "world/math_helper.h"
+#include "world/planet.h"
+#include "world/warship.h"
+
+#if __has_include("world/explored_texture.h")
+#include "world/explored_texture.h"
+#define STARFOLD_HAS_EXPLORED_TEXTURE 1
+#endif
+
+namespace {
+
+constexpr float MessageSeconds = 10.0f;
+const char *const SightOnMove = "Observer.Sight";
+const char *const SightOnArrive = "Observer.Discovery";
+const char *const VisibleParts[] = {"Sprite", "HealthMarker", "Level", "Circle"};
+
+// Hidden objects of a container whose centre lies within range of the step.
+template <typename Visit>
+void ForEachHiddenNearStep(const sf::SceneObject *container, const sf::Vec2 from, const sf::Vec2 to,
+                           const float range, Visit &&visit) {
+  if (container == nullptr) {
+    return;
+  }
+  for (sf::SceneObject *object : container->Children()) {
+    if (object->ActiveSelf()) {
+      continue;
+    }
+    if (MathHelper::PointToLineSegmentDistance(object->Position().XY(), from, to) <= range) {
+      visit(*object);
+    }
+  }
+}
+
+// The probes of both owners are the observers of the probes container.
+std::vector<Observer *> SpaceProbes(const GalaxyManager &galaxy) {
+  std::vector<Observer *> probes;
+  if (galaxy.spaceProbes != nullptr) {
+    for (const sf::SceneObject *object : galaxy.spaceProbes->Children()) {
+      if (Observer *probe = object->Get<Observer>()) {
+        probes.push_back(probe);
+      }
+    }
+  }
+  return probes;
+}
+
+bool IsSpaceProbe(const Observer &observer) {
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  return galaxy != nullptr && galaxy->spaceProbes != nullptr && observer.Object().Parent() == galaxy->spaceProbes;
+}
+
+bool Sees(const Observer &observer, const sf::Vec2 position) {
+  return sf::Vec2::Distance(observer.CurrentPosition(), position) <= observer.ObserveRange();
+}
+
+} // namespace
+
+void Observer::Initialize(const ::Owner observerOwner) {
+  owner = observerOwner;
+  // Wiring twice would explore and discover twice per event.
+  onMove.Unsubscribe(this, SightOnMove);
+  onArrive.Unsubscribe(this, SightOnArrive);
+  onMove.Subscribe(this, SightOnMove, [this](Movable *mover, const sf::Vec2 position) { OnOwnMove(mover, position); });
+  if (observerOwner == ::Owner::Player) {
+    onArrive.Subscribe(this, SightOnArrive, [this](Movable *mover, const sf::Vec2 stepStart, const bool arrived) {
+      OnOwnArrive(mover, stepStart, arrived);
+    });
+  }
+}
+
+void Observer::OnOwnMove(Movable *, const sf::Vec2 position) {
+  if (owner == ::Owner::Player) {
+    ExploreAround(position);
+  } else if (owner == ::Owner::Alien) {
+    RevealToPlayer(*this);
+  }
+}
+
+void Observer::ExploreAround([[maybe_unused]] const sf::Vec2 position) const {
+#ifdef STARFOLD_HAS_EXPLORED_TEXTURE
+  if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+    galaxy->ExploredTexture().Explore(position, observeRange);
+  }
+#endif
+}
+
+void Observer::OnOwnArrive(Movable *, sf::Vec2, bool) {
+  RevealPlanets();
+  RevealAsteroids();
+  RevealBlackHoles();
+}
+
+float Observer::LocalRange() const { return range / Object().WorldScale().x; }
+
+float Observer::LocalObserveRange() const { return observeRange / Object().WorldScale().x; }
+
+void Observer::RevealPlanets() {
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return;
+  }
+  ForEachHiddenNearStep(galaxy->planets, moveStartPosition, wayPoint, observeRange, [this](sf::SceneObject &object) {
+    object.SetActive(true);
+    if (Planet *planet = object.Get<Planet>()) {
+      onPlanetFind.Raise(this, planet);
+    }
+  });
+}
+
+void Observer::RevealAsteroids() {
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return;
+  }
+  const MessageID message = IsSpaceProbe(*this) ? MessageID::FoundAsteroidBySpaceProbe : MessageID::FoundAsteroidByWarship;
+  ForEachHiddenNearStep(galaxy->asteroids, moveStartPosition, wayPoint, observeRange,
+                        [galaxy, message](sf::SceneObject &object) {
+                          galaxy->DisplayMessage(message, MessageSeconds);
+                          object.SetActive(true);
+                        });
+}
+
+void Observer::RevealBlackHoles() {
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return;
+  }
+  ForEachHiddenNearStep(galaxy->blackHoles, moveStartPosition, wayPoint, observeRange,
+                        [galaxy](sf::SceneObject &object) {
+                          galaxy->DisplayMessage(MessageID::FoundBlackHole, MessageSeconds);
+                          object.SetActive(true);
+                        });
+}
+
+void Observer::RevealToPlayer() { RevealToPlayer(*this); }
+
+void Observer::RevealToPlayer(Observer &alienObserver) {
+  setVisibility(alienObserver, alienObserver.IsSeenByPlayer());
+}
+
+bool Observer::IsSeenByPlayer() const {
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return false;
+  }
+  const sf::Vec2 position = CurrentPosition();
+  for (const Warship *warship : galaxy->Warships()) {
+    if (warship->Owner() == ::Owner::Player && Sees(*warship, position)) {
+      return true;
+    }
+  }
+  for (const Observer *probe : SpaceProbes(*galaxy)) {
+    if (probe->Owner() == ::Owner::Player && Sees(*probe, position)) {
+      return true;
+    }
+  }
+  for (const Planet *planet : galaxy->Planets()) {
+    if (planet->Owner() == ::Owner::Player &&
+        sf::Vec2::Distance(planet->Object().Position().XY(), position) <= planet->GlobalObserveRadius()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Observer::setVisibility(Observer &observer, const bool visible) {
+  const sf::SceneObject &object = observer.Object();
+  for (const char *part : VisibleParts) {
+    if (sf::SceneObject *child = object.Find(part)) {
+      child->SetActive(visible);
+    }
+  }
+}
+
+void Observer::RevealAliens() {
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return;
+  }
+  for (Warship *warship : galaxy->Warships()) {
+    if (warship->Owner() == ::Owner::Alien) {
+      RevealToPlayer(*warship);
+    }
+  }
+  for (Observer *probe : SpaceProbes(*galaxy)) {
+    if (probe->Owner() == ::Owner::Alien) {
+      RevealToPlayer(*probe);
+    }
+  }
+}
+
+void Observer::CreateMask(sf::SceneObject &parentTransform, const float localRange) {
+  sf::SceneObject &mask = parentTransform.CreateChild("Mask");
+  auto &spriteMask = mask.Add<sf::SpriteMask>();
+  if (const GalaxyManager *galaxy = GalaxyManager::Instance()) {
+    spriteMask.picture = galaxy->maskSprite;
+  }
+  mask.SetLocalScale({2.0f * localRange, 2.0f * localRange, 1.0f});
+}
