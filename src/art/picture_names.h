@@ -1,0 +1,123 @@
+#pragma once
+// The names under which the game's pictures and animation sets are registered, so game code
+// does not spell them out.
+#include <string>
+
+#include "world/types.h"
+
+// How a building shows in the planet window: not built, built, built and upgraded.
+enum class BuildingIconState { Missing = 0, Built = 1, Upgraded = 2 };
+
+struct PictureNames {
+  static constexpr int PlanetSpriteCount = 12;
+  static constexpr int AsteroidSpriteCount = 4;
+  static constexpr int MaxHealth = 100;
+  static constexpr int MaxLevel = 5;
+
+  // Map picture of a planet: its palette by sprite index, its look by type; the name ends in the
+  // type's digit.
+  static std::string Planet(const int spriteIndex, const PlanetType type) {
+    return "planet/" + std::to_string(spriteIndex) + "/" + std::to_string(static_cast<int>(type));
+  }
+  // Belt pictures end in their index's digit.
+  static std::string Asteroid(const int index) { return "asteroid/" + std::to_string(index); }
+  // A warship standing still, facing along +x.
+  static std::string Warship(const WarshipType type, const Owner owner) {
+    return "ship/" + Side(owner) + "/" + std::to_string(ToIndex(type));
+  }
+  static std::string HealthBar(const int health) { return "marker/health/" + std::to_string(health); }
+  static std::string LevelBadge(const int level) { return "badge/level/" + std::to_string(level); }
+  static std::string MinimapPlanet(const Owner owner) {
+    return "minimap/planet/" + std::to_string(static_cast<int>(owner));
+  }
+  // Index 0 is the defence station's icon, otherwise the owner's.
+  static std::string MinimapWarship(const int index) { return "minimap/warship/" + std::to_string(index); }
+  static std::string MinimapSpaceProbe(const Owner owner) {
+    return "minimap/probe/" + std::to_string(static_cast<int>(owner));
+  }
+  static std::string ResourceIcon(const ResourceType type) {
+    return "icon/resource/" + std::to_string(ToIndex(type));
+  }
+  static std::string BuildingIcon(const BuildingType type, const BuildingIconState state) {
+    return "icon/building/" + std::to_string(ToIndex(type)) + "/" + std::to_string(static_cast<int>(state));
+  }
+  // A shipping-window row: lit when the planet holds some of the resource, dimmed when none.
+  static std::string ResourceRow(const ResourceType type, const bool available) {
+    return "ui/resource_row/" + std::to_string(ToIndex(type)) + (available ? "/on" : "/off");
+  }
+
+  static constexpr const char *SpaceProbe = "probe/0";
+  static constexpr const char *Cargo = "cargo";
+  static constexpr const char *DefenseStation = "station/defense/0";
+  static constexpr const char *BlackHole = "blackhole/0";
+  static constexpr const char *SightMask = "mask/circle";
+  static constexpr const char *AttackReady = "marker/attack_ready";
+  static constexpr const char *ProvidingPlanet = "marker/providing";
+  static constexpr const char *MoveTarget = "marker/move_target";
+  static constexpr const char *Selection = "marker/selection";
+  static constexpr const char *WarpStation = "warp/station";
+  static constexpr const char *WarpDestination = "warp/destination";
+  static constexpr const char *MinimapAsteroid = "minimap/asteroid";
+  static constexpr const char *MinimapBlackHole = "minimap/blackhole";
+  static constexpr const char *MinimapTarget = "minimap/target";
+  static constexpr const char *MinimapWarpStation = "minimap/warp_station";
+  static constexpr const char *MinimapWarpDestination = "minimap/warp_destination";
+  static constexpr const char *MinimapFrame = "minimap/frame";
+  // Far nebula (soft, drawn large) and the crisp stars in front of it.
+  static constexpr const char *BackgroundNebula = "background/nebula";
+  static constexpr const char *BackgroundStars = "background/stars";
+  // Sliced frames for the user interface.
+  static constexpr const char *Panel = "ui/panel";
+  static constexpr const char *Window = "ui/window";
+  static constexpr const char *Button = "ui/button";
+  static constexpr const char *ButtonPressed = "ui/button_pressed";
+  static constexpr const char *PopupButton = "ui/popup_button";
+  static constexpr const char *RoundButton = "ui/round_button";
+  static constexpr const char *Dimmer = "ui/dimmer";
+  static constexpr const char *White = "ui/white";
+  static constexpr const char *SliderTrack = "ui/slider_track";
+  static constexpr const char *SliderKnob = "ui/slider_knob";
+  static constexpr const char *Star = "ui/star";
+  static constexpr const char *StarEmpty = "ui/star_empty";
+  static constexpr const char *IconNextTurn = "icon/next_turn";
+  static constexpr const char *IconMenu = "icon/menu";
+  static constexpr const char *IconClose = "icon/close";
+  static constexpr const char *IconSupply = "icon/supply";
+  static constexpr const char *IconDefense = "icon/defense";
+
+  static std::string Side(const Owner owner) { return owner == Owner::Player ? "player" : "alien"; }
+};
+
+// Animation sets; one-shot effects show their pictures in the state named PlayState, which is
+// the last state and the one end handlers listen for.
+struct AnimationNames {
+  static constexpr const char *PlayState = "play";
+  static constexpr const char *WaitState = "wait";
+  static constexpr const char *IdleState = "idle";
+  static constexpr const char *LaunchState = "launch";
+  static constexpr const char *MoveState = "move";
+  static constexpr const char *LaunchTrigger = "launch";
+  static constexpr const char *MoveTrigger = "move";
+  static constexpr const char *StopTrigger = "stop";
+
+  static constexpr const char *SpaceProbe = "animSpaceProbe";
+  static constexpr const char *Shot = "animShot";
+  static constexpr const char *SparkShot = "animSparkShot";
+  static constexpr const char *ExplosionShot = "animExplosionShot";
+  static constexpr const char *LaserShot = "animLaserShot";
+  static constexpr const char *SparkLaserShot = "animSparkLaserShot";
+  static constexpr const char *ExplosionLaserShot = "animExplosionLaserShot";
+  static constexpr const char *SparkBombShot = "animSparkBombShot";
+  static constexpr const char *ExplosionBombShot = "animExplosionBombShot";
+  static constexpr const char *WarpActivate = "animWarpActivate";
+  static constexpr const char *BlackHole = "blackHoleAnim";
+  static constexpr const char *DefenseStation = "DefenseStationAnim";
+
+  // "FighterP", "FighterPM", "BomberA", ... (P player, A alien, M moving).
+  static std::string Warship(const WarshipType type, const Owner owner, const bool moving) {
+    static const char *const prefixes[] = {"", "Fighter", "AssaultShip", "Destroyer", "Bomber", "SupportShip"};
+    const int index = ToIndex(type);
+    const std::string prefix = index > 0 && index < WarshipTypeCount ? prefixes[index] : "Fighter";
+    return prefix + (owner == Owner::Player ? "P" : "A") + (moving ? "M" : "");
+  }
+};
