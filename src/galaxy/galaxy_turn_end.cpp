@@ -245,7 +245,10 @@ void GalaxyManager::SendAllResources(Planet &fromPlanet, Planet &toPlanet) {
     return;
   }
   fromPlanet.Resources().Use(load);
-  CreateCargo(fromPlanet, toPlanet, load);
+  // A load that no carrier takes stays on the planet rather than vanish.
+  if (CreateCargo(fromPlanet, toPlanet, load) == nullptr) {
+    fromPlanet.Resources().Add(load);
+  }
 }
 
 void GalaxyManager::ResetTurnEndPlanets() {
