@@ -59,6 +59,8 @@ bool GLBackend::Open() {
   }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
+  // A missing sound device is no reason to stop: the game then plays silently.
+  audio.Open();
   return true;
 }
 
@@ -79,6 +81,7 @@ void GLBackend::Present() {
   glClearColor(Background.r, Background.g, Background.b, Background.a);
   glClear(GL_COLOR_BUFFER_BIT);
   glfwSwapBuffers(window);
+  audio.Update();
 }
 
 bool GLBackend::ShouldClose() { return glfwWindowShouldClose(window) != 0; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/gl/audio_output.h"
 #include "platform/vec.h"
 
 struct GLFWwindow;
@@ -35,6 +36,7 @@ public:
 private:
   WindowOptions options;
   GLFWwindow *window = nullptr;
+  AudioOutput audio;
 };
 
 } // namespace sf
