@@ -1,0 +1,13 @@
+#pragma once
+// Keeps the minimap camera's viewport on the minimap's place in the heads-up display, whatever
+// the window's size and the UI scale.
+#include "platform/component.h"
+
+class MinimapViewport : public sf::Behaviour {
+public:
+  void Start() override { Fit(); }
+  void Update() override { Fit(); }
+
+private:
+  void Fit() const;
+};

@@ -1,0 +1,93 @@
+#include "presentation/ui_factory.h"
+
+#include "art/picture_names.h"
+#include "platform/scene.h"
+
+sf::SceneObject &UIFactory::CreateCanvas(const std::string &name, const int sortOrder) {
+  sf::SceneObject &canvas = sf::Scene::CreateRoot(name);
+  canvas.SetLayer(sf::Layer::UI);
+  canvas.Add<sf::Canvas>().sortOrder = sortOrder;
+  canvas.Add<sf::RectTransform>();
+  return canvas;
+}
+
+sf::SceneObject &UIFactory::CreateElement(sf::SceneObject &parent, const std::string &name,
+                                          const UIPlacement &placement) {
+  sf::SceneObject &element = parent.CreateChild(name);
+  auto &rect = element.Add<sf::RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = placement.anchor;
+  rect.size = placement.size;
+  element.SetLocalPosition({placement.offset.x, placement.offset.y, 0.0f});
+  return element;
+}
+
+sf::SceneObject &UIFactory::CreateFill(sf::SceneObject &parent, const std::string &name) {
+  sf::SceneObject &element = parent.CreateChild(name);
+  auto &rect = element.Add<sf::RectTransform>();
+  rect.anchorMin = {0.0f, 0.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.size = {0.0f, 0.0f};
+  return element;
+}
+
+sf::Image &UIFactory::AddImage(sf::SceneObject &object, const std::string &picture, const sf::Color color,
+                               const bool sliced) {
+  auto &image = object.Add<sf::Image>();
+  image.picture = picture;
+  image.color = color;
+  image.sliced = sliced;
+  return image;
+}
+
+sf::SceneObject &UIFactory::CreatePanel(sf::SceneObject &parent, const std::string &name,
+                                        const UIPlacement &placement, const std::string &picture) {
+  sf::SceneObject &panel = CreateElement(parent, name, placement);
+  AddImage(panel, picture, sf::Color::White(), true);
+  return panel;
+}
+
+sf::SceneObject &UIFactory::CreateLabel(sf::SceneObject &parent, const std::string &name,
+                                        const UIPlacement &placement, const std::string &text, const float fontSize,
+                                        const sf::TextAlign align) {
+  sf::SceneObject &object = CreateElement(parent, name, placement);
+  auto &label = object.Add<sf::Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.align = align;
+  label.color = TextColor;
+  label.overflow = sf::TextOverflow::Shrink;
+  return object;
+}
+
+sf::SceneObject &UIFactory::CreateButton(sf::SceneObject &parent, const std::string &name,
+                                         const UIPlacement &placement, const std::string &text,
+                                         std::function<void()> action) {
+  sf::SceneObject &button = CreatePanel(parent, name, placement, PictureNames::Button);
+  auto &component = button.Add<sf::Button>();
+  if (action) {
+    component.AddAction(std::move(action));
+  }
+  CreateLabel(button, "Text", {{0.5f, 0.5f}, {}, {placement.size.x - 24.0f, placement.size.y - 12.0f}}, text);
+  return button;
+}
+
+sf::SceneObject &UIFactory::CreateIconButton(sf::SceneObject &parent, const std::string &name,
+                                             const UIPlacement &placement, const std::string &icon,
+                                             std::function<void()> action) {
+  sf::SceneObject &button = CreatePanel(parent, name, placement, PictureNames::RoundButton);
+  auto &component = button.Add<sf::Button>();
+  if (action) {
+    component.AddAction(std::move(action));
+  }
+  sf::SceneObject &iconObject = CreateElement(button, "Icon", {{0.5f, 0.5f}, {}, placement.size * 0.6f});
+  AddImage(iconObject, icon).blocksTouches = false;
+  return button;
+}
+
+sf::Label *UIFactory::LabelOf(sf::SceneObject *object) { return object != nullptr ? object->Get<sf::Label>() : nullptr; }
+
+void UIFactory::SetText(sf::SceneObject *object, const std::string &text) {
+  if (sf::Label *label = LabelOf(object)) {
+    label->text = text;
+  }
+}
