@@ -97,6 +97,28 @@ WeaponType Warship::GetWeaponType(const IWarObject &attacker) {
 
 Warship::Warship() { onArrive.Subscribe(this, &Warship::OnOwnArrive); }
 
+void Warship::Awake() {
+  const sf::SceneObject *container = Object().Parent();
+  manager = container != nullptr ? container->Get<WarshipsManager>() : nullptr;
+  if (manager != nullptr) {
+    manager->Track(*this);
+  }
+}
+
+void Warship::OnDestroy() {
+  if (manager != nullptr) {
+    manager->Untrack(*this);
+    manager = nullptr;
+  }
+}
+
+void Warship::SetWayPoint(const sf::Vec2 point) {
+  wayPoint = point;
+  if (manager != nullptr) {
+    manager->WayPointMoved(*this);
+  }
+}
+
 void Warship::OnOwnArrive(Movable *, sf::Vec2, const bool arrivedTarget) {
   if (arrivedTarget) {
     FireTrigger("stop");
@@ -119,7 +141,7 @@ void Warship::Initialize(const WarshipType shipType, const ::Owner shipOwner) {
 
 void Warship::SetPosition(const sf::Vec2 pos) {
   Object().SetPosition({pos, 0.0f});
-  wayPoint = pos;
+  SetWayPoint(pos);
 }
 
 void Warship::SetInitPosition(const sf::Vec2 pivotPos, const float pivotSize) {
@@ -168,13 +190,13 @@ bool Warship::MoveOneStep() {
 
   sf::Vec2 found;
   if (FindFreeWayPoint(unit, remaining, first, found)) {
-    wayPoint = found;
+    SetWayPoint(found);
   } else if (Owner() == ::Owner::Player) {
     // Blocked: stay this turn and try again at the next turn end.
-    wayPoint = moveStartPosition;
+    SetWayPoint(moveStartPosition);
     return true;
   } else {
-    wayPoint = first >= remaining ? targetPosition : moveStartPosition + unit * first;
+    SetWayPoint(first >= remaining ? targetPosition : moveStartPosition + unit * first);
   }
   direction = (wayPoint - moveStartPosition).Normalized();
   Rotate(wayPoint);
@@ -232,29 +254,14 @@ void Warship::CancelMove() {
   const sf::Vec2 position = CurrentPosition();
   targetPosition = position;
   // A ship stopped mid-glide occupies where it stands, not the end of the step it left.
-  wayPoint = position;
+  SetWayPoint(position);
   isMoving = false;
   isArrived = true;
   FireTrigger("stop");
 }
 
 bool Warship::IsOccupied(const sf::Vec2 pos) const {
-  const sf::SceneObject *container = Object().Parent();
-  if (container == nullptr) {
-    return false;
-  }
-  const float size = static_cast<float>(Size);
-  for (size_t i = 0; i < container->ChildCount(); ++i) {
-    const sf::SceneObject *child = container->Child(i);
-    const Warship *other = child->Get<Warship>();
-    if (other == nullptr || other == this || child->IsDestroying()) {
-      continue;
-    }
-    if (sf::Vec2::Distance(other->wayPoint, pos) < size) {
-      return true;
-    }
-  }
-  return false;
+  return manager != nullptr && manager->IsWayPointTaken(pos, this);
 }
 
 void Warship::DrawRange(const bool enabled) {

@@ -12,6 +12,8 @@
 #include "world/types.h"
 #include "world/war_object.h"
 
+class WarshipsManager;
+
 class Warship : public Observer, public IWarObject {
 public:
   template <typename T> using TypeTable = std::array<T, WarshipTypeCount>;
@@ -56,6 +58,9 @@ public:
 
   Warship();
 
+  void Awake() override;
+  void OnDestroy() override;
+
   void Initialize(WarshipType type, ::Owner owner);
 
   WarshipType Type() const { return type; }
@@ -93,6 +98,7 @@ public:
 
 private:
   void OnOwnArrive(Movable *mover, sf::Vec2 stepStart, bool arrivedTarget);
+  void SetWayPoint(sf::Vec2 point);
   void FireTrigger(const std::string &trigger) const;
   void FaceAngle(float radians) const;
   // The collision-free way point of this step, if any.
@@ -106,4 +112,6 @@ private:
   int attackPlanet = 0;
   bool isDefenseStation = false;
   sf::Ref<sf::Animator> spriteAnimator;
+  // The container that keeps the warships' way points; none for a ship outside it.
+  WarshipsManager *manager = nullptr;
 };

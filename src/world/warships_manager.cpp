@@ -1,6 +1,7 @@
 #include "world/warships_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "galaxy/galaxy_manager.h"
 #include "platform/drawing.h"
@@ -122,4 +123,94 @@ const std::string &WarshipsManager::AnimationSet(const WarshipType type, const :
   default:
     return NoAnimation;
   }
+}
+
+bool WarshipsManager::IsWayPointTaken(const sf::Vec2 pos, const Warship *except) const {
+  return useWayPointIndex ? IsTakenInCells(pos, except) : IsTakenByScan(pos, except);
+}
+
+bool WarshipsManager::Takes(const Warship &other, const sf::Vec2 pos, const Warship *except) {
+  return &other != except && !other.Object().IsDestroying() &&
+         sf::Vec2::Distance(other.wayPoint, pos) < static_cast<float>(Warship::Size);
+}
+
+bool WarshipsManager::IsTakenByScan(const sf::Vec2 pos, const Warship *except) const {
+  for (size_t i = 0; i < Object().ChildCount(); ++i) {
+    const Warship *other = Object().Child(i)->Get<Warship>();
+    if (other != nullptr && Takes(*other, pos, except)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Cells are one ship size wide, so every way point closer than that lies in the 3 x 3 cells
+// around the point's own cell.
+bool WarshipsManager::IsTakenInCells(const sf::Vec2 pos, const Warship *except) const {
+  const int64_t cx = CellCoordinate(pos.x);
+  const int64_t cy = CellCoordinate(pos.y);
+  for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+    for (int64_t y = cy - 1; y <= cy + 1; ++y) {
+      const auto it = cells.find(MakeKey(x, y));
+      if (it == cells.end()) {
+        continue;
+      }
+      for (const Warship *other : it->second) {
+        if (Takes(*other, pos, except)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+WarshipsManager::CellKey WarshipsManager::MakeKey(const int64_t x, const int64_t y) {
+  return (static_cast<CellKey>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+}
+
+int64_t WarshipsManager::CellCoordinate(const float coordinate) {
+  // Far-off or broken coordinates share the edge cells instead of overflowing.
+  constexpr float Limit = 1.0e9f;
+  const float cell = std::floor(coordinate / static_cast<float>(Warship::Size));
+  return static_cast<int64_t>(std::isnan(cell) ? 0.0f : std::clamp(cell, -Limit, Limit));
+}
+
+WarshipsManager::CellKey WarshipsManager::CellOf(const sf::Vec2 pos) {
+  return MakeKey(CellCoordinate(pos.x), CellCoordinate(pos.y));
+}
+
+void WarshipsManager::Track(const Warship &warship) {
+  const CellKey key = CellOf(warship.wayPoint);
+  cellOf[&warship] = key;
+  cells[key].push_back(&warship);
+}
+
+void WarshipsManager::Untrack(const Warship &warship) {
+  const auto it = cellOf.find(&warship);
+  if (it == cellOf.end()) {
+    return;
+  }
+  auto cell = cells.find(it->second);
+  if (cell != cells.end()) {
+    std::erase(cell->second, &warship);
+    if (cell->second.empty()) {
+      cells.erase(cell);
+    }
+  }
+  cellOf.erase(it);
+}
+
+void WarshipsManager::WayPointMoved(const Warship &warship) {
+  const auto it = cellOf.find(&warship);
+  if (it != cellOf.end() && it->second == CellOf(warship.wayPoint)) {
+    return;
+  }
+  Untrack(warship);
+  Track(warship);
+}
+
+void WarshipsManager::OnDestroy() {
+  cells.clear();
+  cellOf.clear();
 }

@@ -2,9 +2,13 @@
 // The container of every warship of both sides: makes warships with their parts, shows their level
 // badges and turns them into defence stations. Its fields name the animation sets and pictures.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/vec.h"
 #include "world/types.h"
 
 class Warship;
@@ -45,4 +49,28 @@ public:
 
   // The animation set of a type for a side, standing or moving.
   const std::string &AnimationSet(WarshipType type, ::Owner owner, bool moving) const;
+
+  // Whether the way point of a warship other than `except` lies closer than Warship::Size to pos.
+  bool IsWayPointTaken(sf::Vec2 pos, const Warship *except) const;
+  // The warships report their way points here so that the test above looks only at the cells
+  // around a point; the answer is the same as a scan over every warship.
+  void Track(const Warship &warship);
+  void Untrack(const Warship &warship);
+  void WayPointMoved(const Warship &warship);
+  // Off: the test scans every warship (kept as the reference the index is measured against).
+  bool useWayPointIndex = true;
+
+  void OnDestroy() override;
+
+private:
+  using CellKey = uint64_t;
+  static CellKey CellOf(sf::Vec2 pos);
+  static CellKey MakeKey(int64_t x, int64_t y);
+  static int64_t CellCoordinate(float coordinate);
+  bool IsTakenByScan(sf::Vec2 pos, const Warship *except) const;
+  bool IsTakenInCells(sf::Vec2 pos, const Warship *except) const;
+  static bool Takes(const Warship &other, sf::Vec2 pos, const Warship *except);
+
+  std::unordered_map<CellKey, std::vector<const Warship *>> cells;
+  std::unordered_map<const Warship *, CellKey> cellOf;
 };

@@ -241,10 +241,60 @@ TEST_F(WarshipTest, ShipsThatStepFirstClaimTheirSpots) {
   first.MoveOneStep();
   second.MoveOneStep();
   EXPECT_EQ(first.wayPoint, (sf::Vec2{200, 0}));
-  // The spot ahead is now the first ship's way point; the first free candidate is at 150, turned left.
+  // The spot ahead is now the first ship's way point; the first free candidate is at 150, turned
+  // counter-clockwise from its heading.
   const sf::Vec2 expected = sf::Vec2{400, 0} + Turned(150, 2.0f / 3.0f) * -1.0f;
   EXPECT_NEAR(second.wayPoint.x, expected.x, 1e-3f);
-  EXPECT_NEAR(std::abs(second.wayPoint.y), std::abs(expected.y), 1e-3f);
+  EXPECT_NEAR(second.wayPoint.y, expected.y, 1e-3f);
+}
+
+TEST_F(WarshipTest, IndexedStepsMatchAScanOverEveryShip) {
+  sf::Random::Seed(5);
+  struct Start {
+    Warship *ship;
+    sf::Vec2 position;
+    sf::Vec2 target;
+  };
+  std::vector<Start> starts;
+  for (int i = 0; i < 150; ++i) {
+    const Owner owner = i % 3 == 0 ? Owner::Alien : Owner::Player;
+    const WarshipType type = i % 2 == 0 ? WarshipType::Fighter : WarshipType::AssaultShip;
+    const sf::Vec2 position{sf::Random::Range(-600.0f, 600.0f), sf::Random::Range(-600.0f, 600.0f)};
+    const sf::Vec2 target{sf::Random::Range(-2000.0f, 2000.0f), sf::Random::Range(-2000.0f, 2000.0f)};
+    starts.push_back({&Make(type, owner, position), position, target});
+  }
+  const auto stepAll = [&](const bool indexed) {
+    manager.useWayPointIndex = indexed;
+    for (const Start &s : starts) {
+      s.ship->SetPosition(s.position);
+    }
+    std::vector<sf::Vec2> wayPoints;
+    for (const Start &s : starts) {
+      s.ship->SetTargetPosition(s.target);
+      s.ship->MoveOneStep();
+      wayPoints.push_back(s.ship->wayPoint);
+    }
+    return wayPoints;
+  };
+  const std::vector<sf::Vec2> scanned = stepAll(false);
+  const std::vector<sf::Vec2> indexed = stepAll(true);
+  EXPECT_EQ(indexed, scanned);
+  // The cluster is crowded enough that some ships had to turn, shorten or stay.
+  int deviated = 0;
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const sf::Vec2 straight = starts[i].position + (starts[i].target - starts[i].position).Normalized() * starts[i].ship->Speed();
+    deviated += sf::Vec2::Distance(straight, scanned[i]) > 1.0f ? 1 : 0;
+  }
+  EXPECT_GT(deviated, 10);
+}
+
+TEST_F(WarshipTest, RemovedShipFreesItsSpot) {
+  Warship &ship = Make(WarshipType::Fighter, Owner::Player, {0, 0});
+  const Warship &other = Make(WarshipType::Fighter, Owner::Player, {1000, 0});
+  ASSERT_TRUE(other.IsOccupied({50, 0}));
+  sf::Scene::Destroy(&ship.Object());
+  backend.RunFrames(1);
+  EXPECT_FALSE(other.IsOccupied({50, 0}));
 }
 
 TEST_F(WarshipTest, StandingAndCancelledShipsOccupyTheirPositions) {
