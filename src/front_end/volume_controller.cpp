@@ -262,6 +262,13 @@ void VolumeController::SetProvidingToSendFood(const bool on) {
   sf::Preferences::SetInt(ProvidingToSendFoodPrefName, on ? 1 : 0);
 }
 
+void VolumeController::Open() {
+  if (auto *audio = AudioManager::Instance()) {
+    audio->PlayButtonClickLong();
+  }
+  Object().SetActive(true);
+}
+
 void VolumeController::Close() {
   PlayShortClick();
   Object().SetActive(false);

@@ -54,6 +54,8 @@ public:
   void AdjustUIScaleSlider(float sliderValue);
   void SetAttackCancelsMove(bool on);
   void SetProvidingToSendFood(bool on);
+  // The control that opens the panel (a settings button): a long click, then the panel shows.
+  void Open();
   // The close control: a short click, then the panel hides.
   void Close();
 

@@ -28,7 +28,8 @@ protected:
     canvas.Add<sf::RectTransform>();
     panel = &VolumeController::BuildPanel(canvas);
     backend.RunFrames(1);
-    panel->Object().SetActive(true);
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    panel->Open();
     backend.RunFrames(1);
   }
 
@@ -47,16 +48,17 @@ protected:
 
 TEST_F(OptionsPanel, OpensWithTheStoredValuesWithoutASound) {
   sf::Preferences::SetFloat(VolumeController::MusicVolPrefName, 0.25f);
-  sf::Preferences::SetInt(VolumeController::AttackCancelsMovePrefName, 0);
+  sf::Preferences::SetInt(VolumeController::ProvidingToSendFoodPrefName, 1);
   sf::Preferences::SetFloat(VolumeController::UIScalePrefName, 1.5f);
   Open();
   EXPECT_FLOAT_EQ(panel->musicVolSlider->Value(), 0.25f);
   EXPECT_FLOAT_EQ(panel->soundFXVolSlider->Value(), 1.0f);
   EXPECT_FLOAT_EQ(panel->uiScaleSlider->Value(), 1.0f);
-  EXPECT_FALSE(panel->attackCancelsMoveToggle->IsOn());
-  EXPECT_FALSE(panel->providingToSendFoodToggle->IsOn());
+  EXPECT_TRUE(panel->attackCancelsMoveToggle->IsOn());
+  EXPECT_TRUE(panel->providingToSendFoodToggle->IsOn());
   EXPECT_EQ(Control(VolumeController::CloseButtonName).Find("Text")->Get<sf::Label>()->text, "Close");
-  EXPECT_EQ(UI().PlayCount(), 0u);
+  // Only the opening control's click: setting the stored values makes no sound of its own.
+  EXPECT_EQ(UI().History(), std::vector<std::string>{AudioManager::Instance()->buttonClickLong});
   EXPECT_EQ(AudioManager::Instance()->volumeController, panel);
 }
 
