@@ -1,6 +1,9 @@
 #include "galaxy/galaxy_ui_manager.h"
 
+#include <algorithm>
+
 #include "front_end/audio_manager.h"
+#include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/optional_parts.h"
 #include "platform/animation.h"
@@ -9,6 +12,11 @@
 #include "platform/screens.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "presentation/drawing_helper.h"
+#include "world/building.h"
+#include "world/planet.h"
+#include "world/warship.h"
+#include "world/warships_manager.h"
 
 namespace {
 sf::SceneObject &ChildOrNew(sf::SceneObject &parent, const char *childName) {
@@ -38,6 +46,27 @@ void Play(void (AudioManager::*sound)()) {
     (audio->*sound)();
   }
 }
+
+void SetShown(sf::SceneObject *object, const bool shown) {
+  if (object != nullptr) {
+    object->SetActive(shown);
+  }
+}
+
+void SetText(sf::SceneObject *object, const std::string &text) {
+  if (object != nullptr) {
+    LabelOf(*object).text = text;
+  }
+}
+
+std::string HealthPicture(const int health) {
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  const auto index = static_cast<size_t>(std::clamp(health, 0, PictureNames::MaxHealth));
+  if (galaxy != nullptr && index < galaxy->healthSprites.size()) {
+    return galaxy->healthSprites[index];
+  }
+  return PictureNames::HealthBar(static_cast<int>(index));
+}
 } // namespace
 
 void GalaxyUIManager::Awake() { BindElements(); }
@@ -65,6 +94,11 @@ void GalaxyUIManager::BindElements() {
   victory->SetActive(false);
   dialog->SetActive(false);
   blink.SetActive(false);
+  if (sf::SceneObject *arrow = canvas.Find(NextTurnName)) {
+    sf::Button &button = ComponentOrNew<sf::Button>(*arrow);
+    button.RemoveAllActions();
+    button.AddAction([this] { NextTurn(); });
+  }
 }
 
 void GalaxyUIManager::Start() {
@@ -74,7 +108,17 @@ void GalaxyUIManager::Start() {
     galaxy->onTurnCountChange.Subscribe(this, &GalaxyUIManager::OnTurnCountChange);
     subscribed = true;
   }
+  if (GalaxyManager *galaxy = GalaxyManager::Instance(); galaxy != nullptr && galaxy->warshipsManager != nullptr) {
+    galaxy->warshipsManager->InitializeAnimators();
+  }
 }
+
+void GalaxyUIManager::Update() {
+  const float t = static_cast<float>(sf::Time::Now() - messageShownAt) / MessageAppearSeconds;
+  message->color.a = std::clamp(t, 0.0f, 1.0f);
+}
+
+void GalaxyUIManager::OnDestroy() { OnDisable(); }
 
 void GalaxyUIManager::OnDisable() {
   if (GalaxyManager *galaxy = GalaxyManager::Instance(); galaxy != nullptr && subscribed) {
@@ -122,8 +166,10 @@ void GalaxyUIManager::DisplayMessage(const MessageID messageID, const float time
   if (messageAnim != nullptr) {
     messageAnim->SetAnimationSet(messageAnim->AnimationSetName());
   }
+  messageShownAt = sf::Time::Now();
   currentMessageID = messageID;
   message->text = Messages::Text(messageID);
+  message->color = DrawingHelper::MessageActionColor.WithAlpha(0.0f);
   messageRemainingTime = time;
 }
 
@@ -146,6 +192,52 @@ bool GalaxyUIManager::IsMessageEmpty() const { return message->text == Messages:
 const std::string &GalaxyUIManager::MessageText() const { return message->text; }
 
 // --- Panels and dialogs.
+
+void GalaxyUIManager::FillInfo(const std::string &name, const int health, const int attack) {
+  SetText(warshipInfo->Find("Name"), name);
+  if (sf::SceneObject *icon = warshipInfo->Find("HealthIcon")) {
+    ComponentOrNew<sf::Image>(*icon).picture = HealthPicture(health);
+  }
+  SetText(warshipInfo->Find("Health"), std::to_string(health));
+  SetText(warshipInfo->Find("Attack"), std::to_string(attack));
+  // The Defense button is offered only for the selection that asks for it.
+  SetShown(warshipInfo->Find("Defense"), false);
+}
+
+void GalaxyUIManager::ShowWarshipInfo(const Warship &warship) {
+  FillInfo(Warship::TypeToString(warship.Type()), warship.Health(), warship.AttackWarship() - warship.Level());
+  sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
+  SetShown(levelBonus, warship.Level() > 0);
+  SetText(levelBonus, "+" + std::to_string(warship.Level()));
+  SetShown(warshipInfo->Find("UpgradeBonus"), false);
+  SetShown(warshipInfo->Find("PlanetBonus"), warship.Type() == WarshipType::Bomber);
+  warshipInfo->SetActive(true);
+}
+
+void GalaxyUIManager::ShowPlanetInfo(const Planet &planet) {
+  FillInfo(planet.Object().Name(), planet.Health(), planet.Attack());
+  sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
+  SetShown(levelBonus, planet.HasArmyBonus());
+  SetText(levelBonus, "+" + std::to_string(Planet::ArmyBonus));
+  const auto &base = static_cast<const Upgradable &>(planet.Buildings(BuildingType::MilitaryBase));
+  sf::SceneObject *upgradeBonus = warshipInfo->Find("UpgradeBonus");
+  SetShown(upgradeBonus, base.Upgraded());
+  SetText(upgradeBonus, "+" + std::to_string(Planet::UpgradeBonus));
+  SetShown(warshipInfo->Find("PlanetBonus"), false);
+  warshipInfo->SetActive(true);
+}
+
+void GalaxyUIManager::ShowDefenseButton(std::function<void()> call) {
+  sf::SceneObject &button = ChildOrNew(*warshipInfo, "Defense");
+  sf::Button &press = ButtonOf(*warshipInfo, "Defense", "Defense");
+  press.RemoveAllActions();
+  const sf::ObjectRef buttonRef(&button);
+  press.AddAction([call = std::move(call), buttonRef] {
+    call();
+    SetShown(buttonRef.Get(), false);
+  });
+  button.SetActive(true);
+}
 
 void GalaxyUIManager::HideWarshipInfo() { warshipInfo->SetActive(false); }
 
@@ -189,33 +281,59 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
   victory->SetActive(true);
 }
 
+void GalaxyUIManager::ShowDialog(const std::string &question, const std::string &explanation,
+                                 std::function<void()> confirm, std::function<void()> cancel) {
+  LabelOf(*dialog).text = question;
+  LabelOf(ChildOrNew(*dialog, "Text")).text = explanation;
+  sf::Button &confirmButton = ButtonOf(*dialog, "Confirm", "Confirm");
+  sf::Button &cancelButton = ButtonOf(*dialog, "Cancel", "Cancel");
+  confirmButton.RemoveAllActions();
+  cancelButton.RemoveAllActions();
+  confirmButton.AddAction(std::move(confirm));
+  cancelButton.AddAction(std::move(cancel));
+  dialog->SetActive(true);
+}
+
+void GalaxyUIManager::HideDialog() {
+  dialog->SetActive(false);
+  HideBlinkPanel();
+}
+
+void GalaxyUIManager::ShowGoHome() {
+  Play(&AudioManager::PlayButtonClickShort);
+  ShowBlinkPanel(0.7f, false);
+  ShowDialog(
+      "Exit to main menu", "",
+      [this] {
+        Play(&AudioManager::PlayButtonClickLong);
+        LeaveGalaxy("Start");
+      },
+      [this] {
+        Play(&AudioManager::PlayButtonClickShort);
+        HideDialog();
+      });
+}
+
 void GalaxyUIManager::ShowConfirmNextTurn() {
   ShowBlinkPanel(0.5f, false);
-  LabelOf(*dialog).text = "Finish your turn?";
-  LabelOf(ChildOrNew(*dialog, "Text")).text = "You can attack alien warship or planet";
-  sf::Button &confirm = ButtonOf(*dialog, "Confirm", "Confirm");
-  sf::Button &cancel = ButtonOf(*dialog, "Cancel", "Cancel");
-  confirm.RemoveAllActions();
-  cancel.RemoveAllActions();
-  confirm.AddAction([this] {
-    Play(&AudioManager::PlayButtonClickLong);
-    dialog->SetActive(false);
-    HideBlinkPanel();
-    if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
-      galaxy->ForceTurnEnd();
-      galaxy->SetIsUIBlocked(false);
-      StartRoutine(galaxy->ProcessTurnEnd());
-    }
-  });
-  cancel.AddAction([this] {
-    Play(&AudioManager::PlayButtonClickShort);
-    dialog->SetActive(false);
-    HideBlinkPanel();
-    if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
-      galaxy->SetIsUIBlocked(false);
-    }
-  });
-  dialog->SetActive(true);
+  ShowDialog(
+      "Finish your turn?", "You can attack alien warship or planet",
+      [this] {
+        Play(&AudioManager::PlayButtonClickLong);
+        HideDialog();
+        if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+          galaxy->ForceTurnEnd();
+          galaxy->SetIsUIBlocked(false);
+          StartRoutine(galaxy->ProcessTurnEnd());
+        }
+      },
+      [this] {
+        Play(&AudioManager::PlayButtonClickShort);
+        HideDialog();
+        if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+          galaxy->SetIsUIBlocked(false);
+        }
+      });
 }
 
 void GalaxyUIManager::LeaveGalaxy(const std::string &sceneName) {

@@ -4,6 +4,7 @@
 // end-of-turn sequence as a routine of its own object, so leaving the screen ends it.
 //
 // Its elements are children of its object, found by name and made when the layout lacks them.
+#include <functional>
 #include <string>
 
 #include "galaxy/messages.h"
@@ -15,6 +16,8 @@ namespace sf {
 struct Animator;
 struct Label;
 } // namespace sf
+class Planet;
+class Warship;
 
 class GalaxyUIManager : public sf::Behaviour {
 public:
@@ -26,10 +29,15 @@ public:
   static constexpr const char *VictoryName = "Victory";
   static constexpr const char *DialogName = "Dialog";
   static constexpr const char *BlinkPanelName = "BlinkPanel";
+  static constexpr const char *NextTurnName = "NextTurn";
+  // How long the message line takes to fade in after a change.
+  static constexpr float MessageAppearSeconds = 0.3f;
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
 
   sf::Label *turnCount = nullptr;
@@ -53,17 +61,27 @@ public:
   bool IsMessageEmpty() const;
   const std::string &MessageText() const;
 
+  void ShowWarshipInfo(const Warship &warship);
+  void ShowPlanetInfo(const Planet &planet);
   void HideWarshipInfo();
+  void ShowDefenseButton(std::function<void()> call);
   void ShowBlinkPanel(float alpha, bool showSaveText);
   void HideBlinkPanel();
   void ShowVictory(bool isVictory);
+  void ShowGoHome();
   void ShowConfirmNextTurn();
   sf::Routine LoadSceneAfterDestroyed(std::string sceneName);
 
 private:
   void BindElements();
   void LeaveGalaxy(const std::string &sceneName);
+  void FillInfo(const std::string &name, int health, int attack);
+  // The one dialog with this showing's question and actions; earlier actions are removed.
+  void ShowDialog(const std::string &question, const std::string &explanation, std::function<void()> confirm,
+                  std::function<void()> cancel);
+  void HideDialog();
   void OnTurnCountChange();
   sf::SceneObject *BlinkPanel() const;
   bool subscribed = false;
+  double messageShownAt = 0.0;
 };
