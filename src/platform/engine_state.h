@@ -36,6 +36,7 @@ struct PressTracking {
   bool clearMultiTouch = false;
   ObjectRef button;
   ObjectRef touchArea;
+  ObjectRef tapped; // the touch area tapped in this frame
 };
 
 struct EngineState {

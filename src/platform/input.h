@@ -7,6 +7,8 @@
 
 namespace sf {
 
+class SceneObject;
+
 struct Touch {
   int id = 0;
   Vec2 position;
@@ -41,6 +43,8 @@ public:
   static Vec2 PressStart();
   // True from the moment a second touch appears until the next release.
   static bool MultiTouch();
+  // The object whose touch area got a tap in this frame, or nullptr.
+  static SceneObject *TappedObject();
 };
 
 } // namespace sf

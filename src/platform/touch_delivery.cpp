@@ -89,6 +89,7 @@ void DeliverTouches() {
   const InputState &in = state.input;
   PressTracking &press = state.press;
 
+  press.tapped = ObjectRef();
   if (press.clearMultiTouch) {
     press.multiTouch = false;
     press.clearMultiTouch = false;
@@ -128,6 +129,7 @@ void DeliverTouches() {
     const Camera *camera = Camera::Main();
     if (area != nullptr && camera != nullptr && areaObject->ActiveInHierarchy() &&
         area->ContainsWorldPoint(camera->ScreenToWorld(in.pointerPosition))) {
+      press.tapped = ObjectRef(areaObject);
       area->onTap.Raise();
     }
   }
@@ -139,5 +141,6 @@ bool Input::PressStartedOverUI() { return sf::State().press.overUI; }
 bool Input::PressIsDrag() { return sf::State().press.drag; }
 Vec2 Input::PressStart() { return sf::State().press.start; }
 bool Input::MultiTouch() { return sf::State().press.multiTouch; }
+SceneObject *Input::TappedObject() { return sf::State().press.tapped.Get(); }
 
 } // namespace sf

@@ -43,8 +43,14 @@ struct TouchScene {
 
 TEST(Input, TapOverATouchAreaReachesItsHandler) {
   TouchScene s;
-  s.backend.Tap({990.0f, 560.0f});
+  s.backend.Press({990.0f, 560.0f});
+  s.backend.RunFrames(1);
+  s.backend.Release();
+  s.backend.RunFrames(1);
   EXPECT_EQ(s.planetTaps, 1);
+  EXPECT_EQ(sf::Input::TappedObject(), sf::Scene::Find("/Planet"));
+  s.backend.RunFrames(1);
+  EXPECT_EQ(sf::Input::TappedObject(), nullptr);
   s.backend.Tap({1200.0f, 560.0f});
   EXPECT_EQ(s.planetTaps, 1);
 }

@@ -2,8 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <GLFW/glfw3.h>
+#include <stb_image_write.h>
+
 #include <cstdlib>
 
+#include "platform/gl/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -22,13 +25,17 @@ GLFWwindow *CreateContextWindow(const WindowOptions &options, const int creation
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, creationApi);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   return glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
 }
+
+GLBackend *BackendOf(GLFWwindow *window) { return static_cast<GLBackend *>(glfwGetWindowUserPointer(window)); }
 } // namespace
 
 GLBackend::GLBackend(WindowOptions options_) : options(std::move(options_)) {}
 
 GLBackend::~GLBackend() {
+  renderer.reset();
   if (window != nullptr) {
     glfwDestroyWindow(window);
   }
@@ -58,7 +65,18 @@ bool GLBackend::Open() {
     return false;
   }
   glfwMakeContextCurrent(window);
-  glfwSwapInterval(1);
+  // A screenshot run should not wait for the display's refresh.
+  glfwSwapInterval(options.screenshotPath.empty() ? 1 : 0);
+  glfwSetWindowUserPointer(window, this);
+  glfwSetMouseButtonCallback(window, OnMouseButton);
+  glfwSetCursorPosCallback(window, OnCursor);
+  glfwSetScrollCallback(window, OnScroll);
+  glfwSetKeyCallback(window, OnKey);
+  renderer = std::make_unique<GLRenderer>();
+  if (!renderer->Initialize()) {
+    return false;
+  }
+  glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
   // A missing sound device is no reason to stop: the game then plays silently.
   audio.Open();
   return true;
@@ -66,24 +84,156 @@ bool GLBackend::Open() {
 
 double GLBackend::Clock() { return glfwGetTime(); }
 
+void GLBackend::OnMouseButton(GLFWwindow *window, const int button, const int action, int) {
+  if (button != GLFW_MOUSE_BUTTON_LEFT) {
+    return;
+  }
+  PendingInput &p = BackendOf(window)->pending;
+  if (action == GLFW_PRESS) {
+    p.pressed = true;
+    p.held = true;
+  } else if (action == GLFW_RELEASE) {
+    p.released = true;
+    p.held = false;
+  }
+}
+
+void GLBackend::OnCursor(GLFWwindow *window, const double x, const double y) {
+  PendingInput &p = BackendOf(window)->pending;
+  p.cursorX = x;
+  p.cursorY = y;
+}
+
+void GLBackend::OnScroll(GLFWwindow *window, double, const double y) { BackendOf(window)->pending.wheel += static_cast<float>(y); }
+
+void GLBackend::OnKey(GLFWwindow *window, const int key, int, const int action, int) {
+  if (action != GLFW_PRESS) {
+    return;
+  }
+  PendingInput &p = BackendOf(window)->pending;
+  if (key == GLFW_KEY_SPACE || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
+    p.confirm = true;
+  } else if (key == GLFW_KEY_ESCAPE) {
+    p.back = true;
+  } else if (key == GLFW_KEY_F11) {
+    p.fullscreen = true;
+  }
+}
+
+// GLFW reports the cursor in window coordinates from the top; the game wants framebuffer
+// pixels from the bottom, which differ on high-density screens.
+Vec2 GLBackend::CursorInFramebuffer() const {
+  int windowWidth = 1;
+  int windowHeight = 1;
+  glfwGetWindowSize(window, &windowWidth, &windowHeight);
+  const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(std::max(1, windowWidth));
+  const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(std::max(1, windowHeight));
+  return {static_cast<float>(pending.cursorX) * sx,
+          static_cast<float>(framebufferHeight) - static_cast<float>(pending.cursorY) * sy};
+}
+
+// The monitor's size when it reports a believable one, otherwise the desktop's 96 per inch
+// times its content scale.
+float GLBackend::DotsPerInch() const {
+  float xscale = 1.0f;
+  float yscale = 1.0f;
+  glfwGetWindowContentScale(window, &xscale, &yscale);
+  if (GLFWmonitor *monitor = glfwGetPrimaryMonitor(); monitor != nullptr) {
+    int widthMm = 0;
+    int heightMm = 0;
+    glfwGetMonitorPhysicalSize(monitor, &widthMm, &heightMm);
+    const GLFWvidmode *mode = glfwGetVideoMode(monitor);
+    if (mode != nullptr && widthMm > 50) {
+      const float dpi = static_cast<float>(mode->width) / (static_cast<float>(widthMm) / 25.4f);
+      if (dpi > 60.0f && dpi < 700.0f) {
+        return dpi;
+      }
+    }
+  }
+  return 96.0f * xscale;
+}
+
 void GLBackend::PollInput() {
   glfwPollEvents();
-  int width = 0;
-  int height = 0;
-  glfwGetFramebufferSize(window, &width, &height);
+  glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
   auto &in = Input::Mutable();
-  in.screenWidth = width;
-  in.screenHeight = height;
+  in.screenWidth = framebufferWidth;
+  in.screenHeight = framebufferHeight;
+  in.dotsPerInch = DotsPerInch();
+  const Vec2 pointer = CursorInFramebuffer();
+  in.pointerPressed = pending.pressed;
+  in.pointerReleased = pending.released;
+  in.pointerHeld = pending.held;
+  in.pointerPosition = pointer;
+  // The mouse is the one finger of a desktop.
+  in.touches.clear();
+  if (pending.held || pending.pressed) {
+    in.touches.push_back(Touch{0, pointer, pending.pressed ? Vec2{} : pointer - lastPointer});
+  }
+  in.wheel = pending.wheel;
+  in.confirmPressed = pending.confirm;
+  in.backPressed = pending.back;
+  lastPointer = pointer;
+  if (pending.fullscreen) {
+    ToggleFullscreen();
+  }
+  const bool held = pending.held;
+  const double x = pending.cursorX;
+  const double y = pending.cursorY;
+  pending = PendingInput{};
+  pending.held = held;
+  pending.cursorX = x;
+  pending.cursorY = y;
+}
+
+void GLBackend::ToggleFullscreen() {
+  if (glfwGetWindowMonitor(window) != nullptr) {
+    glfwSetWindowMonitor(window, nullptr, windowedX, windowedY, windowedWidth, windowedHeight, GLFW_DONT_CARE);
+    return;
+  }
+  GLFWmonitor *monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode *mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+  if (mode == nullptr) {
+    return;
+  }
+  glfwGetWindowPos(window, &windowedX, &windowedY);
+  glfwGetWindowSize(window, &windowedWidth, &windowedHeight);
+  glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
 void GLBackend::Present() {
-  glViewport(0, 0, Input::State().screenWidth, Input::State().screenHeight);
-  glClearColor(Background.r, Background.g, Background.b, Background.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  renderer->Render(framebufferWidth, framebufferHeight, Background);
+  ++framesPresented;
+  const bool screenshotDue = !options.screenshotPath.empty() && !screenshotDone && framesPresented >= options.screenshotFrames;
+  if (captureNext || screenshotDue) {
+    glFinish();
+    lastFrame = renderer->ReadPixels(framebufferWidth, framebufferHeight);
+    captureNext = false;
+  }
+  if (screenshotDue) {
+    if (WritePng(options.screenshotPath, framebufferWidth, framebufferHeight, lastFrame)) {
+      Log::Info("Screenshot written to " + options.screenshotPath);
+    } else {
+      Log::Error("Screenshot: cannot write " + options.screenshotPath);
+    }
+    screenshotDone = true;
+  }
   glfwSwapBuffers(window);
   audio.Update();
 }
 
-bool GLBackend::ShouldClose() { return glfwWindowShouldClose(window) != 0; }
+bool GLBackend::ShouldClose() { return screenshotDone || glfwWindowShouldClose(window) != 0; }
+
+size_t GLBackend::LastDrawCalls() const { return renderer ? renderer->LastDrawCalls() : 0; }
+
+bool GLBackend::WritePng(const std::string &path, const int width, const int height, const std::vector<uint8_t> &pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * 4) {
+    return false;
+  }
+  // PNG rows run from the top; the framebuffer's from the bottom.
+  const int stride = width * 4;
+  const uint8_t *last = pixels.data() + static_cast<size_t>(height - 1) * stride;
+  return stbi_write_png(path.c_str(), width, height, 4, last, -stride) != 0;
+}
 
 } // namespace sf
