@@ -16,6 +16,7 @@
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
+#include "support/audio_recorder.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ TEST_F(Audio, EveryEffectPlaysItsClipOnItsChannel) {
 
 TEST_F(Audio, ASecondEffectOnAChannelCutsTheFirstAndTheChannelsPlayTogether) {
   AudioManager &audio = Started();
+  const AudioRecorder recorder;
   audio.PlayVictory();
   backend.Advance(0.1f);
   audio.PlayButtonClickShort();
@@ -131,6 +133,21 @@ TEST_F(Audio, ASecondEffectOnAChannelCutsTheFirstAndTheChannelsPlayTogether) {
   EXPECT_TRUE(audio.soundUI->IsPlaying());
   EXPECT_EQ(audio.soundBattle->clip, audio.explosion);
   EXPECT_EQ(audio.soundUI->clip, audio.nextTurn);
+  EXPECT_EQ(recorder.UI(), (std::vector<std::string>{audio.victory, audio.buttonClickShort, audio.nextTurn}));
+  EXPECT_EQ(recorder.Battle(), std::vector<std::string>{audio.explosion});
+}
+
+TEST_F(Audio, TheRecorderSeesOnlyClipsSinceItsMarkEvenPastTheHistoryCap) {
+  AudioManager &audio = Started();
+  AudioRecorder recorder;
+  for (int i = 0; i < 300; ++i) {
+    audio.PlaySpark();
+  }
+  recorder.Mark();
+  audio.PlayAttack();
+  audio.PlayShip();
+  EXPECT_EQ(recorder.Battle(), std::vector<std::string>{audio.attack});
+  EXPECT_EQ(recorder.UI(), std::vector<std::string>{audio.ship});
 }
 
 TEST_F(Audio, FirstTrackFirstThenEveryTrackCanFollow) {
