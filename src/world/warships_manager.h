@@ -36,9 +36,10 @@ public:
   std::string SupportShipPM = "SupportShipPM";
   std::string SupportShipA = "SupportShipA";
   std::string SupportShipAM = "SupportShipAM";
-  std::string DefenseStationAnim = "DefenseStation";
+  std::string DefenseStationAnim = "DefenseStationAnim";
   // Badge pictures for levels 1 to 5, index level - 1.
-  std::array<std::string, 5> levelSprites{"level/1", "level/2", "level/3", "level/4", "level/5"};
+  std::array<std::string, 5> levelSprites{"badge/level/1", "badge/level/2", "badge/level/3", "badge/level/4",
+                                          "badge/level/5"};
 
   // Makes a warship under this object; an empty name takes the galaxy's next warship number.
   Warship &CreateWarship(::Owner owner, WarshipType type, const std::string &name);
