@@ -9,6 +9,12 @@
 #include "platform/physics.h"
 #include "world/warship.h"
 
+// Probes come with their own step of the build; until then no planet has one in flight.
+#if __has_include("world/space_probe.h")
+#include "world/space_probe.h"
+#define STARFOLD_HAS_SPACE_PROBE 1
+#endif
+
 namespace {
 
 // How long the conquest messages stay on the message line, in seconds.
@@ -250,6 +256,11 @@ void Planet::CancelProvidingTo() {
 }
 
 void Planet::Destroy() {
+#ifdef STARFOLD_HAS_SPACE_PROBE
+  if (SpaceProbe *probe = GetCommandCenter().Probe()) {
+    probe->Destroy(0.0f);
+  }
+#endif
   GalaxyManager *galaxy = Galaxy();
   if (galaxy != nullptr) {
     galaxy->DestroyAllCargosTo(*this);
