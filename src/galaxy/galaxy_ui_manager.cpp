@@ -59,6 +59,13 @@ void SetText(sf::SceneObject *object, const std::string &text) {
   }
 }
 
+// "+N" for the bonus labels (appending, since prefixing a temporary trips g++ 12's -Wrestrict).
+std::string Bonus(const int amount) {
+  std::string text = "+";
+  text += std::to_string(amount);
+  return text;
+}
+
 std::string HealthPicture(const int health) {
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   const auto index = static_cast<size_t>(std::clamp(health, 0, PictureNames::MaxHealth));
@@ -208,7 +215,7 @@ void GalaxyUIManager::ShowWarshipInfo(const Warship &warship) {
   FillInfo(Warship::TypeToString(warship.Type()), warship.Health(), warship.AttackWarship() - warship.Level());
   sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
   SetShown(levelBonus, warship.Level() > 0);
-  SetText(levelBonus, "+" + std::to_string(warship.Level()));
+  SetText(levelBonus, Bonus(warship.Level()));
   SetShown(warshipInfo->Find("UpgradeBonus"), false);
   SetShown(warshipInfo->Find("PlanetBonus"), warship.Type() == WarshipType::Bomber);
   warshipInfo->SetActive(true);
@@ -218,11 +225,11 @@ void GalaxyUIManager::ShowPlanetInfo(const Planet &planet) {
   FillInfo(planet.Object().Name(), planet.Health(), planet.Attack());
   sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
   SetShown(levelBonus, planet.HasArmyBonus());
-  SetText(levelBonus, "+" + std::to_string(Planet::ArmyBonus));
+  SetText(levelBonus, Bonus(Planet::ArmyBonus));
   const auto &base = static_cast<const Upgradable &>(planet.Buildings(BuildingType::MilitaryBase));
   sf::SceneObject *upgradeBonus = warshipInfo->Find("UpgradeBonus");
   SetShown(upgradeBonus, base.Upgraded());
-  SetText(upgradeBonus, "+" + std::to_string(Planet::UpgradeBonus));
+  SetText(upgradeBonus, Bonus(Planet::UpgradeBonus));
   SetShown(warshipInfo->Find("PlanetBonus"), false);
   warshipInfo->SetActive(true);
 }
