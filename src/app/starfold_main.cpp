@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "art/art.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -11,7 +12,9 @@
 #include "platform/random.h"
 
 namespace {
-void Usage() { std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH]\n"); }
+void Usage() {
+  std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--screenshot FILE [--frames N]]\n");
+}
 
 bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
   const size_t x = text.find('x');
@@ -43,6 +46,14 @@ int main(const int argc, char **argv) {
         std::fprintf(stderr, "starfold: --window wants WIDTHxHEIGHT, at least 320x240\n");
         return 2;
       }
+    } else if (arg == "--screenshot" && hasValue) {
+      window.screenshotPath = argv[++i];
+    } else if (arg == "--frames" && hasValue) {
+      window.screenshotFrames = std::atoi(argv[++i]);
+      if (window.screenshotFrames < 1) {
+        std::fprintf(stderr, "starfold: --frames wants a positive number\n");
+        return 2;
+      }
     } else {
       Usage();
       return 2;
@@ -51,6 +62,7 @@ int main(const int argc, char **argv) {
   std::error_code error;
   sf::Assets::SetExecutableDir(std::filesystem::canonical("/proc/self/exe", error).parent_path().string());
 
+  Art::Load();
   sf::GLBackend backend(window);
   if (!backend.Open()) {
     std::fprintf(stderr, "starfold: no display available (set DISPLAY, or run under xvfb-run)\n");

@@ -1,0 +1,17 @@
+#pragma once
+// The picture makers of the art module, one per family; each appends named pictures.
+#include "art/art.h"
+
+// The three types of one sprite index.
+void AddPlanetPictures(PictureList &out, int spriteIndex);
+void AddSpacePictures(PictureList &out);
+void AddShipPictures(PictureList &out);
+void AddEffectPictures(PictureList &out);
+void AddMarkerPictures(PictureList &out);
+void AddInterfacePictures(PictureList &out);
+void RegisterAnimationSets();
+
+// Frame names of the animated pictures, shared by the makers and the animation sets.
+struct FrameNames {
+  static std::string Frame(const std::string &base, const int index) { return base + "/" + std::to_string(index); }
+};

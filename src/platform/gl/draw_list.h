@@ -1,0 +1,104 @@
+#pragma once
+// The frame as data: the scene walked per camera into sorted, batched triangles. No GL here,
+// so building the list can be measured and tested on its own.
+#include <cstdint>
+#include <vector>
+
+#include "platform/gl/atlas.h"
+#include "platform/gl/font.h"
+#include "platform/texture.h"
+#include "platform/vec.h"
+
+namespace sf {
+
+class SceneObject;
+struct Camera;
+struct Label;
+
+enum class VertexMode : uint8_t { Picture = 0, Text = 1, TextOutline = 2 };
+enum class StencilUse : uint8_t { None, Write, Inside, Outside };
+
+struct Vertex {
+  float x, y;
+  float u, v;
+  uint8_t r, g, b, a; // premultiplied tint
+  float mode;
+};
+
+// A run of triangles that share a texture and stencil use.
+struct Batch {
+  int page = -1;               // atlas page, or -1 for a written texture
+  const Texture *texture = nullptr;
+  StencilUse stencil = StencilUse::None;
+  Rect scissor{};              // zero size: none
+  uint32_t first = 0;          // first index
+  uint32_t count = 0;          // index count
+};
+
+struct View {
+  Rect pixels;                 // viewport on the framebuffer
+  Rect world;                  // what it shows, in world units (or pixels for the overlay)
+  bool clear = false;
+  Color background;
+  bool usesMasks = false;
+  std::vector<Batch> batches;
+};
+
+struct FrameList {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<View> views;
+  std::vector<TexturePtr> textures; // written textures used this frame
+  size_t DrawCalls() const;
+};
+
+class DrawListBuilder {
+public:
+  DrawListBuilder(const Atlas &atlas, const Font &regular, const Font &bold)
+      : atlas(atlas), regular(regular), bold(bold) {}
+  // Every active camera by depth, then the screen-space canvases on top.
+  void Build(FrameList &frame);
+
+private:
+  struct Item {
+    float z = 0.0f;
+    int order = 0;
+    uint32_t sequence = 0;
+    int page = -1;
+    const Texture *texture = nullptr;
+    StencilUse stencil = StencilUse::None;
+    Rect scissor{};
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  void BuildCamera(const Camera &camera, FrameList &frame);
+  void BuildOverlay(FrameList &frame);
+  void Walk(SceneObject &object, const Camera *camera, Rect scissor, FrameList &frame);
+  void AddSprite(SceneObject &object, FrameList &frame);
+  void AddMask(SceneObject &object, FrameList &frame);
+  void AddLine(SceneObject &object, FrameList &frame);
+  void AddImage(SceneObject &object, Rect scissor, FrameList &frame);
+  void AddLabel(SceneObject &object, Rect scissor, FrameList &frame);
+  void AddText(const Label &label, Rect rect, float pixelsPerUnit, float z, Rect scissor, FrameList &frame);
+
+  Item &Begin(float z, int order, int page, const Texture *texture, StencilUse stencil, Rect scissor,
+              FrameList &frame);
+  void Quad(Item &item, FrameList &frame, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+            Color tint, VertexMode mode);
+  void Flush(View &view, FrameList &frame);
+  const AtlasEntry *White() const;
+
+  const Atlas &atlas;
+  const Font &regular;
+  const Font &bold;
+  std::vector<Item> items;
+  std::vector<Vertex> scratchVertices;
+  std::vector<uint32_t> scratchIndices;
+  uint32_t sequence = 0;
+  float pixelWorld = 1.0f; // world units per pixel in the current view
+};
+
+} // namespace sf
