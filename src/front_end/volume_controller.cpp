@@ -200,9 +200,7 @@ void VolumeController::Start() {
 }
 
 void VolumeController::Update() {
-  DragSlider(musicVolSlider);
-  DragSlider(soundFXVolSlider);
-  DragSlider(uiScaleSlider);
+  DragSliders();
   ShowSlider(musicVolSlider);
   ShowSlider(soundFXVolSlider);
   ShowSlider(uiScaleSlider);
@@ -217,18 +215,24 @@ void VolumeController::OnDestroy() {
   }
 }
 
-void VolumeController::DragSlider(sf::Slider *slider) const {
+void VolumeController::DragSliders() {
   const auto &in = sf::Input::State();
-  if (slider == nullptr || !in.pointerHeld || sf::Input::MultiTouch()) {
+  if (!in.pointerHeld || sf::Input::MultiTouch()) {
+    dragged = nullptr;
     return;
   }
-  const auto *rect = slider->Object().Get<sf::RectTransform>();
-  if (rect == nullptr || !rect->ContainsScreenPoint(sf::Input::PressStart())) {
-    return;
+  if (in.pointerPressed) {
+    dragged = nullptr;
+    for (sf::Slider *slider : {musicVolSlider, soundFXVolSlider, uiScaleSlider}) {
+      const auto *rect = slider != nullptr ? slider->Object().Get<sf::RectTransform>() : nullptr;
+      if (rect != nullptr && rect->ContainsScreenPoint(in.pointerPosition)) {
+        dragged = slider;
+        dragArea = rect->WorldRect();
+      }
+    }
   }
-  const sf::Rect area = rect->WorldRect();
-  if (area.width > 0.0f) {
-    slider->SetValue((in.pointerPosition.x - area.x) / area.width);
+  if (dragged != nullptr && dragArea.width > 0.0f) {
+    dragged->SetValue((in.pointerPosition.x - dragArea.x) / dragArea.width);
   }
 }
 

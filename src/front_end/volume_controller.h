@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "platform/vec.h"
 
 class VolumeController : public sf::Behaviour {
 public:
@@ -67,5 +68,10 @@ public:
   sf::Button *closeButton = nullptr;
 
 private:
-  void DragSlider(sf::Slider *slider) const;
+  // A press on a slider drags it; its rectangle is taken at the press, so resizing the interface
+  // while dragging the size slider does not move the ground under the finger.
+  void DragSliders();
+
+  sf::Slider *dragged = nullptr;
+  sf::Rect dragArea;
 };

@@ -133,12 +133,21 @@ TEST_F(OptionsPanel, InterfaceSizeScalesTheCanvasAndIsAppliedAtStart) {
   panel->uiScaleSlider->SetValue(0.0f);
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), VolumeController::MinUIScale);
 
+  // Held on the size slider while the interface grows under the finger, the value stays put.
+  const sf::Rect track = Control(VolumeController::UIScaleSliderName).Get<sf::RectTransform>()->WorldRect();
+  backend.Press({track.x + track.width * 2.0f / 3.0f, track.y + track.height * 0.5f});
+  backend.RunFrames(5);
+  EXPECT_NEAR(panel->uiScaleSlider->Value(), 2.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(sf::Canvas::UIScale(), 1.25f, 1e-3f);
+  backend.Release();
+  backend.RunFrames(1);
+
   sf::HeadlessBackend restarted;
   sf::Preferences::Reload();
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), 1.0f);
   AudioManager::AddToScreen();
   restarted.RunFrames(1);
-  EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), VolumeController::MinUIScale);
+  EXPECT_NEAR(sf::Canvas::UIScale(), 1.25f, 1e-3f);
 }
 
 } // namespace
