@@ -94,7 +94,7 @@ std::vector<SpaceProbe *> GalaxyManager::SpaceProbes() const {
 
 #ifdef STARFOLD_HAS_SPACE_PROBE
 SpaceProbe *GalaxyManager::CreateSpaceProbe(Planet &planet, const ::Owner owner, const std::optional<sf::Vec2> position) {
-  return &SpaceProbe::Create(*spaceProbes, planet, owner, animSpaceProbe, position);
+  return &SpaceProbe::Create(*spaceProbes, planet, animSpaceProbe, owner, position);
 }
 
 void GalaxyManager::DrawMinimapSpaceProbe(SpaceProbe &probe) {
@@ -184,13 +184,16 @@ Cargo *GalaxyManager::CreateCargo([[maybe_unused]] Planet &fromPlanet, [[maybe_u
   if (manager == nullptr) {
     return nullptr;
   }
-  Route &route = manager->GetRoute(fromPlanet, toPlanet);
-  Cargo &cargo = Cargo::Create(*cargos, cargoSprite, route, resources, position);
+  Route *route = manager->GetRoute(fromPlanet, toPlanet);
+  if (route == nullptr) {
+    return nullptr;
+  }
+  Cargo &cargo = Cargo::Create(*cargos, cargoSprite, *route, resources, position);
   cargo.SetTargetPosition(toPlanet.Object().Position().XY());
   cargo.onRouteDeactivated.Subscribe(this, "DeleteCargoGuidance", [this](Route *deactivated) {
-    OptionalParts::DeleteCargoGuidance(guidanceController, *deactivated->From(), *deactivated->To());
+    OptionalParts::DeleteCargoGuidance(guidanceController, deactivated->From(), deactivated->To());
   });
-  if (route.CargoCount() == 1) {
+  if (route->CargoList().size() == 1) {
     OptionalParts::AddCargoGuidance(guidanceController, fromPlanet, toPlanet);
   }
   return &cargo;
