@@ -169,6 +169,8 @@ void VolumeController::Awake() {
 }
 
 void VolumeController::Start() {
+  // Again here, for a screen that lays the panel out before its audio manager.
+  Awake();
   if (closeButton != nullptr) {
     if (auto *text = closeButton->Object().Find(TextName)) {
       text->Get<sf::Label>()->text = "Close";
