@@ -162,7 +162,9 @@ VolumeController &VolumeController::BuildPanel(sf::SceneObject &parent) {
   return controller;
 }
 
-void VolumeController::Awake() {
+void VolumeController::Awake() { RegisterWithAudio(); }
+
+void VolumeController::RegisterWithAudio() {
   if (auto *audio = AudioManager::Instance()) {
     audio->volumeController = this;
   }
@@ -170,7 +172,7 @@ void VolumeController::Awake() {
 
 void VolumeController::Start() {
   // Again here, for a screen that lays the panel out before its audio manager.
-  Awake();
+  RegisterWithAudio();
   if (closeButton != nullptr) {
     if (auto *text = closeButton->Object().Find(TextName)) {
       text->Get<sf::Label>()->text = "Close";

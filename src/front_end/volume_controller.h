@@ -68,6 +68,7 @@ public:
   sf::Button *closeButton = nullptr;
 
 private:
+  void RegisterWithAudio();
   // A press on a slider drags it; its rectangle is taken at the press, so resizing the interface
   // while dragging the size slider does not move the ground under the finger.
   void DragSliders();
