@@ -1,0 +1,167 @@
+// The pictures made by code: the same bytes on every run, every name the map asks for, and
+// animation sets whose frames all exist.
+#include <gtest/gtest.h>
+
+#include "art/art.h"
+#include "art/picture_names.h"
+#include "platform/animation.h"
+#include "platform/picture.h"
+#include "platform/scene_object.h"
+
+namespace {
+class PictureTest : public testing::Test {
+protected:
+  static void SetUpTestSuite() { Art::Load(); }
+
+  // Mean premultiplied colour of the opaque pixels.
+  static void MeanColor(const sf::Picture &picture, float &r, float &g, float &b) {
+    double sr = 0.0, sg = 0.0, sb = 0.0;
+    int count = 0;
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
+      if (picture.pixels[i + 3] > 200) {
+        sr += picture.pixels[i];
+        sg += picture.pixels[i + 1];
+        sb += picture.pixels[i + 2];
+        ++count;
+      }
+    }
+    r = static_cast<float>(sr / std::max(1, count));
+    g = static_cast<float>(sg / std::max(1, count));
+    b = static_cast<float>(sb / std::max(1, count));
+  }
+};
+
+TEST_F(PictureTest, BuildingTwiceGivesTheSameBytes) {
+  const PictureList first = Art::Build();
+  const PictureList second = Art::Build();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].first, second[i].first);
+    EXPECT_EQ(first[i].second.pixels, second[i].second.pixels) << first[i].first;
+  }
+}
+
+TEST_F(PictureTest, EveryPictureTheMapNamesExists) {
+  std::vector<std::string> names = {PictureNames::SpaceProbe, PictureNames::Cargo, PictureNames::DefenseStation,
+                                    PictureNames::BlackHole, PictureNames::SightMask, PictureNames::AttackReady,
+                                    PictureNames::ProvidingPlanet, PictureNames::MoveTarget, PictureNames::Selection,
+                                    PictureNames::WarpStation, PictureNames::WarpDestination,
+                                    PictureNames::MinimapAsteroid, PictureNames::MinimapBlackHole,
+                                    PictureNames::MinimapTarget, PictureNames::MinimapWarpStation,
+                                    PictureNames::MinimapWarpDestination, PictureNames::BackgroundNebula,
+                                    PictureNames::BackgroundStars, PictureNames::Panel, PictureNames::Window,
+                                    PictureNames::Button, PictureNames::PopupButton, PictureNames::White};
+  for (int i = 0; i < PictureNames::PlanetSpriteCount; ++i) {
+    for (const PlanetType type : {PlanetType::Uninhabitable, PlanetType::Terraformable, PlanetType::Habitable}) {
+      names.push_back(PictureNames::Planet(i, type));
+    }
+  }
+  for (int i = 0; i < PictureNames::AsteroidSpriteCount; ++i) {
+    names.push_back(PictureNames::Asteroid(i));
+  }
+  for (int health = 0; health <= 100; ++health) {
+    names.push_back(PictureNames::HealthBar(health));
+  }
+  for (int level = 1; level <= 5; ++level) {
+    names.push_back(PictureNames::LevelBadge(level));
+  }
+  for (int i = 0; i < 3; ++i) {
+    names.push_back(PictureNames::MinimapPlanet(static_cast<Owner>(i)));
+    names.push_back(PictureNames::MinimapSpaceProbe(static_cast<Owner>(i)));
+    names.push_back(PictureNames::MinimapWarship(i));
+  }
+  for (const std::string &name : names) {
+    const sf::Picture *picture = sf::Pictures::Find(name);
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height * 4) << name;
+  }
+}
+
+TEST_F(PictureTest, PlanetAndAsteroidNamesEndInTheirTypeAndIndex) {
+  EXPECT_EQ(PictureNames::Planet(7, PlanetType::Habitable).back(), '2');
+  EXPECT_EQ(PictureNames::Asteroid(3).back(), '3');
+}
+
+TEST_F(PictureTest, HealthBarsFillWithTheirValue) {
+  const auto filled = [](const int health) {
+    const sf::Picture &bar = *sf::Pictures::Find(PictureNames::HealthBar(health));
+    const int row = bar.height / 2;
+    int bright = 0;
+    for (int x = 0; x < bar.width; ++x) {
+      const uint8_t *p = &bar.pixels[(static_cast<size_t>(row) * bar.width + x) * 4];
+      bright += (p[0] + p[1]) > 300 ? 1 : 0;
+    }
+    return bright;
+  };
+  EXPECT_EQ(filled(0), 0);
+  EXPECT_LT(filled(30), filled(60));
+  EXPECT_LT(filled(60), filled(100));
+}
+
+TEST_F(PictureTest, SidesHaveTheirColours) {
+  for (int t = 1; t < WarshipTypeCount; ++t) {
+    float r = 0, g = 0, b = 0;
+    MeanColor(*sf::Pictures::Find(PictureNames::Warship(static_cast<WarshipType>(t), Owner::Player)), r, g, b);
+    EXPECT_GT(b, r) << "player ships are blue-violet";
+    MeanColor(*sf::Pictures::Find(PictureNames::Warship(static_cast<WarshipType>(t), Owner::Alien)), r, g, b);
+    EXPECT_GT(r, b) << "alien ships are gold";
+  }
+}
+
+TEST_F(PictureTest, AnimationSetsShowExistingPictures) {
+  std::vector<std::string> sets = {AnimationNames::SpaceProbe, AnimationNames::Shot, AnimationNames::SparkShot,
+                                   AnimationNames::ExplosionShot, AnimationNames::LaserShot,
+                                   AnimationNames::SparkLaserShot, AnimationNames::ExplosionLaserShot,
+                                   AnimationNames::SparkBombShot, AnimationNames::ExplosionBombShot,
+                                   AnimationNames::WarpActivate, AnimationNames::BlackHole,
+                                   AnimationNames::DefenseStation};
+  for (const Owner owner : {Owner::Player, Owner::Alien}) {
+    for (int t = 1; t < WarshipTypeCount; ++t) {
+      sets.push_back(AnimationNames::Warship(static_cast<WarshipType>(t), owner, false));
+      sets.push_back(AnimationNames::Warship(static_cast<WarshipType>(t), owner, true));
+    }
+  }
+  for (const std::string &name : sets) {
+    const sf::AnimationSet *set = sf::AnimationSet::Find(name);
+    ASSERT_NE(set, nullptr) << name;
+    for (const auto &state : set->states) {
+      EXPECT_GT(state.length, 0.0f) << name << " " << state.name;
+      for (const auto &frame : state.frames) {
+        EXPECT_NE(sf::Pictures::Find(frame), nullptr) << name << " shows " << frame;
+      }
+    }
+  }
+}
+
+TEST_F(PictureTest, WarshipsLaunchMoveAndStop) {
+  sf::SceneObject ship("Ship");
+  auto &animator = ship.Add<sf::Animator>();
+  animator.SetAnimationSet("DestroyerP");
+  EXPECT_EQ(animator.State(), AnimationNames::IdleState);
+  animator.SetTrigger(AnimationNames::LaunchTrigger);
+  EXPECT_EQ(animator.State(), AnimationNames::LaunchState);
+  animator.Advance(1.0f);
+  EXPECT_EQ(animator.State(), AnimationNames::MoveState);
+  animator.SetTrigger(AnimationNames::StopTrigger);
+  EXPECT_EQ(animator.State(), AnimationNames::IdleState);
+  animator.SetAnimationSet("DestroyerPM");
+  EXPECT_EQ(animator.State(), AnimationNames::MoveState) << "a ship loaded under way keeps moving";
+}
+
+TEST_F(PictureTest, OneShotEffectsEndInTheirPlayState) {
+  sf::SceneObject effect("Explosion");
+  auto &animator = effect.Add<sf::Animator>();
+  std::string entered;
+  float length = 0.0f;
+  animator.onStateEnter.Subscribe(&effect, "end", [&](const std::string &state, const float l) {
+    entered = state;
+    length = l;
+  });
+  animator.SetAnimationSet(AnimationNames::ExplosionBombShot);
+  EXPECT_TRUE(animator.CurrentFrame().empty()) << "nothing shows while the shot is on its way";
+  animator.Advance(0.6f);
+  EXPECT_EQ(entered, AnimationNames::PlayState);
+  EXPECT_GT(length, 0.5f);
+  EXPECT_FALSE(animator.CurrentFrame().empty());
+}
+} // namespace
