@@ -22,7 +22,7 @@ PictureList Run(const Maker &maker) {
 // fixed order, which keeps the output the same however the threads run.
 PictureList Art::Build() {
   std::vector<Maker> makers = {AddShipPictures, AddSpacePictures, AddEffectPictures, AddMarkerPictures,
-                               AddInterfacePictures};
+                               AddInterfacePictures, AddHudPictures};
   for (int index = 0; index < PictureNames::PlanetSpriteCount; ++index) {
     makers.emplace_back([index](PictureList &out) { AddPlanetPictures(out, index); });
   }

@@ -84,6 +84,7 @@ struct PictureNames {
   static constexpr const char *IconClose = "icon/close";
   static constexpr const char *IconSupply = "icon/supply";
   static constexpr const char *IconDefense = "icon/defense";
+  static constexpr const char *IconAlert = "icon/alert";
 
   static std::string Side(const Owner owner) { return owner == Owner::Player ? "player" : "alien"; }
 };
