@@ -66,6 +66,7 @@ std::shared_ptr<::ExploredTexture> GalaxyManager::MakeExploredTexture() {
 void GalaxyManager::BindMapObjectContainers() {
 #ifdef STARFOLD_HAS_CARGO
   EnsureComponent<CargoManager>(*cargos);
+  cargos->Get<CargoManager>()->planets = planets;
 #endif
 #ifdef STARFOLD_HAS_WARP_DESTINATION
   EnsureComponent<WarpDestination>(*warpDestination);
