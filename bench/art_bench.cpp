@@ -12,6 +12,7 @@ static void BM_BuildAllPictures(benchmark::State &state) {
   }
   state.counters["pictures"] = static_cast<double>(count);
 }
-BENCHMARK(BM_BuildAllPictures)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// The pictures are made on several threads, so the wall clock is what counts.
+BENCHMARK(BM_BuildAllPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 BENCHMARK_MAIN();
