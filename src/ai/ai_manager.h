@@ -1,30 +1,187 @@
 #pragma once
-// The alien computer player: the alien planets it manages, its pooled inventory and its
-// diagnostic "AI: " lines.
+// The alien computer player. It manages the alien planets and warships, pays everything from one
+// pooled inventory, and once per turn runs the alien side's economy, warship production, attack
+// missions and fleet orders. It also chooses the targets of the automatic attacks of the end of turn.
+// The galaxy file carries its tuning, so a galaxy can make the alien stronger or weaker.
+//
+// The turn runs in ai_manager.cpp, the economy in ai_economy.cpp, expansion by probes in
+// ai_expansion.cpp, production and fleet orders in ai_fleet.cpp, targets in ai_targets.cpp and the
+// path queries in ai_paths.cpp.
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "ai/ai_random_work.h"
+#include "platform/scene_object.h"
+#include "platform/vec.h"
 #include "world/resources_base.h"
 #include "world/resources_collective.h"
+#include "world/types.h"
 
+class GalaxyManager;
+class IWarObject;
+class Movable;
 class Planet;
+class Warship;
 
 class AIManager {
 public:
+  static constexpr float BomberChance = 0.3f;
+  static constexpr ResourceArray DefaultWarshipModeThreshold{50, 50, 30, 50, 0};
+  static constexpr int DefaultAttackMissionThreshold = 10;
+  static constexpr int DefaultDefenseWarshipsMinSize = 7;
+  static constexpr int DefaultAttackWarshipsMaxSize = 10;
+  static constexpr float DefaultResourceGainMultiplier = 0.5f;
+  static constexpr float DefaultSupplyMultiplier = 1.0f;
+
+  // What an automatic attack goes for; no target when nothing is in range.
+  struct AttackTarget {
+    IWarObject *target = nullptr;
+    sf::SceneObject *targetObject = nullptr;
+    bool isPlanetAttack = false;
+  };
+
+  // The galaxy whose containers and counts the alien plays on; it owns this player.
+  explicit AIManager(GalaxyManager &galaxy);
+
+  // --- State.
+  const ResourceArray &WarshipModeThreshold() const { return warshipModeThreshold; }
+  void SetWarshipModeThreshold(const ResourceArray &value) { warshipModeThreshold = value; }
   ::ResourcesCollective &Resources() { return resources; }
   const ::ResourcesCollective &Resources() const { return resources; }
   // In order of registration; a planet is listed only while the alien owns it.
   const std::vector<Planet *> &Planets() const { return planets; }
+  // In order of registration, from creation or load until destruction.
+  const std::vector<Warship *> &Warships() const { return warships; }
+  Planet *SettlingTargetPlanet() const { return settlingTargetPlanet.Get(); }
+  void SetSettlingTargetPlanet(Planet *planet);
+  const AIRandomWorkChanceTable &AIRandomWorkChances() const { return aIRandomWorkChances; }
+  float AIRandomWorkChance(const AIRandomWork work) const { return aIRandomWorkChances[ToIndex(work)]; }
+  void SetAIRandomWorkChance(const AIRandomWork work, const float chance) { aIRandomWorkChances[ToIndex(work)] = chance; }
+  int AttackMissionThreshold() const { return attackMissionThreshold; }
+  void SetAttackMissionThreshold(const int value) { attackMissionThreshold = value; }
+  int DefenseWarshipsMinSize() const { return defenseWarshipsMinSize; }
+  void SetDefenseWarshipsMinSize(const int value) { defenseWarshipsMinSize = value; }
+  int AttackWarshipsMaxSize() const { return attackWarshipsMaxSize; }
+  void SetAttackWarshipsMaxSize(const int value) { attackWarshipsMaxSize = value; }
+  float ResourceGainMultiplier() const { return resourceGainMultiplier; }
+  void SetResourceGainMultiplier(const float value) { resourceGainMultiplier = value; }
+  float SupplyMultiplier() const { return supplyMultiplier; }
+  void SetSupplyMultiplier(const float value) { supplyMultiplier = value; }
+  Planet *AttackMission() const { return attackMission.Get(); }
+  // A set kept in the order its ships joined; each is also in Warships.
+  const std::vector<Warship *> &AttackMissionWarships() const { return attackMissionWarships; }
+  bool IsInAttackMission(const Warship &warship) const;
 
+  // The loader's call once every planet and warship exists; Planets and Warships stay as they are.
+  // Chances beyond the given ones keep their current values.
+  void Init(const ResourceArray &warshipModeThreshold, const ResourceArray &inventory, Planet *settlingTargetPlanet,
+            const std::vector<float> &aIRandomWorkChances, int attackMissionThreshold, int defenseWarshipsMinSize,
+            int attackWarshipsMaxSize, float resourceGainMultiplier, float supplyMultiplier, Planet *attackMission,
+            std::vector<Warship *> attackMissionWarships);
+
+  // --- The turn.
+  void TakeTurn();
+  // One draw: true when chance is at least a uniform float of 0..1.
+  static bool RandomPerform(float chance);
+  // One logged draw against the work's chance.
+  bool RandomPerformWork(AIRandomWork work);
+  // The catch-up bonus on the alien's gain while the player mines on many more planets.
+  float ComputeDefensiveMultiplier() const;
+  // The alien's scaled supply, rounded to the nearest integer, halves to even.
+  int TotalSupplyProduction() const;
+  // The pool's stocks after paying for a warship of the type, none below 0; the pool is unchanged.
+  ResourceArray UseFromTempInventory(WarshipType type) const;
+  // Every stock strictly above its threshold.
+  bool HasMoreThanThreshold(const ResourceArray &inventory) const;
+
+  // --- Path queries: whether a straight segment runs through a hazard or a player planet's sight.
+  // Hidden objects count like shown ones.
+  bool PlayerPlanetInPath(sf::Vec2 point1, sf::Vec2 point2) const;
+  bool BlackHoleInPath(sf::Vec2 point1, sf::Vec2 point2) const;
+  bool AsteroidInPath(sf::Vec2 point1, sf::Vec2 point2) const;
+
+  // --- Bookkeeping by other parts of the game.
   // Adds the initial inventory, when given, to the pool.
   void AddPlanet(Planet &planet, const std::optional<ResourceArray> &initialInventory = std::nullopt);
   void RemovePlanet(const Planet &planet);
+  void AddWarship(Warship &warship);
+  // Also takes the ship out of the attack mission.
+  void RemoveWarship(const Warship &warship);
 
   // "AI: " + log, then the pool's inventory line when given.
   static void AILog(std::string_view log, const ResourcesBase *resources = nullptr);
 
+  // --- Economy.
+  void BuildEveryPossibleMines();
+  void BuildEveryPossibleFarms();
+  void BuildEveryPossibleResidence();
+  void BuildEveryPossibleMilitaryBase();
+  Planet *FindPlanetToUpdateMine() const;
+  void UpgradeOneMine();
+  Planet *FindPlanetToUpdateFarm() const;
+  void UpgradeOneFarm();
+  Planet *FindPlanetToUpdateMilitaryBase() const;
+  void UpgradeOneMilitaryBase();
+  Planet *FindPlanetToTerraform() const;
+  void TerraformOnePlanet();
+
+  // --- Expansion by space probes.
+  std::vector<Planet *> GetSpaceProbeLaunchCandidatePlanets() const;
+  Planet *FindNearestEmptyPlanet(sf::Vec2 position) const;
+  void LaunchOnePossibleSpaceProbe();
+  // The arrival handler of the alien's settling probe, after each of its steps.
+  void Settle(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
+
+  // --- Warships and fleet.
+  WarshipType CheckWarshipMode() const;
+  WarshipType SelectWarshipToMake();
+  Planet *FindPlanetToMakeWarship() const;
+  bool MakeWarship(WarshipType type);
+  void SetAttackMission();
+  void SelectAttackMission(int maxFleetSize);
+  std::vector<Warship *> ChooseAttackMissionWarships() const;
+  void MoveWarships();
+  void SetTargetPositionIfSafe(Warship &warship, const Planet &planet) const;
+  static sf::Vec2 RandomPositionAroundPlanet(const Warship &warship, const Planet &planet);
+  std::vector<Planet *> SelectTwoClosestAlienPlanets(const Warship &warship) const;
+  Planet *ClosestAlienPlanetWithMilitaryBase(sf::Vec2 pos) const;
+  bool IsPlayerWarshipInRange(sf::Vec2 pos, float range) const;
+  bool IsPlayerPlanetInRange(const Warship &alienWarship) const;
+
+  // --- Targets of the automatic attacks; they depend on the containers alone.
+  // A bomber goes for planets first, everything else for warships first.
+  static AttackTarget AlienAttackTurn(const IWarObject &attacker, sf::Vec2 attackerPos, float range,
+                                      const sf::SceneObject &warships, const sf::SceneObject &planets);
+  // Support ships first, then bombers, then the rest; the weakest of a rank; the first on a tie.
+  static Warship *FindWarshipTarget(sf::Vec2 attackerPos, Owner attackerOwner, float range,
+                                    const sf::SceneObject &warships);
+  // The first player planet in range.
+  static Planet *FindPlanetTarget(sf::Vec2 attackerPos, float range, const sf::SceneObject &planets);
+
 private:
+  // Free supply: the alien's production less what its warships use.
+  int FreeSupply() const;
+  bool QualifiesForWarshipMode(WarshipType type, int freeSupply) const;
+  bool CanAffordWarship(WarshipType type, int freeSupply) const;
+  bool IsPathClearOfHazards(sf::Vec2 point1, sf::Vec2 point2) const;
+  void GiveMissionOrder(Warship &warship);
+  void GivePatrolOrder(Warship &warship);
+  void EndAttackMission();
+  void StartAttackMission();
+
+  GalaxyManager &galaxy;
+  ResourceArray warshipModeThreshold = DefaultWarshipModeThreshold;
   ::ResourcesCollective resources;
   std::vector<Planet *> planets;
+  std::vector<Warship *> warships;
+  sf::Ref<Planet> settlingTargetPlanet;
+  AIRandomWorkChanceTable aIRandomWorkChances = DefaultAIRandomWorkChances;
+  int attackMissionThreshold = DefaultAttackMissionThreshold;
+  int defenseWarshipsMinSize = DefaultDefenseWarshipsMinSize;
+  int attackWarshipsMaxSize = DefaultAttackWarshipsMaxSize;
+  float resourceGainMultiplier = DefaultResourceGainMultiplier;
+  float supplyMultiplier = DefaultSupplyMultiplier;
+  sf::Ref<Planet> attackMission;
+  std::vector<Warship *> attackMissionWarships;
 };

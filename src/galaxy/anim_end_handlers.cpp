@@ -1,7 +1,7 @@
 #include "galaxy/anim_end_handlers.h"
 
+#include "ai/ai_manager.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/optional_parts.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
 #include "world/planet.h"
@@ -73,7 +73,7 @@ void OnExplosionEnd::OnEnd(const float length) {
     if (warship->Owner() == Owner::Alien) {
       warship->SetOwner(Owner::None);
       if (galaxy != nullptr) {
-        OptionalParts::RemoveAlienWarship(galaxy->AIManager(), *warship);
+        galaxy->AIManager()->RemoveWarship(*warship);
       }
     }
     sf::Scene::Destroy(exploded->Find("Sprite"), length / 2.0f);

@@ -1,7 +1,9 @@
 #include "galaxy/galaxy_manager.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "ai/ai_manager.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "galaxy/optional_parts.h"
@@ -53,7 +55,7 @@ template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
 } // namespace
 
 GalaxyManager::GalaxyManager()
-    : exploredTexture(MakeExploredTexture()), aiManager(OptionalParts::CreateAIManager()) {
+    : exploredTexture(MakeExploredTexture()), aiManager(std::make_shared<::AIManager>(*this)) {
   healthSprites.reserve(HealthSpriteCount);
   for (int health = 0; health < HealthSpriteCount; ++health) {
     healthSprites.push_back("health/" + std::to_string(health));

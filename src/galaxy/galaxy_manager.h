@@ -117,7 +117,7 @@ public:
   ::ExploredTexture &ExploredTexture() const { return *exploredTexture; }
   sf::Rect MinimapCameraRect() const { return minimapCameraRect; }
   void SetMinimapCameraRect(const sf::Rect value) { minimapCameraRect = value; }
-  // The alien player; none only in a build without it.
+  // The alien player, made with the controller.
   ::AIManager *AIManager() const { return aiManager.get(); }
 
   // --- Interaction state.

@@ -2,6 +2,7 @@
 // creation, repairs and the reset of the per-turn flags.
 #include "galaxy/galaxy_manager.h"
 
+#include "ai/ai_manager.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "galaxy/optional_parts.h"
@@ -87,8 +88,8 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     if (station == nullptr || !station->IsDefenseStation()) {
       continue;
     }
-    Warship *target = OptionalParts::FindWarshipTarget(aiManager.get(), station->CurrentPosition(), station->Owner(),
-                                                       station->Range(), warshipsManager->Object());
+    Warship *target = ::AIManager::FindWarshipTarget(station->CurrentPosition(), station->Owner(), station->Range(),
+                                                     warshipsManager->Object());
     if (target == nullptr) {
       continue;
     }
@@ -100,17 +101,18 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   }
 
   // Phase B: alien warships, in the alien player's order.
-  for (const sf::Ref<Warship> &handle : Handles(OptionalParts::AlienWarships(aiManager.get()))) {
+  // Held as handles: a ship whose explosion ends during a pause leaves the alien's list meanwhile.
+  for (const sf::Ref<Warship> &handle : Handles(aiManager->Warships())) {
     Warship *warship = Alive(handle);
-    if (warship == nullptr) {
+    if (warship == nullptr || warship->Owner() != Owner::Alien) {
       continue;
     }
-    const auto target = OptionalParts::AlienAttackTurn(aiManager.get(), *warship, warship->CurrentPosition(),
-                                                       warship->Range(), warshipsManager->Object(), *planets);
+    const auto target = ::AIManager::AlienAttackTurn(*warship, warship->CurrentPosition(), warship->Range(),
+                                                     warshipsManager->Object(), *planets);
     if (target.target == nullptr || target.targetObject == nullptr) {
       continue;
     }
-    const int value = target.isPlanet ? warship->AttackPlanet() : warship->AttackWarship();
+    const int value = target.isPlanetAttack ? warship->AttackPlanet() : warship->AttackWarship();
     Attack(value, *warship, *target.target, warship->Object(), *target.targetObject, false);
     co_await sf::Wait(AIAttackDelay);
     if (!stillHere()) {
@@ -119,13 +121,14 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   }
 
   // Phase C: alien planets with a military base.
-  for (const sf::Ref<Planet> &handle : Handles(OptionalParts::AlienPlanets(aiManager.get()))) {
+  // A planet conquered during a pause has left the alien's list and no longer attacks.
+  for (const sf::Ref<Planet> &handle : Handles(aiManager->Planets())) {
     Planet *planet = Alive(handle);
-    if (planet == nullptr || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+    if (planet == nullptr || planet->Owner() != Owner::Alien || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
       continue;
     }
-    const auto target = OptionalParts::AlienAttackTurn(aiManager.get(), *planet, planet->Object().Position().XY(),
-                                                       planet->GlobalRadius(), warshipsManager->Object(), *planets);
+    const auto target = ::AIManager::AlienAttackTurn(*planet, planet->Object().Position().XY(),
+                                                     planet->GlobalRadius(), warshipsManager->Object(), *planets);
     if (target.target == nullptr || target.targetObject == nullptr) {
       continue;
     }
@@ -144,7 +147,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
       planet->Cultivate();
     }
   }
-  OptionalParts::TakeAlienTurn(aiManager.get());
+  aiManager->TakeTurn();
   MoveCargos();
   MoveSpaceProbes();
   MoveWarships();

@@ -2,9 +2,7 @@
 
 #include "platform/scene.h"
 #include "world/planet.h"
-#include "world/warship.h"
 
-#include "ai/ai_manager.h"
 #if __has_include("presentation/planet_visualizer.h")
 #include "presentation/planet_visualizer.h"
 #define STARFOLD_HAS_PLANET_VISUALIZER 1
@@ -38,81 +36,6 @@ namespace {
   return canvas != nullptr ? canvas->Find("ObjectiveStars") : nullptr;
 }
 } // namespace
-
-// The alien player's turn and target choices are called by their names as soon as it has them.
-template <typename AI> std::vector<Warship *> WarshipsOf(const AI &ai) {
-  if constexpr (requires { ai.Warships(); }) {
-    return std::vector<Warship *>(ai.Warships().begin(), ai.Warships().end());
-  } else {
-    return {};
-  }
-}
-
-template <typename AI>
-Warship *WarshipTargetOf(AI &ai, const sf::Vec2 pos, const Owner owner, const float range, sf::SceneObject &warships) {
-  if constexpr (requires { ai.FindWarshipTarget(pos, owner, range, warships); }) {
-    return ai.FindWarshipTarget(pos, owner, range, warships);
-  } else {
-    return nullptr;
-  }
-}
-
-template <typename AI>
-AttackTarget AttackTargetOf(AI &ai, IWarObject &attacker, const sf::Vec2 pos, const float range,
-                            sf::SceneObject &warships, sf::SceneObject &planets) {
-  if constexpr (requires { ai.AlienAttackTurn(attacker, pos, range, warships, planets); }) {
-    const auto [target, isPlanet] = ai.AlienAttackTurn(attacker, pos, range, warships, planets);
-    auto *component = dynamic_cast<sf::Component *>(target);
-    if (component == nullptr) {
-      return {};
-    }
-    return {dynamic_cast<IWarObject *>(component), &component->Object(), isPlanet};
-  } else {
-    return {};
-  }
-}
-
-template <typename AI> void TakeTurnOf(AI &ai) {
-  if constexpr (requires { ai.TakeTurn(); }) {
-    ai.TakeTurn();
-  }
-}
-
-template <typename AI> void RemoveWarshipOf(AI &ai, Warship &warship) {
-  if constexpr (requires { ai.RemoveWarship(warship); }) {
-    ai.RemoveWarship(warship);
-  }
-}
-
-std::shared_ptr<AIManager> CreateAIManager() { return std::make_shared<AIManager>(); }
-
-std::vector<Warship *> AlienWarships(const AIManager *ai) { return ai != nullptr ? WarshipsOf(*ai) : std::vector<Warship *>{}; }
-
-std::vector<Planet *> AlienPlanets(const AIManager *ai) {
-  return ai != nullptr ? std::vector<Planet *>(ai->Planets().begin(), ai->Planets().end()) : std::vector<Planet *>{};
-}
-
-Warship *FindWarshipTarget(AIManager *ai, const sf::Vec2 attackerPos, const Owner attackerOwner, const float range,
-                           sf::SceneObject &warships) {
-  return ai != nullptr ? WarshipTargetOf(*ai, attackerPos, attackerOwner, range, warships) : nullptr;
-}
-
-AttackTarget AlienAttackTurn(AIManager *ai, IWarObject &attacker, const sf::Vec2 attackerPos, const float range,
-                             sf::SceneObject &warships, sf::SceneObject &planets) {
-  return ai != nullptr ? AttackTargetOf(*ai, attacker, attackerPos, range, warships, planets) : AttackTarget{};
-}
-
-void TakeAlienTurn(AIManager *ai) {
-  if (ai != nullptr) {
-    TakeTurnOf(*ai);
-  }
-}
-
-void RemoveAlienWarship(AIManager *ai, Warship &warship) {
-  if (ai != nullptr) {
-    RemoveWarshipOf(*ai, warship);
-  }
-}
 
 void AddPlanetVisualizer([[maybe_unused]] sf::SceneObject &planets) {
 #ifdef STARFOLD_HAS_PLANET_VISUALIZER

@@ -1,40 +1,18 @@
 #pragma once
-// The galaxy controller's calls into parts of the game that are built in later steps: the alien
-// player, the presentation of the map (planet drawing, guidance lines, popup buttons, the
-// objective panel) and the autosave. Each call goes to its part when that part is in the build and
+// The galaxy controller's calls into parts of the game that are built in later steps: the
+// presentation of the map (planet drawing, guidance lines, popup buttons, the objective panel) and
+// the autosave. Each call goes to its part when that part is in the build and
 // does nothing (or finds nothing) while it is not, so the rules run and are tested before it lands.
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/scene_object.h"
 #include "platform/vec.h"
-#include "world/types.h"
 
-class AIManager;
 class GuidanceController;
-class IWarObject;
 class Planet;
-class Warship;
 
 namespace OptionalParts {
-
-// --- The alien player.
-std::shared_ptr<AIManager> CreateAIManager();
-std::vector<Warship *> AlienWarships(const AIManager *ai);
-std::vector<Planet *> AlienPlanets(const AIManager *ai);
-Warship *FindWarshipTarget(AIManager *ai, sf::Vec2 attackerPos, Owner attackerOwner, float range,
-                           sf::SceneObject &warships);
-struct AttackTarget {
-  IWarObject *target = nullptr;
-  sf::SceneObject *targetObject = nullptr;
-  bool isPlanet = false;
-};
-AttackTarget AlienAttackTurn(AIManager *ai, IWarObject &attacker, sf::Vec2 attackerPos, float range,
-                             sf::SceneObject &warships, sf::SceneObject &planets);
-void TakeAlienTurn(AIManager *ai);
-void RemoveAlienWarship(AIManager *ai, Warship &warship);
 
 // --- Map presentation.
 void AddPlanetVisualizer(sf::SceneObject &planets);

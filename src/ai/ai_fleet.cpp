@@ -1,0 +1,334 @@
+// The alien fleet: which warship to build and when to build several in a row, attack missions
+// against player planets, and the orders to idle warships (stand and fight, patrol, defend,
+// retreat for repairs, or head for the mission's planet).
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ai/ai_manager.h"
+#include "galaxy/galaxy_manager.h"
+#include "platform/random.h"
+#include "world/building.h"
+#include "world/math_helper.h"
+#include "world/planet.h"
+#include "world/warship.h"
+#include "world/warships_manager.h"
+
+namespace {
+// An undamaged warship patrols; a damaged one goes for repairs.
+constexpr int FullHealth = 100;
+
+sf::Vec2 PositionOf(const Planet &planet) { return planet.Object().Position().XY(); }
+
+int SupplyUseOf(const WarshipType type) { return Warship::SupplyUse[ToIndex(type)]; }
+
+const ResourceMap &CostOf(const WarshipType type) { return Warship::Cost[ToIndex(type)]; }
+} // namespace
+
+// --- Production.
+
+bool AIManager::QualifiesForWarshipMode(const WarshipType type, const int freeSupply) const {
+  return HasMoreThanThreshold(UseFromTempInventory(type)) && freeSupply >= SupplyUseOf(type);
+}
+
+bool AIManager::CanAffordWarship(const WarshipType type, const int freeSupply) const {
+  return freeSupply >= SupplyUseOf(type) && resources.HasEnoughCost(CostOf(type));
+}
+
+WarshipType AIManager::CheckWarshipMode() const {
+  const int freeSupply = FreeSupply();
+  const bool bomberOK = Warship::IsTypeAvailable(WarshipType::Bomber, galaxy.Package()) &&
+                        QualifiesForWarshipMode(WarshipType::Bomber, freeSupply);
+  const bool destroyerOK = QualifiesForWarshipMode(WarshipType::Destroyer, freeSupply);
+  if (bomberOK && destroyerOK) {
+    return sf::Random::Value() <= BomberChance ? WarshipType::Bomber : WarshipType::Destroyer;
+  }
+  if (bomberOK) {
+    return WarshipType::Bomber;
+  }
+  if (destroyerOK) {
+    return WarshipType::Destroyer;
+  }
+  if (QualifiesForWarshipMode(WarshipType::AssaultShip, freeSupply)) {
+    return WarshipType::AssaultShip;
+  }
+  if (QualifiesForWarshipMode(WarshipType::Fighter, freeSupply)) {
+    return WarshipType::Fighter;
+  }
+  return WarshipType::None;
+}
+
+WarshipType AIManager::SelectWarshipToMake() {
+  const int freeSupply = FreeSupply();
+  // The draw comes first, so it is made even when the ship could not be paid.
+  if (RandomPerformWork(AIRandomWork::MakeDestroyer) && CanAffordWarship(WarshipType::Destroyer, freeSupply)) {
+    return WarshipType::Destroyer;
+  }
+  if (RandomPerformWork(AIRandomWork::MakeAssaultShip) && CanAffordWarship(WarshipType::AssaultShip, freeSupply)) {
+    return WarshipType::AssaultShip;
+  }
+  if (CanAffordWarship(WarshipType::Fighter, freeSupply)) {
+    return WarshipType::Fighter;
+  }
+  return WarshipType::None;
+}
+
+Planet *AIManager::FindPlanetToMakeWarship() const {
+  std::vector<Planet *> bases;
+  for (Planet *planet : planets) {
+    if (planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+      bases.push_back(planet);
+    }
+  }
+  if (bases.empty()) {
+    return nullptr;
+  }
+  return bases[static_cast<size_t>(sf::Random::Range(0, static_cast<int>(bases.size())))];
+}
+
+bool AIManager::MakeWarship(const WarshipType type) {
+  Planet *planet = FindPlanetToMakeWarship();
+  if (planet == nullptr || galaxy.warshipsManager == nullptr) {
+    AILog("No place to make warship");
+    return false;
+  }
+  Warship &warship = galaxy.warshipsManager->CreateWarship(Owner::Alien, type, "");
+  warship.SetInitPosition(PositionOf(*planet), Planet::Size);
+  AddWarship(warship);
+  resources.Use(CostOf(type));
+  AILog("Make " + Warship::TypeToString(type) + " " + planet->Object().Name(), &resources);
+  return true;
+}
+
+// --- Attack missions.
+
+void AIManager::SetAttackMission() {
+  if (AttackMission() == nullptr) {
+    StartAttackMission();
+    return;
+  }
+  if (!attackMissionWarships.empty() && AttackMission()->Owner() != Owner::Alien) {
+    return;
+  }
+  EndAttackMission();
+}
+
+void AIManager::EndAttackMission() {
+  attackMission = nullptr;
+  attackMissionWarships.clear();
+  AILog("End attack mission");
+}
+
+void AIManager::StartAttackMission() {
+  const int shipCount = static_cast<int>(warships.size());
+  if (shipCount < attackMissionThreshold || !RandomPerformWork(AIRandomWork::SetAttackMission)) {
+    return;
+  }
+  const int maxFleetSize = std::min(shipCount - defenseWarshipsMinSize, attackWarshipsMaxSize);
+  // Tuning that leaves no ship to send (threshold below the defence size) means no mission.
+  if (maxFleetSize <= 0) {
+    return;
+  }
+  SelectAttackMission(maxFleetSize);
+  Planet *target = AttackMission();
+  if (target == nullptr) {
+    return;
+  }
+  const std::vector<Warship *> fleet = ChooseAttackMissionWarships();
+  if (static_cast<int>(fleet.size()) < maxFleetSize) {
+    attackMission = nullptr;
+    return;
+  }
+  attackMissionWarships.clear();
+  for (const int index : MathHelper::GetRandomIndices(static_cast<int>(fleet.size()), maxFleetSize)) {
+    Warship *warship = fleet[static_cast<size_t>(index)];
+    warship->CancelMove();
+    attackMissionWarships.push_back(warship);
+  }
+  AILog("Start attack mission to " + target->Object().Name() + " with " +
+        std::to_string(attackMissionWarships.size()) + " warships");
+}
+
+void AIManager::SelectAttackMission(const int maxFleetSize) {
+  float best = std::numeric_limits<float>::max();
+  for (Planet *planet : galaxy.Planets()) {
+    if (planet->Owner() != Owner::Player) {
+      continue;
+    }
+    const sf::Vec2 target = PositionOf(*planet);
+    int count = 0;
+    float sum = 0.0f;
+    for (const Warship *warship : warships) {
+      const sf::Vec2 from = warship->CurrentPosition();
+      if (IsPathClearOfHazards(from, target)) {
+        ++count;
+        sum += sf::Vec2::Distance(from, target);
+      }
+    }
+    if (count == 0 || count < maxFleetSize) {
+      continue;
+    }
+    const float average = sum / static_cast<float>(count);
+    if (average < best) {
+      attackMission = planet;
+      best = average;
+    }
+  }
+}
+
+std::vector<Warship *> AIManager::ChooseAttackMissionWarships() const {
+  std::vector<Warship *> fleet;
+  const Planet *target = AttackMission();
+  if (target == nullptr) {
+    return fleet;
+  }
+  for (Warship *warship : warships) {
+    if (IsPathClearOfHazards(warship->CurrentPosition(), PositionOf(*target))) {
+      fleet.push_back(warship);
+    }
+  }
+  return fleet;
+}
+
+// --- Orders to idle warships.
+
+void AIManager::MoveWarships() {
+  const std::vector<Warship *> ships = warships;
+  for (Warship *warship : ships) {
+    if (!warship->IsArrived()) {
+      continue;
+    }
+    // A player warship in range: stand and fight in the next attack phase.
+    if (IsPlayerWarshipInRange(warship->CurrentPosition(), warship->Range())) {
+      continue;
+    }
+    if (AttackMission() != nullptr && IsInAttackMission(*warship)) {
+      GiveMissionOrder(*warship);
+    } else {
+      GivePatrolOrder(*warship);
+    }
+  }
+}
+
+void AIManager::GiveMissionOrder(Warship &warship) {
+  const Planet &target = *AttackMission();
+  const sf::Vec2 from = warship.CurrentPosition();
+  if (sf::Vec2::Distance(from, PositionOf(target)) <= warship.Range()) {
+    return;
+  }
+  const sf::Vec2 point = RandomPositionAroundPlanet(warship, target);
+  if (!IsPathClearOfHazards(from, point)) {
+    // A blocked ship drops out of the mission rather than wait for a clear draw.
+    attackMissionWarships.erase(std::remove(attackMissionWarships.begin(), attackMissionWarships.end(), &warship),
+                                attackMissionWarships.end());
+    return;
+  }
+  warship.SetTargetPosition(point);
+}
+
+void AIManager::GivePatrolOrder(Warship &warship) {
+  const std::vector<Planet *> closest = SelectTwoClosestAlienPlanets(warship);
+  if (closest.empty()) {
+    return;
+  }
+  if (warship.Health() >= FullHealth) {
+    for (const Planet *planet : closest) {
+      if (IsPlayerWarshipInRange(PositionOf(*planet), planet->GlobalRadius())) {
+        SetTargetPositionIfSafe(warship, *planet);
+        return;
+      }
+    }
+    const size_t pick = static_cast<size_t>(sf::Random::Range(0, static_cast<int>(closest.size())));
+    SetTargetPositionIfSafe(warship, *closest[pick]);
+    return;
+  }
+  if (const Planet *base = ClosestAlienPlanetWithMilitaryBase(warship.CurrentPosition())) {
+    SetTargetPositionIfSafe(warship, *base);
+  }
+}
+
+void AIManager::SetTargetPositionIfSafe(Warship &warship, const Planet &planet) const {
+  const sf::Vec2 point = RandomPositionAroundPlanet(warship, planet);
+  if (IsPathClearOfHazards(warship.CurrentPosition(), point)) {
+    warship.SetTargetPosition(point);
+  }
+}
+
+sf::Vec2 AIManager::RandomPositionAroundPlanet(const Warship &warship, const Planet &planet) {
+  const float outer = std::nearbyint(warship.Range() * 0.6f);
+  const float distance = sf::Random::Range(Planet::Size, outer);
+  const sf::Vec2 direction = MathHelper::GetRandomDirectionVector();
+  return PositionOf(planet) + direction * distance;
+}
+
+std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const Warship &warship) const {
+  const sf::Vec2 from = warship.CurrentPosition();
+  Planet *best = nullptr;
+  Planet *second = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  float secondDistance = std::numeric_limits<float>::max();
+  for (Planet *planet : galaxy.Planets()) {
+    if (planet->Owner() != Owner::Alien) {
+      continue;
+    }
+    const sf::Vec2 to = PositionOf(*planet);
+    const float distance = sf::Vec2::Distance(from, to);
+    // Already there, or the way runs through a hazard or a player planet's sight.
+    if (distance <= planet->GlobalRadius() || !IsPathClearOfHazards(from, to) || PlayerPlanetInPath(from, to)) {
+      continue;
+    }
+    if (distance < bestDistance) {
+      second = best;
+      secondDistance = bestDistance;
+      best = planet;
+      bestDistance = distance;
+    } else if (distance < secondDistance) {
+      second = planet;
+      secondDistance = distance;
+    }
+  }
+  std::vector<Planet *> closest;
+  if (best != nullptr) {
+    closest.push_back(best);
+  }
+  if (second != nullptr) {
+    closest.push_back(second);
+  }
+  return closest;
+}
+
+Planet *AIManager::ClosestAlienPlanetWithMilitaryBase(const sf::Vec2 pos) const {
+  Planet *closest = nullptr;
+  float closestDistance = std::numeric_limits<float>::max();
+  for (Planet *planet : galaxy.Planets()) {
+    if (planet->Owner() != Owner::Alien || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+      continue;
+    }
+    const float distance = sf::Vec2::Distance(pos, PositionOf(*planet));
+    if (distance < closestDistance) {
+      closest = planet;
+      closestDistance = distance;
+    }
+  }
+  return closest;
+}
+
+bool AIManager::IsPlayerWarshipInRange(const sf::Vec2 pos, const float range) const {
+  for (const Warship *warship : galaxy.Warships()) {
+    if (warship->Owner() == Owner::Player && sf::Vec2::Distance(pos, warship->CurrentPosition()) <= range) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AIManager::IsPlayerPlanetInRange(const Warship &alienWarship) const {
+  const sf::Vec2 from = alienWarship.CurrentPosition();
+  for (const Planet *planet : galaxy.Planets()) {
+    if (planet->Owner() == Owner::Player && sf::Vec2::Distance(from, PositionOf(*planet)) <= alienWarship.Range()) {
+      return true;
+    }
+  }
+  return false;
+}

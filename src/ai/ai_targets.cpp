@@ -1,0 +1,90 @@
+// Targets of the automatic attacks of the end of turn: alien warships, alien planets and defence
+// stations of either side. A target already at zero health is a wreck waiting for its explosion to
+// end; shooting it again would explode it a second time, so it is passed over.
+#include "ai/ai_manager.h"
+#include "world/planet.h"
+#include "world/warship.h"
+
+namespace {
+int TargetRank(const WarshipType type) {
+  switch (type) {
+  case WarshipType::SupportShip:
+    return 3;
+  case WarshipType::Bomber:
+    return 2;
+  default:
+    return 1;
+  }
+}
+
+bool InRange(const sf::Vec2 from, const sf::Vec2 to, const float range) { return sf::Vec2::Distance(from, to) <= range; }
+
+template <typename T> T *LiveComponent(const sf::SceneObject &object) {
+  if (object.IsDestroying()) {
+    return nullptr;
+  }
+  T *component = object.Get<T>();
+  return component != nullptr && component->Health() > 0 ? component : nullptr;
+}
+
+AIManager::AttackTarget WarshipTarget(Warship *warship) {
+  if (warship == nullptr) {
+    return {};
+  }
+  return {warship, &warship->Object(), false};
+}
+
+AIManager::AttackTarget PlanetTarget(Planet *planet) {
+  if (planet == nullptr) {
+    return {};
+  }
+  return {planet, &planet->Object(), true};
+}
+} // namespace
+
+AIManager::AttackTarget AIManager::AlienAttackTurn(const IWarObject &attacker, const sf::Vec2 attackerPos,
+                                                   const float range, const sf::SceneObject &warships,
+                                                   const sf::SceneObject &planets) {
+  const auto *ship = dynamic_cast<const Warship *>(&attacker);
+  if (ship != nullptr && ship->Type() == WarshipType::Bomber) {
+    if (Planet *planet = FindPlanetTarget(attackerPos, range, planets)) {
+      return PlanetTarget(planet);
+    }
+    return WarshipTarget(FindWarshipTarget(attackerPos, Owner::Alien, range, warships));
+  }
+  if (Warship *warship = FindWarshipTarget(attackerPos, Owner::Alien, range, warships)) {
+    return WarshipTarget(warship);
+  }
+  return PlanetTarget(FindPlanetTarget(attackerPos, range, planets));
+}
+
+Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner attackerOwner, const float range,
+                                      const sf::SceneObject &warships) {
+  Warship *best = nullptr;
+  int bestRank = 0;
+  for (size_t i = 0; i < warships.ChildCount(); ++i) {
+    Warship *warship = LiveComponent<Warship>(*warships.Child(i));
+    if (warship == nullptr || warship->Owner() == attackerOwner ||
+        !InRange(attackerPos, warship->CurrentPosition(), range)) {
+      continue;
+    }
+    const int rank = TargetRank(warship->Type());
+    // Strict comparisons keep the earlier ship on a full tie.
+    if (rank > bestRank || (rank == bestRank && warship->Health() < best->Health())) {
+      best = warship;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+Planet *AIManager::FindPlanetTarget(const sf::Vec2 attackerPos, const float range, const sf::SceneObject &planets) {
+  for (size_t i = 0; i < planets.ChildCount(); ++i) {
+    Planet *planet = LiveComponent<Planet>(*planets.Child(i));
+    if (planet != nullptr && planet->Owner() == Owner::Player &&
+        InRange(attackerPos, planet->Object().Position().XY(), range)) {
+      return planet;
+    }
+  }
+  return nullptr;
+}
