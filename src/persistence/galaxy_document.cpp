@@ -1,0 +1,439 @@
+#include "persistence/galaxy_document.h"
+
+#include <climits>
+
+#include "persistence/dotted_version.h"
+#include "persistence/galaxy_name.h"
+#include "persistence/json_fields.h"
+#include "world/resources_base.h"
+#include "world/warship.h"
+
+namespace {
+
+using Value = JsonFields::Value;
+
+constexpr int MaxOwner = static_cast<int>(Owner::Alien);
+constexpr int MaxPlanetType = static_cast<int>(PlanetType::Habitable);
+constexpr int MaxHealth = 100;
+
+void ClampStocks(JsonFields &fields, SaveData::ResourceArray &stocks, const int high, const std::string_view name) {
+  for (size_t k = 0; k < stocks.size(); ++k) {
+    stocks[k] = fields.Clamped(stocks[k], 0, high, std::string(name) + "[" + std::to_string(k) + "]");
+  }
+}
+
+SaveData::Planet ReadPlanet(JsonFields &fields, const Value &object) {
+  SaveData::Planet planet;
+  planet.Name = fields.String(object, "Name");
+  planet.Active = fields.Bool(object, "Active");
+  planet.Type = fields.Int(object, "Type");
+  fields.RequireRange(planet.Type, 0, MaxPlanetType, "Type");
+  planet.Position = fields.Vec2(object, "Position");
+  planet.Owner = fields.Int(object, "Owner");
+  fields.RequireRange(planet.Owner, 0, MaxOwner, "Owner");
+  planet.SpriteIndex = fields.Int(object, "SpriteIndex");
+  fields.RequireRange(planet.SpriteIndex, 0, INT_MAX, "SpriteIndex");
+  planet.Radius = fields.Float(object, "Radius");
+  planet.Attack = fields.Int(object, "Attack");
+  planet.Health = fields.Clamped(fields.Int(object, "Health"), 0, MaxHealth, "Health");
+  planet.ProvidingTo = fields.String(object, "ProvidingTo");
+  planet.DefaultYields = fields.Ints<ResourceTypeCount>(object, "DefaultYields");
+  planet.Yields = fields.Ints<ResourceTypeCount>(object, "Yields");
+  planet.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory");
+  ClampStocks(fields, planet.Inventory, ResourcesBase::LimitedMaxCount, "Inventory");
+  planet.Buildings = fields.Bools<BuildingTypeCount>(object, "Buildings");
+  planet.Upgrades = fields.Bools<BuildingTypeCount>(object, "Upgrades");
+  planet.WarpDestination = fields.Vec2(object, "WarpDestination");
+  return planet;
+}
+
+SaveData::SpaceProbe ReadSpaceProbe(JsonFields &fields, const Value &object) {
+  SaveData::SpaceProbe probe;
+  probe.Position = fields.Vec2(object, "Position");
+  probe.Owner = fields.Int(object, "Owner");
+  fields.RequireRange(probe.Owner, static_cast<int>(Owner::Player), MaxOwner, "Owner");
+  probe.TargetPosition = fields.Vec2(object, "TargetPosition");
+  probe.IsArrived = fields.Bool(object, "IsArrived");
+  probe.StartPlanetName = fields.String(object, "StartPlanetName");
+  return probe;
+}
+
+SaveData::Warship ReadWarship(JsonFields &fields, const Value &object) {
+  SaveData::Warship warship;
+  warship.Name = fields.String(object, "Name");
+  warship.Position = fields.Vec2(object, "Position");
+  warship.Angle = fields.Float(object, "Angle");
+  warship.Owner = fields.Int(object, "Owner");
+  fields.RequireRange(warship.Owner, static_cast<int>(Owner::Player), MaxOwner, "Owner");
+  warship.TargetPosition = fields.Vec2(object, "TargetPosition");
+  warship.IsArrived = fields.Bool(object, "IsArrived");
+  warship.Type = fields.Int(object, "Type");
+  fields.RequireRange(warship.Type, static_cast<int>(WarshipType::Fighter), static_cast<int>(WarshipType::SupportShip),
+                      "Type");
+  warship.Health = fields.Clamped(fields.Int(object, "Health"), 0, MaxHealth, "Health");
+  warship.Level = fields.Clamped(fields.Int(object, "Level"), 0, Warship::MaxLevel, "Level");
+  warship.AttackWarship = fields.Int(object, "AttackWarship");
+  warship.AttackPlanet = fields.Int(object, "AttackPlanet");
+  warship.IsDefenseStation = fields.Bool(object, "IsDefenseStation");
+  return warship;
+}
+
+SaveData::Cargo ReadCargo(JsonFields &fields, const Value &object) {
+  SaveData::Cargo cargo;
+  cargo.Position = fields.Vec2(object, "Position");
+  cargo.FromPlanetName = fields.String(object, "FromPlanetName");
+  cargo.ToPlanetName = fields.String(object, "ToPlanetName");
+  cargo.Resources = fields.Ints<ResourceTypeCount>(object, "Resources");
+  ClampStocks(fields, cargo.Resources, ResourcesBase::LimitedMaxCount, "Resources");
+  return cargo;
+}
+
+SaveData::Asteroid ReadAsteroid(JsonFields &fields, const Value &object) {
+  SaveData::Asteroid asteroid;
+  asteroid.Active = fields.Bool(object, "Active");
+  asteroid.Position = fields.Vec2(object, "Position");
+  asteroid.SpriteIndex = fields.Int(object, "SpriteIndex");
+  fields.RequireRange(asteroid.SpriteIndex, 0, INT_MAX, "SpriteIndex");
+  asteroid.Rotation = fields.Float(object, "Rotation");
+  return asteroid;
+}
+
+SaveData::BlackHole ReadBlackHole(JsonFields &fields, const Value &object) {
+  SaveData::BlackHole blackHole;
+  blackHole.Active = fields.Bool(object, "Active");
+  blackHole.Position = fields.Vec2(object, "Position");
+  return blackHole;
+}
+
+SaveData::AI ReadAI(JsonFields &fields, const Value &object) {
+  SaveData::AI ai;
+  ai.WarshipModeThreshold = fields.Ints<ResourceTypeCount>(object, "WarshipModeThreshold");
+  ai.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory");
+  ClampStocks(fields, ai.Inventory, ResourcesBase::UnlimitedMaxCount, "Inventory");
+  ai.SettlingTargetPlanetName = fields.String(object, "SettlingTargetPlanetName");
+  ai.AIRandomWorkChances = fields.Floats(object, "AIRandomWorkChances");
+  if (ai.AIRandomWorkChances.size() > static_cast<size_t>(SaveData::AIRandomWorkCount)) {
+    fields.Fail("AIRandomWorkChances", "expected at most " + std::to_string(SaveData::AIRandomWorkCount) +
+                                           " chances, found " + std::to_string(ai.AIRandomWorkChances.size()));
+  }
+  ai.AttackMissionThreshold = fields.Int(object, "AttackMissionThreshold");
+  ai.DefenseWarshipsMinSize = fields.Int(object, "DefenseWarshipsMinSize");
+  ai.AttackWarshipsMaxSize = fields.Int(object, "AttackWarshipsMaxSize");
+  ai.ResourceGainMultiplier = fields.Float(object, "ResourceGainMultiplier");
+  ai.SupplyMultiplier = fields.Float(object, "SupplyMultiplier");
+  ai.AttackMissionName = fields.String(object, "AttackMissionName");
+  ai.AttackMissionWarshipNames = fields.Strings(object, "AttackMissionWarshipNames");
+  return ai;
+}
+
+std::vector<int16_t> ReadExploredTexture(JsonFields &fields, const Value &object) {
+  std::vector<int16_t> cells;
+  const Value *array = fields.Array(object, "ExploredTexture");
+  if (array == nullptr) {
+    return cells;
+  }
+  const size_t count = array->Size();
+  if (count >= 2 && count != static_cast<size_t>(SaveData::ExploredTextureLength)) {
+    fields.Fail("ExploredTexture", "expected " + std::to_string(SaveData::ExploredTextureLength) +
+                                       " entries or fewer than 2, found " + std::to_string(count));
+    return cells;
+  }
+  cells.reserve(count);
+  for (const Value &element : array->GetArray()) {
+    if (!element.IsInt() || element.GetInt() < INT16_MIN || element.GetInt() > INT16_MAX) {
+      fields.Fail("ExploredTexture[" + std::to_string(cells.size()) + "]", "expected a 16-bit integer");
+      return {};
+    }
+    cells.push_back(static_cast<int16_t>(element.GetInt()));
+  }
+  return cells;
+}
+
+// Reads every element of a list member with one record reader.
+template <typename Record, typename ReadOne>
+std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std::string_view name, ReadOne readOne) {
+  std::vector<Record> records;
+  const Value *array = fields.Array(object, name);
+  if (array == nullptr) {
+    return records;
+  }
+  records.reserve(array->Size());
+  for (rapidjson::SizeType i = 0; i < array->Size() && !fields.Failed(); ++i) {
+    const JsonFields::Scope scope = fields.EnterElement(name, i);
+    const Value &element = (*array)[i];
+    if (!element.IsObject()) {
+      fields.Fail("", "expected an object");
+      break;
+    }
+    records.push_back(readOne(fields, element));
+  }
+  return records;
+}
+
+void CheckVersion(JsonFields &fields, const std::string &version) {
+  if (!fields.Failed() && !DottedVersion::Parse(version)) {
+    fields.Fail("Version", "\"" + version + "\" is not a dotted version number such as 1.0.6");
+  }
+}
+
+void CheckName(JsonFields &fields, const std::string &name) {
+  if (const std::string problem = GalaxyNameProblem(name); !fields.Failed() && !problem.empty()) {
+    fields.Fail("Name", problem);
+  }
+}
+
+template <typename Out> void WritePlanet(Out &out, const SaveData::Planet &planet) {
+  out.StartObject();
+  out.Key("Name");
+  out.String(planet.Name);
+  out.Key("Active");
+  out.Bool(planet.Active);
+  out.Key("Type");
+  out.Int(planet.Type);
+  out.Key("Position");
+  out.Vec2(planet.Position);
+  out.Key("Owner");
+  out.Int(planet.Owner);
+  out.Key("SpriteIndex");
+  out.Int(planet.SpriteIndex);
+  out.Key("Radius");
+  out.Float(planet.Radius);
+  out.Key("Attack");
+  out.Int(planet.Attack);
+  out.Key("Health");
+  out.Int(planet.Health);
+  out.Key("ProvidingTo");
+  out.String(planet.ProvidingTo);
+  out.Key("DefaultYields");
+  out.Ints(planet.DefaultYields);
+  out.Key("Yields");
+  out.Ints(planet.Yields);
+  out.Key("Inventory");
+  out.Ints(planet.Inventory);
+  out.Key("Buildings");
+  out.Bools(planet.Buildings);
+  out.Key("Upgrades");
+  out.Bools(planet.Upgrades);
+  out.Key("WarpDestination");
+  out.Vec2(planet.WarpDestination);
+  out.EndObject();
+}
+
+template <typename Out> void WriteSpaceProbe(Out &out, const SaveData::SpaceProbe &probe) {
+  out.StartObject();
+  out.Key("Position");
+  out.Vec2(probe.Position);
+  out.Key("Owner");
+  out.Int(probe.Owner);
+  out.Key("TargetPosition");
+  out.Vec2(probe.TargetPosition);
+  out.Key("IsArrived");
+  out.Bool(probe.IsArrived);
+  out.Key("StartPlanetName");
+  out.String(probe.StartPlanetName);
+  out.EndObject();
+}
+
+template <typename Out> void WriteWarship(Out &out, const SaveData::Warship &warship) {
+  out.StartObject();
+  out.Key("Name");
+  out.String(warship.Name);
+  out.Key("Position");
+  out.Vec2(warship.Position);
+  out.Key("Angle");
+  out.Float(warship.Angle);
+  out.Key("Owner");
+  out.Int(warship.Owner);
+  out.Key("TargetPosition");
+  out.Vec2(warship.TargetPosition);
+  out.Key("IsArrived");
+  out.Bool(warship.IsArrived);
+  out.Key("Type");
+  out.Int(warship.Type);
+  out.Key("Health");
+  out.Int(warship.Health);
+  out.Key("Level");
+  out.Int(warship.Level);
+  out.Key("AttackWarship");
+  out.Int(warship.AttackWarship);
+  out.Key("AttackPlanet");
+  out.Int(warship.AttackPlanet);
+  out.Key("IsDefenseStation");
+  out.Bool(warship.IsDefenseStation);
+  out.EndObject();
+}
+
+template <typename Out> void WriteCargo(Out &out, const SaveData::Cargo &cargo) {
+  out.StartObject();
+  out.Key("Position");
+  out.Vec2(cargo.Position);
+  out.Key("FromPlanetName");
+  out.String(cargo.FromPlanetName);
+  out.Key("ToPlanetName");
+  out.String(cargo.ToPlanetName);
+  out.Key("Resources");
+  out.Ints(cargo.Resources);
+  out.EndObject();
+}
+
+template <typename Out> void WriteAsteroid(Out &out, const SaveData::Asteroid &asteroid) {
+  out.StartObject();
+  out.Key("Active");
+  out.Bool(asteroid.Active);
+  out.Key("Position");
+  out.Vec2(asteroid.Position);
+  out.Key("SpriteIndex");
+  out.Int(asteroid.SpriteIndex);
+  out.Key("Rotation");
+  out.Float(asteroid.Rotation);
+  out.EndObject();
+}
+
+template <typename Out> void WriteBlackHole(Out &out, const SaveData::BlackHole &blackHole) {
+  out.StartObject();
+  out.Key("Active");
+  out.Bool(blackHole.Active);
+  out.Key("Position");
+  out.Vec2(blackHole.Position);
+  out.EndObject();
+}
+
+template <typename Out> void WriteAI(Out &out, const SaveData::AI &ai) {
+  out.StartObject();
+  out.Key("WarshipModeThreshold");
+  out.Ints(ai.WarshipModeThreshold);
+  out.Key("Inventory");
+  out.Ints(ai.Inventory);
+  out.Key("SettlingTargetPlanetName");
+  out.String(ai.SettlingTargetPlanetName);
+  out.Key("AIRandomWorkChances");
+  out.Floats(ai.AIRandomWorkChances);
+  out.Key("AttackMissionThreshold");
+  out.Int(ai.AttackMissionThreshold);
+  out.Key("DefenseWarshipsMinSize");
+  out.Int(ai.DefenseWarshipsMinSize);
+  out.Key("AttackWarshipsMaxSize");
+  out.Int(ai.AttackWarshipsMaxSize);
+  out.Key("ResourceGainMultiplier");
+  out.Float(ai.ResourceGainMultiplier);
+  out.Key("SupplyMultiplier");
+  out.Float(ai.SupplyMultiplier);
+  out.Key("AttackMissionName");
+  out.String(ai.AttackMissionName);
+  out.Key("AttackMissionWarshipNames");
+  out.Strings(ai.AttackMissionWarshipNames);
+  out.EndObject();
+}
+
+template <typename Out, typename Record, typename WriteOne>
+void WriteList(Out &out, const std::vector<Record> &records, WriteOne writeOne) {
+  out.StartArray();
+  for (const Record &record : records) {
+    writeOne(out, record);
+  }
+  out.EndArray();
+}
+
+} // namespace
+
+ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::string &fileName) {
+  ReadResult<SaveData::Galaxy> result;
+  JsonFields fields(fileName);
+  rapidjson::Document document;
+  if (!fields.Parse(document, text)) {
+    result.error = fields.Error();
+    return result;
+  }
+  SaveData::Galaxy galaxy;
+  galaxy.Version = fields.String(document, "Version");
+  CheckVersion(fields, galaxy.Version);
+  galaxy.Package = fields.Int(document, "Package");
+  galaxy.TurnCount = fields.Int(document, "TurnCount");
+  galaxy.Name = fields.String(document, "Name");
+  CheckName(fields, galaxy.Name);
+  galaxy.Pivot = fields.Vec2(document, "Pivot");
+  galaxy.Goal = fields.Int(document, "Goal");
+  galaxy.Center = fields.Vec2(document, "Center");
+  galaxy.HalfHeight = fields.Float(document, "HalfHeight");
+  if (!fields.Failed() && !(galaxy.HalfHeight > 0.0f)) {
+    // The galaxy's extent: every map conversion divides by it.
+    fields.Fail("HalfHeight", "must be above 0");
+  }
+  galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
+  galaxy.ExploredTexture = ReadExploredTexture(fields, document);
+  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", ReadPlanet);
+  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", ReadSpaceProbe);
+  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", ReadWarship);
+  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", ReadCargo);
+  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", ReadAsteroid);
+  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", ReadBlackHole);
+  // A definition without an alien record plays against the default alien.
+  if (const Value *ai = fields.Object(document, "AI"); ai != nullptr) {
+    const JsonFields::Scope scope = fields.Enter("AI");
+    galaxy.AI = ReadAI(fields, *ai);
+  } else {
+    galaxy.AI = SaveData::AI::Defaults();
+  }
+  if (fields.Failed()) {
+    result.error = fields.Error();
+    return result;
+  }
+  result.value = std::move(galaxy);
+  result.notices = std::move(fields.Notices());
+  return result;
+}
+
+ReadResult<int> ReadTurnCount(const std::string_view text, const std::string &fileName) {
+  ReadResult<int> result;
+  JsonFields fields(fileName);
+  rapidjson::Document document;
+  if (fields.Parse(document, text)) {
+    const int turnCount = fields.Int(document, "TurnCount");
+    if (!fields.Failed()) {
+      result.value = turnCount;
+    }
+  }
+  result.error = fields.Error();
+  return result;
+}
+
+std::string WriteGalaxy(const SaveData::Galaxy &galaxy, const JsonLayout layout) {
+  return WriteJson(layout, [&galaxy](auto &out) {
+    out.StartObject();
+    out.Key("Version");
+    out.String(galaxy.Version);
+    out.Key("Package");
+    out.Int(galaxy.Package);
+    out.Key("TurnCount");
+    out.Int(galaxy.TurnCount);
+    out.Key("Name");
+    out.String(galaxy.Name);
+    out.Key("Pivot");
+    out.Vec2(galaxy.Pivot);
+    out.Key("Goal");
+    out.Int(galaxy.Goal);
+    out.Key("Center");
+    out.Vec2(galaxy.Center);
+    out.Key("HalfHeight");
+    out.Float(galaxy.HalfHeight);
+    out.Key("NewWarshipNumber");
+    out.Int(galaxy.NewWarshipNumber);
+    out.Key("ExploredTexture");
+    out.Ints(galaxy.ExploredTexture);
+    out.Key("Planets");
+    WriteList(out, galaxy.Planets, [](auto &o, const SaveData::Planet &r) { WritePlanet(o, r); });
+    out.Key("SpaceProbes");
+    WriteList(out, galaxy.SpaceProbes, [](auto &o, const SaveData::SpaceProbe &r) { WriteSpaceProbe(o, r); });
+    out.Key("Warships");
+    WriteList(out, galaxy.Warships, [](auto &o, const SaveData::Warship &r) { WriteWarship(o, r); });
+    out.Key("Cargos");
+    WriteList(out, galaxy.Cargos, [](auto &o, const SaveData::Cargo &r) { WriteCargo(o, r); });
+    out.Key("Asteroids");
+    WriteList(out, galaxy.Asteroids, [](auto &o, const SaveData::Asteroid &r) { WriteAsteroid(o, r); });
+    out.Key("BlackHoles");
+    WriteList(out, galaxy.BlackHoles, [](auto &o, const SaveData::BlackHole &r) { WriteBlackHole(o, r); });
+    out.Key("AI");
+    WriteAI(out, galaxy.AI);
+    out.EndObject();
+  });
+}

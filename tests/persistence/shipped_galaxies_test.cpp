@@ -1,0 +1,116 @@
+// The galaxy list and the definitions that ship with the game: readable, in the written form,
+// and laid out by the rules a definition must follow.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "persistence/dotted_version.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_list_document.h"
+#include "platform/assets.h"
+#include "platform/version.h"
+#include "art/picture_names.h"
+#include "world/asteroid.h"
+#include "world/planet.h"
+
+namespace {
+
+// Hazard radius of a black hole.
+constexpr float BlackHoleRange = 300.0f;
+
+GalaxyList::GalaxyList ShippedList() {
+  const std::optional<std::string> text = sf::Assets::LoadText("Galaxy/GalaxyList");
+  EXPECT_TRUE(text.has_value());
+  const ReadResult<GalaxyList::GalaxyList> list = ReadGalaxyList(text.value_or(""), "Galaxy/GalaxyList");
+  EXPECT_TRUE(list.Ok()) << list.error;
+  EXPECT_TRUE(list.notices.empty());
+  return list.value.value_or(GalaxyList::GalaxyList{});
+}
+
+bool Inside(const sf::Vec2 point, const SaveData::Galaxy &galaxy) {
+  return std::abs(point.x - galaxy.Center.x) < galaxy.HalfHeight && std::abs(point.y - galaxy.Center.y) < galaxy.HalfHeight;
+}
+
+} // namespace
+
+TEST(ShippedGalaxies, ListNamesAtLeastThreeGalaxiesOfDifferentSizes) {
+  const GalaxyList::GalaxyList list = ShippedList();
+  std::set<int> sizes;
+  std::set<std::string> names;
+  for (const GalaxyList::Galaxy &entry : list.Galaxies) {
+    sizes.insert(entry.Size);
+    names.insert(entry.Name);
+  }
+  EXPECT_GE(list.Galaxies.size(), 3u);
+  EXPECT_EQ(sizes.size(), list.Galaxies.size());
+  EXPECT_EQ(names.size(), list.Galaxies.size());
+}
+
+TEST(ShippedGalaxies, EveryDefinitionFollowsTheRulesOfADefinition) {
+  const DottedVersion app = *DottedVersion::Parse(sf::AppVersion);
+  for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    const std::optional<std::string> text = sf::Assets::LoadText("Galaxy/" + entry.Name);
+    ASSERT_TRUE(text.has_value());
+    const ReadResult<SaveData::Galaxy> read = ReadGalaxy(*text, "Galaxy/" + entry.Name);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_TRUE(read.notices.empty());
+    const SaveData::Galaxy &galaxy = *read.value;
+    // Written exactly as the authoring tool writes them.
+    EXPECT_EQ(WriteGalaxy(galaxy, JsonLayout::Indented), *text);
+    EXPECT_EQ(galaxy.Name, entry.Name);
+    EXPECT_EQ(galaxy.Package, entry.Package);
+    const DottedVersion version = *DottedVersion::Parse(galaxy.Version);
+    EXPECT_FALSE(version > app);
+    EXPECT_FALSE(version < *DottedVersion::Parse("1.0.6"));
+    EXPECT_EQ(galaxy.TurnCount, 0);
+    EXPECT_EQ(galaxy.NewWarshipNumber, 0);
+    EXPECT_EQ(galaxy.ExploredTexture, std::vector<int16_t>{0});
+    EXPECT_TRUE(galaxy.SpaceProbes.empty() && galaxy.Warships.empty() && galaxy.Cargos.empty());
+    EXPECT_EQ(galaxy.AI.Inventory, (SaveData::ResourceArray{}));
+    EXPECT_TRUE(galaxy.AI.SettlingTargetPlanetName.empty() && galaxy.AI.AttackMissionName.empty());
+    EXPECT_EQ(galaxy.AI.AIRandomWorkChances.size(), 9u);
+    EXPECT_TRUE(Inside(galaxy.Pivot, galaxy));
+
+    std::set<std::string> names;
+    int playerPlanets = 0;
+    int alienPlanets = 0;
+    int habitable = 0;
+    for (const SaveData::Planet &planet : galaxy.Planets) {
+      SCOPED_TRACE(planet.Name);
+      EXPECT_TRUE(names.insert(planet.Name).second);
+      EXPECT_EQ(planet.Active, planet.Owner == static_cast<int>(Owner::Player));
+      EXPECT_EQ(planet.Attack, Planet::DefaultAttack);
+      EXPECT_EQ(planet.Health, 100);
+      EXPECT_EQ(planet.ProvidingTo, "");
+      EXPECT_EQ(planet.Yields, planet.DefaultYields);
+      EXPECT_EQ(planet.Upgrades, (SaveData::BuildingArray{}));
+      EXPECT_EQ(planet.WarpDestination, sf::Vec2{});
+      EXPECT_LT(planet.SpriteIndex, PictureNames::PlanetSpriteCount);
+      EXPECT_TRUE(Inside(planet.Position, galaxy));
+      if (planet.Owner != static_cast<int>(Owner::None)) {
+        EXPECT_TRUE(planet.Buildings[ToIndex(BuildingType::CommandCenter)]);
+      }
+      playerPlanets += planet.Owner == static_cast<int>(Owner::Player);
+      alienPlanets += planet.Owner == static_cast<int>(Owner::Alien);
+      habitable += planet.Type != static_cast<int>(PlanetType::Uninhabitable);
+    }
+    EXPECT_EQ(playerPlanets, 1);
+    EXPECT_GE(alienPlanets, 1);
+    // A colonising objective must be reachable on habitable or terraformable planets.
+    EXPECT_LE(galaxy.Goal, habitable);
+    for (const SaveData::Asteroid &asteroid : galaxy.Asteroids) {
+      EXPECT_FALSE(asteroid.Active);
+      EXPECT_LT(asteroid.SpriteIndex, PictureNames::AsteroidSpriteCount);
+      for (const SaveData::Planet &planet : galaxy.Planets) {
+        EXPECT_GT((asteroid.Position - planet.Position).Length(), Asteroid::Range + 100.0f * planet.Radius);
+      }
+    }
+    for (const SaveData::BlackHole &blackHole : galaxy.BlackHoles) {
+      EXPECT_FALSE(blackHole.Active);
+      for (const SaveData::Planet &planet : galaxy.Planets) {
+        EXPECT_GT((blackHole.Position - planet.Position).Length(), BlackHoleRange + 100.0f * planet.Radius);
+      }
+    }
+  }
+}
