@@ -135,7 +135,7 @@ void GalaxyManager::SetActivePlanetForAttack(Planet &planet) {
 
 void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, const bool isTargetPlanet) {
   const sf::Vec2 targetPos = PositionOf(targetObject);
-  if (OptionalParts::PopupButtonsContains(targetPos)) {
+  if (PopupButtonsContains(targetPos)) {
     return;
   }
   Warship *warship = ActiveWarship();
@@ -162,10 +162,10 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
     return;
   }
   moveTarget->SetActive(false);
-  OptionalParts::DestroyAllPopupButtons();
+  DestroyAllPopupButtons();
   const sf::ObjectRef attackerRef(attackerObject);
   const sf::ObjectRef targetRef(&targetObject);
-  OptionalParts::ShowPopupButton("Attack", "Attack", targetPos, true, [this, attackerRef, targetRef, value, isPlanetAttack] {
+  ShowPopupButton("Attack", targetPos, true, [this, attackerRef, targetRef, value, isPlanetAttack] {
     sf::SceneObject *attacker = attackerRef.Get();
     sf::SceneObject *targetNow = targetRef.Get();
     IWarObject *attackerWar = attacker != nullptr ? WarObjectOf(*attacker) : nullptr;
@@ -175,7 +175,7 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
     }
     Attack(value, *attackerWar, *target, *attacker, *targetNow, isPlanetAttack);
     ClearMessage(MessageID::GuideAttack, false);
-    OptionalParts::DestroyAllPopupButtons();
+    DestroyAllPopupButtons();
     selected->SetActive(false);
     if (sf::SceneObject *ready = attacker->Find("AttackReady")) {
       ready->SetActive(false);

@@ -7,6 +7,10 @@
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "galaxy/optional_parts.h"
+#include "presentation/guidance_controller.h"
+#include "presentation/objective_ui_controller.h"
+#include "presentation/planet_visualizer.h"
+#include "presentation/popup_button_manager.h"
 #include "platform/drawing.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -111,8 +115,8 @@ void GalaxyManager::BindContainers() {
   sf::SceneObject &warships = ChildOrNew(root, WarshipsName);
   warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
   BindMapObjectContainers();
-  OptionalParts::AddPlanetVisualizer(*planets);
-  guidanceController = OptionalParts::AddGuidanceController(ChildOrNew(root, GuidanceName));
+  ComponentOrNew<PlanetVisualizer>(*planets);
+  guidanceController = &ComponentOrNew<GuidanceController>(ChildOrNew(root, GuidanceName));
 
   selected = &ChildOrNew(root, SelectedName);
   ComponentOrNew<sf::Sprite>(*selected);
@@ -142,7 +146,9 @@ void GalaxyManager::Start() {
       DisplayMessage(MessageID::InitTouchPlanet, 20.0f);
     }
     if (turnCount == 1) {
-      OptionalParts::ShowObjectiveProgress();
+      if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
+        objective->ShowProgress();
+      }
     }
   }
   if (turnCount == 1) {
@@ -260,7 +266,9 @@ std::string GalaxyManager::GalaxySizeToString(const int size) {
 
 void GalaxyManager::CheckObjective() {
   const bool accomplished = goal > 0 ? ColonizedPlanetCount() >= goal : AlienColonizedPlanetCount() == 0;
-  OptionalParts::SetObjectiveAccomplished(accomplished);
+  if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
+    objective->SetAccomplished(accomplished);
+  }
   GalaxyUIManager *hud = HUD();
   if (hud == nullptr) {
     return;
@@ -303,7 +311,41 @@ bool GalaxyManager::IsMessageEmpty() const {
 
 // --- Services.
 
-void GalaxyManager::UpdatePlanetDrawing(Planet &planet) { OptionalParts::RedrawPlanet(*planets, planet.Object()); }
+bool GalaxyManager::IsPopupButtonOn() {
+  const PopupButtonManager *popups = PopupButtonManager::Find();
+  return popups != nullptr && popups->IsPopupButtonOn();
+}
+
+bool GalaxyManager::IsMovePopupButton() {
+  const PopupButtonManager *popups = PopupButtonManager::Find();
+  return popups != nullptr && popups->IsMovePopupButton();
+}
+
+bool GalaxyManager::PopupButtonsContains(const sf::Vec2 worldPosition) {
+  const PopupButtonManager *popups = PopupButtonManager::Find();
+  return popups != nullptr && popups->PopupButtonsContains(worldPosition);
+}
+
+void GalaxyManager::ShowPopupButton(const std::string &word, const sf::Vec2 position, const bool side,
+                                    std::function<void()> call) {
+  if (PopupButtonManager *popups = PopupButtonManager::Find()) {
+    popups->ShowPopupButton(word, word, position, side, std::move(call));
+  }
+}
+
+void GalaxyManager::DestroyAllPopupButtons() {
+  if (PopupButtonManager *popups = PopupButtonManager::Find()) {
+    popups->DestroyAllPopupButtons();
+  }
+}
+
+void GalaxyManager::UpdatePlanetDrawing(Planet &planet) {
+  if (const PlanetVisualizer *visualizer = planets->Get<PlanetVisualizer>()) {
+    visualizer->DrawMinimapCircle(planet.Object());
+    visualizer->DrawGlowingIcon(planet.Object());
+    visualizer->DrawRangeCircle(planet.Object());
+  }
+}
 
 void GalaxyManager::DrawMinimapWarship(Warship &warship) {
   const size_t icon = warship.IsDefenseStation() ? 0 : static_cast<size_t>(warship.Owner());
@@ -334,11 +376,11 @@ void GalaxyManager::DeactivateWarship() {
   activeWarship = nullptr;
   moveTarget->SetActive(false);
   selected->SetActive(false);
-  OptionalParts::DestroyAllPopupButtons();
+  DestroyAllPopupButtons();
   if (GalaxyUIManager *hud = HUD()) {
     hud->HideWarshipInfo();
   }
-  OptionalParts::DeleteWarshipGuidance(guidanceController);
+  guidanceController->DeleteWarshipGuidance();
 }
 
 void GalaxyManager::ShowSelected(sf::SceneObject &object) {

@@ -6,6 +6,7 @@
 // Its set-up runs in Awake (so the loader, added to the screen after it, finds Instance set) and
 // its start step in Start, after the loader has built the galaxy.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -235,9 +236,12 @@ private:
   void ExploreOwnPlanets();
   bool AnyPlayerProbeCanSettle() const;
   bool IsInBlackHole(sf::Vec2 position) const;
-  // Whether a popup button is on "/PopupCanvas", and whether one of them is a move button.
+  // The popup buttons on "/PopupCanvas"; the label is the postfix's word.
   static bool IsPopupButtonOn();
   static bool IsMovePopupButton();
+  static bool PopupButtonsContains(sf::Vec2 worldPosition);
+  static void ShowPopupButton(const std::string &word, sf::Vec2 position, bool side, std::function<void()> call);
+  static void DestroyAllPopupButtons();
   void AttachHazardChecks(Movable &mover, bool isSpaceProbe);
   enum class DelayedSound { Explosion, ExplosionPlanet, Spark };
   sf::Routine PlayDelayedSound(float delay, DelayedSound sound);

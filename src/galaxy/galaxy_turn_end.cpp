@@ -25,28 +25,10 @@ template <typename T> T *Alive(const sf::Ref<T> &handle) {
   return object != nullptr && !object->Object().IsDestroying() ? object : nullptr;
 }
 
-bool ShowsPopupButton(const std::string &part) {
-  const sf::SceneObject *canvas = sf::Scene::Find("/PopupCanvas");
-  if (canvas == nullptr) {
-    return false;
-  }
-  for (const sf::SceneObject *child : canvas->Children()) {
-    if (!child->IsDestroying() && child->Name().find("PopupButton") != std::string::npos &&
-        child->Name().find(part) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void SetHealthMarkerAtOnce(GalaxyManager &galaxy, sf::SceneObject &object, const int health) {
   galaxy.RunUpdateHealthMarker(object.Find("HealthMarker"), health, 0.0f);
 }
 } // namespace
-
-bool GalaxyManager::IsPopupButtonOn() { return ShowsPopupButton(""); }
-
-bool GalaxyManager::IsMovePopupButton() { return ShowsPopupButton("Move"); }
 
 sf::Routine GalaxyManager::ProcessTurnEnd() {
   // Blocked starts are silent: no message, no sound.

@@ -5,7 +5,7 @@
 #include "front_end/audio_manager.h"
 #include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/optional_parts.h"
+#include "persistence/achievement_save_and_load.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
@@ -274,7 +274,7 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
   GalaxyManager *galaxy = GalaxyManager::Instance();
   if (isVictory) {
     if (galaxy != nullptr) {
-      OptionalParts::RecordCleared(galaxy->Name());
+      AchievementSaveAndLoad::SaveCleared(galaxy->Name());
     }
     Play(&AudioManager::PlayVictory);
   } else {

@@ -2,6 +2,7 @@
 
 #include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "presentation/ui_factory.h"
@@ -18,6 +19,11 @@ std::string Format(std::string text, const int first, const int second = 0) {
   return text;
 }
 } // namespace
+
+ObjectiveUIController *ObjectiveUIController::Find() {
+  sf::SceneObject *star = sf::Scene::Find("/Canvas/ObjectiveStars");
+  return star != nullptr ? star->Get<ObjectiveUIController>() : nullptr;
+}
 
 void ObjectiveUIController::Awake() {
   stars = {PictureNames::StarEmpty, PictureNames::Star};

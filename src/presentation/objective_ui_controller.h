@@ -19,6 +19,9 @@ public:
   // Index 0: objective not met; 1: met.
   std::array<std::string, 2> stars;
 
+  // The star of the screen's heads-up display, or none while it has none.
+  static ObjectiveUIController *Find();
+
   void Awake() override;
 
   void ToggleProgress();

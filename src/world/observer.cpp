@@ -7,12 +7,8 @@
 #include "platform/drawing.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
-#include "world/warship.h"
-
-#if __has_include("world/explored_texture.h")
 #include "world/explored_texture.h"
-#define STARFOLD_HAS_EXPLORED_TEXTURE 1
-#endif
+#include "world/warship.h"
 
 namespace {
 
@@ -83,12 +79,10 @@ void Observer::OnOwnMove(Movable *, const sf::Vec2 position) {
   }
 }
 
-void Observer::ExploreAround([[maybe_unused]] const sf::Vec2 position) const {
-#ifdef STARFOLD_HAS_EXPLORED_TEXTURE
+void Observer::ExploreAround(const sf::Vec2 position) const {
   if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
     galaxy->ExploredTexture().Explore(position, observeRange);
   }
-#endif
 }
 
 void Observer::OnOwnArrive(Movable *, sf::Vec2, bool) {

@@ -7,13 +7,8 @@
 #include "galaxy/messages.h"
 #include "platform/drawing.h"
 #include "platform/physics.h"
-#include "world/warship.h"
-
-// Probes come with their own step of the build; until then no planet has one in flight.
-#if __has_include("world/space_probe.h")
 #include "world/space_probe.h"
-#define STARFOLD_HAS_SPACE_PROBE 1
-#endif
+#include "world/warship.h"
 
 namespace {
 
@@ -256,11 +251,9 @@ void Planet::CancelProvidingTo() {
 }
 
 void Planet::Destroy() {
-#ifdef STARFOLD_HAS_SPACE_PROBE
   if (SpaceProbe *probe = GetCommandCenter().Probe()) {
     probe->Destroy(0.0f);
   }
-#endif
   GalaxyManager *galaxy = Galaxy();
   if (galaxy != nullptr) {
     galaxy->DestroyAllCargosTo(*this);

@@ -1,0 +1,24 @@
+#include "presentation/black_hole_visualizer.h"
+
+#include "art/picture_names.h"
+#include "platform/drawing.h"
+#include "platform/scene_object.h"
+#include "presentation/drawing_helper.h"
+#include "presentation/ui_helper.h"
+#include "world/black_hole.h"
+
+void BlackHoleVisualizer::DrawMinimapCircles() const {
+  for (auto *blackHole : Object().Children()) {
+    UIHelper::SetMinimapCircle(*blackHole, minimapBlackHoleIconScale, PictureNames::MinimapBlackHole);
+  }
+}
+
+void BlackHoleVisualizer::DrawRangeCircles() const {
+  for (auto *blackHole : Object().Children()) {
+    if (blackHole->Get<sf::Line>() == nullptr) {
+      blackHole->Add<sf::Line>();
+    }
+    DrawingHelper::DrawCircle(*blackHole, BlackHole::LocalRadius(), DrawingHelper::BlackHoleRangeColors,
+                              DrawingHelper::BlackHoleRangeWidth);
+  }
+}
