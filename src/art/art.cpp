@@ -22,7 +22,8 @@ PictureList Run(const Maker &maker) {
 // fixed order, which keeps the output the same however the threads run.
 PictureList Art::Build() {
   std::vector<Maker> makers = {AddShipPictures, AddSpacePictures, AddEffectPictures, AddMarkerPictures,
-                               AddInterfacePictures, AddHudPictures};
+                               AddInterfacePictures, AddHudPictures,
+                               AddPlanetScreenPictures};
   for (int index = 0; index < PictureNames::PlanetSpriteCount; ++index) {
     makers.emplace_back([index](PictureList &out) { AddPlanetPictures(out, index); });
   }

@@ -9,6 +9,7 @@ void AddShipPictures(PictureList &out);
 void AddEffectPictures(PictureList &out);
 void AddMarkerPictures(PictureList &out);
 void AddInterfacePictures(PictureList &out);
+void AddPlanetScreenPictures(PictureList &out);
 void AddHudPictures(PictureList &out);
 void RegisterAnimationSets();
 

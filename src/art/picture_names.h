@@ -7,6 +7,8 @@
 
 // How a building shows in the planet window: not built, built, built and upgraded.
 enum class BuildingIconState { Missing = 0, Built = 1, Upgraded = 2 };
+// How a building shows in the planet screen's icon row.
+enum class PlanetScreenIconState { Available = 0, Unavailable = 1, Locked = 2, Upgraded = 3 };
 
 struct PictureNames {
   static constexpr int PlanetSpriteCount = 12;
@@ -40,6 +42,16 @@ struct PictureNames {
   }
   static std::string BuildingIcon(const BuildingType type, const BuildingIconState state) {
     return "icon/building/" + std::to_string(ToIndex(type)) + "/" + std::to_string(static_cast<int>(state));
+  }
+  // The planet screen: icons in the building row, window backgrounds, buildings on the planet.
+  static std::string PlanetScreenIcon(const BuildingType type, const PlanetScreenIconState state) {
+    return "planet_screen/icon/" + std::to_string(ToIndex(type)) + "/" + std::to_string(static_cast<int>(state));
+  }
+  static std::string BuildingWindow(const BuildingType type) {
+    return "planet_screen/window/" + std::to_string(ToIndex(type));
+  }
+  static std::string PlanetBuilding(const BuildingType type, const bool upgraded) {
+    return "planet_screen/building/" + std::to_string(ToIndex(type)) + (upgraded ? "/1" : "/0");
   }
   // A shipping-window row: lit when the planet holds some of the resource, dimmed when none.
   static std::string ResourceRow(const ResourceType type, const bool available) {
@@ -84,6 +96,7 @@ struct PictureNames {
   static constexpr const char *IconClose = "icon/close";
   static constexpr const char *IconSupply = "icon/supply";
   static constexpr const char *IconDefense = "icon/defense";
+  static constexpr const char *IconBack = "icon/back";
   static constexpr const char *IconAlert = "icon/alert";
 
   static std::string Side(const Owner owner) { return owner == Owner::Player ? "player" : "alien"; }

@@ -37,6 +37,8 @@ struct PressTracking {
   ObjectRef button;
   ObjectRef touchArea;
   ObjectRef tapped; // the touch area tapped in this frame
+  ObjectRef scrollView; // the list a drag moves
+  Vec2 last;            // pointer position of the previous frame
 };
 
 struct EngineState {

@@ -39,13 +39,25 @@ template <typename F> void WalkScene(F &&visit) {
   }
 }
 
+// Content scrolled out of a scroll view is not shown, so it cannot be touched either.
+bool InsideScrollViews(const SceneObject &object, const Vec2 point) {
+  for (const SceneObject *o = object.Parent(); o != nullptr; o = o->Parent()) {
+    const RectTransform *rect = o->Get<RectTransform>();
+    if (o->Get<ScrollView>() != nullptr && rect != nullptr && !rect->ContainsScreenPoint(point)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The topmost UI object under the point that has a component of type T passing the filter.
 template <typename T, typename Filter> SceneObject *TopUI(const Vec2 point, Filter &&filter) {
   Hit best;
   WalkScene([&](SceneObject &o) {
     const T *component = o.Get<T>();
     const RectTransform *rect = o.Get<RectTransform>();
-    if (component == nullptr || rect == nullptr || !filter(*component) || !rect->ContainsScreenPoint(point)) {
+    if (component == nullptr || rect == nullptr || !filter(*component) || !rect->ContainsScreenPoint(point) ||
+        !InsideScrollViews(o, point)) {
       return;
     }
     const int rank = CanvasRank(o);
@@ -82,6 +94,44 @@ bool Moved(const Vec2 from, const Vec2 to) {
   const float slop = Input::TapSlopInch * State().input.dotsPerInch;
   return Vec2::Distance(from, to) >= slop;
 }
+
+ScrollView *ScrollViewAt(const Vec2 point) {
+  SceneObject *object = TopUI<ScrollView>(point, [](const ScrollView &) { return true; });
+  return object != nullptr ? object->Get<ScrollView>() : nullptr;
+}
+
+// Canvas units per pixel of a screen-space scroll view; world-space lists do not scroll by hand.
+float PixelsToUnits(const ScrollView &view, const float pixels) {
+  const RectTransform *rect = view.Object().Get<RectTransform>();
+  const float height = view.ViewHeight();
+  if (rect == nullptr || !rect->InScreenSpace() || height <= 0.0f) {
+    return 0.0f;
+  }
+  return pixels * height / rect->WorldRect().height;
+}
+
+// A drag that started over a list moves its content with the pointer; the wheel steps it.
+void ScrollLists(const InputState &in, PressTracking &press) {
+  if (in.pointerPressed) {
+    press.scrollView = ObjectRef(nullptr);
+    if (ScrollView *view = ScrollViewAt(in.pointerPosition)) {
+      press.scrollView = ObjectRef(&view->Object());
+    }
+    press.last = in.pointerPosition;
+  }
+  if (in.pointerHeld && press.drag && !press.multiTouch) {
+    if (SceneObject *object = press.scrollView.Get()) {
+      ScrollView &view = *object->Get<ScrollView>();
+      view.ScrollBy(PixelsToUnits(view, in.pointerPosition.y - press.last.y), view.ViewHeight());
+    }
+  }
+  press.last = in.pointerPosition;
+  if (in.wheel != 0.0f) {
+    if (ScrollView *view = ScrollViewAt(in.pointerPosition)) {
+      view->ScrollBy(-in.wheel * ScrollView::WheelStep, view->ViewHeight());
+    }
+  }
+}
 } // namespace
 
 void DeliverTouches() {
@@ -108,6 +158,7 @@ void DeliverTouches() {
   if ((in.pointerHeld || in.pointerReleased) && Moved(press.start, in.pointerPosition)) {
     press.drag = true;
   }
+  ScrollLists(in, press);
   if (!in.pointerReleased) {
     return;
   }

@@ -27,6 +27,13 @@ float UnitScale(const SceneObject &object, const Canvas &canvas) {
   }
   return scale;
 }
+
+// How far a scroll view's content has been moved up.
+float ScrolledBy(const SceneObject &object) {
+  const SceneObject *parent = object.Parent();
+  const ScrollView *view = parent != nullptr ? parent->Get<ScrollView>() : nullptr;
+  return view != nullptr && object.Name() == ScrollView::ContentName ? view->scroll : 0.0f;
+}
 } // namespace
 
 bool RectTransform::InScreenSpace() const {
@@ -64,7 +71,7 @@ Rect RectTransform::WorldRect() const {
   const float h = ((ay1 - ay0) + size.y * unit) * scale.y;
   const Vec3 offset = object.LocalPosition();
   const float px = ax0 + (ax1 - ax0) * pivot.x + offset.x * unit;
-  const float py = ay0 + (ay1 - ay0) * pivot.y + offset.y * unit;
+  const float py = ay0 + (ay1 - ay0) * pivot.y + (offset.y + ScrolledBy(object)) * unit;
   return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 
@@ -91,6 +98,15 @@ void Switch::SetOn(const bool v) {
   }
   on = v;
   onValueChanged.Raise(on);
+}
+
+float ScrollView::ViewHeight() const {
+  const RectTransform *rect = Object().Get<RectTransform>();
+  const Canvas *canvas = Object().GetInParent<Canvas>();
+  if (rect == nullptr || canvas == nullptr) {
+    return 0.0f;
+  }
+  return rect->WorldRect().height / UnitScale(Object(), *canvas) / Object().LocalScale().y;
 }
 
 void ScrollView::ScrollBy(const float delta, const float viewHeight) {

@@ -103,11 +103,19 @@ private:
   bool on = false;
 };
 
-// A vertical list whose content (the object's child "Content") scrolls inside the rectangle.
+// A vertical list whose content (the object's child "Content", laid out from the top) scrolls
+// inside the rectangle: the content sits `scroll` canvas units higher than laid out, and what
+// falls outside the rectangle is neither drawn nor touched. Dragging over it and the mouse
+// wheel scroll it.
 struct ScrollView : Component {
+  static constexpr const char *ContentName = "Content";
+  static constexpr float WheelStep = 80.0f;
   float contentHeight = 0.0f;
   float scroll = 0.0f;
   void ScrollBy(float delta, float viewHeight);
+  void ScrollToTop() { scroll = 0.0f; }
+  // The visible height in canvas units.
+  float ViewHeight() const;
 };
 
 } // namespace sf
