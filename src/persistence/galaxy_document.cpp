@@ -15,6 +15,8 @@ using Value = JsonFields::Value;
 constexpr int MaxOwner = static_cast<int>(Owner::Alien);
 constexpr int MaxPlanetType = static_cast<int>(PlanetType::Habitable);
 constexpr int MaxHealth = 100;
+// Counters that the game goes on incrementing stay far from overflow.
+constexpr int MaxCount = 1000000000;
 
 void ClampStocks(JsonFields &fields, SaveData::ResourceArray &stocks, const int high, const std::string_view name) {
   for (size_t k = 0; k < stocks.size(); ++k) {
@@ -349,6 +351,7 @@ ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::
   CheckVersion(fields, galaxy.Version);
   galaxy.Package = fields.Int(document, "Package");
   galaxy.TurnCount = fields.Int(document, "TurnCount");
+  fields.RequireRange(galaxy.TurnCount, 0, MaxCount, "TurnCount");
   galaxy.Name = fields.String(document, "Name");
   CheckName(fields, galaxy.Name);
   galaxy.Pivot = fields.Vec2(document, "Pivot");
@@ -360,6 +363,7 @@ ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::
     fields.Fail("HalfHeight", "must be above 0");
   }
   galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
+  fields.RequireRange(galaxy.NewWarshipNumber, 0, MaxCount, "NewWarshipNumber");
   galaxy.ExploredTexture = ReadExploredTexture(fields, document);
   galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", ReadPlanet);
   galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", ReadSpaceProbe);
@@ -380,6 +384,21 @@ ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::
   }
   result.value = std::move(galaxy);
   result.notices = std::move(fields.Notices());
+  return result;
+}
+
+ReadResult<std::string> ReadVersion(const std::string_view text, const std::string &fileName) {
+  ReadResult<std::string> result;
+  JsonFields fields(fileName);
+  rapidjson::Document document;
+  if (fields.Parse(document, text)) {
+    std::string version = fields.String(document, "Version");
+    CheckVersion(fields, version);
+    if (!fields.Failed()) {
+      result.value = std::move(version);
+    }
+  }
+  result.error = fields.Error();
   return result;
 }
 

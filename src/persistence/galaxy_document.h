@@ -12,6 +12,9 @@
 // of the wrong length, enumerations out of range. Health and stocks are clamped with a notice.
 ReadResult<SaveData::Galaxy> ReadGalaxy(std::string_view text, const std::string &fileName);
 
+// Only the Version of a document, a dotted version number.
+ReadResult<std::string> ReadVersion(std::string_view text, const std::string &fileName);
+
 // Only the TurnCount of a document, as the menu shows it.
 ReadResult<int> ReadTurnCount(std::string_view text, const std::string &fileName);
 

@@ -1,0 +1,46 @@
+#include "persistence/galaxy_load_info.h"
+
+#include "persistence/galaxy_name.h"
+#include "platform/assets.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "presentation/ui_helper.h"
+
+std::string GalaxyLoadInfo::LoadFromAsset(const std::string &name) {
+  if (const std::string problem = GalaxyNameProblem(name); !problem.empty()) {
+    sf::Log::Error("Cannot load galaxy: " + problem);
+    return {};
+  }
+  const std::string path = "Galaxy/" + name;
+  std::optional<std::string> text = sf::Assets::LoadText(path);
+  if (!text) {
+    sf::Log::Error("Cannot load galaxy: no asset " + path);
+    return {};
+  }
+  return std::move(*text);
+}
+
+void GalaxyLoadInfo::SetFromAsset(const std::string &name) {
+  LoadFileString = LoadFromAsset(name);
+  LoadFileSource = "Galaxy/" + name;
+}
+
+void GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {
+  if (IsUsableGalaxyName(name)) {
+    const std::string path = UIHelper::GetSaveFilePath(name);
+    if (sf::Files::Exists(path)) {
+      if (std::optional<std::string> text = sf::Files::ReadAll(path)) {
+        LoadFileString = std::move(*text);
+        LoadFileSource = path;
+        return;
+      }
+      sf::Log::Error("Cannot read " + path + "; starting " + name + " from its definition");
+    }
+  }
+  SetFromAsset(name);
+}
+
+void GalaxyLoadInfo::SetResume() {
+  LoadFileString.clear();
+  LoadFileSource.clear();
+}

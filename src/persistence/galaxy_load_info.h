@@ -1,0 +1,32 @@
+#pragma once
+// The hand-over between screens: which galaxy text the galaxy screen loads when it starts, and
+// the camera state to restore on the way back from the planet screen.
+#include <string>
+
+#include "platform/vec.h"
+
+class GalaxyLoadInfo {
+public:
+  // Alien objects are always shown, whatever the player sees; nothing in the game sets it.
+  static inline bool AIDebugMode = false;
+  // The galaxy document to load; empty means: resume the galaxy in memory.
+  static inline std::string LoadFileString;
+  // Where LoadFileString came from ("Galaxy/Cradle" or a progress file's path), for messages and
+  // so that the loader can fall back on the backup of a progress file.
+  static inline std::string LoadFileSource;
+  static inline sf::Vec2 Pivot;
+  static inline float MainCameraSize = 0.0f;
+  static inline float HalfHeight = 0.0f;
+  static inline int TutorialIndex = 0;
+
+  // The text of the definition asset "Galaxy/" + name; empty, with an error line, when the name
+  // is unusable or there is no such asset.
+  static std::string LoadFromAsset(const std::string &name);
+
+  // Hands over the definition of a galaxy (a new game, or starting over).
+  static void SetFromAsset(const std::string &name);
+  // Hands over the galaxy's progress file when there is one, else its definition.
+  static void SetFromProgressOrAsset(const std::string &name);
+  // Resumes the galaxy in memory next time the galaxy screen starts.
+  static void SetResume();
+};

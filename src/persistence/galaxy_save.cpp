@@ -1,0 +1,204 @@
+// The autosave: the running galaxy as a progress document.
+#include <cmath>
+
+#include "ai/ai_manager.h"
+#include "galaxy/galaxy_manager.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_name.h"
+#include "persistence/galaxy_save_and_load.h"
+#include "platform/camera.h"
+#include "platform/drawing.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "presentation/ui_helper.h"
+#include "world/cargo.h"
+#include "world/explored_texture.h"
+#include "world/planet.h"
+#include "world/route.h"
+#include "world/space_probe.h"
+#include "world/warship.h"
+
+namespace {
+
+sf::Vec2 PositionOf(const sf::SceneObject &object) { return object.Position().XY(); }
+
+// Degrees from 0 up to but excluding 360.
+float NormalizedAngle(const float degrees) {
+  float angle = std::fmod(degrees, 360.0f);
+  if (angle < 0.0f) {
+    angle += 360.0f;
+  }
+  return angle >= 360.0f ? 0.0f : angle;
+}
+
+SaveData::Planet PlanetRecord(const Planet &planet) {
+  SaveData::Planet record;
+  record.Name = planet.Object().Name();
+  record.Active = planet.Object().ActiveSelf();
+  // The image shown always matches the current type, so the type itself is written.
+  record.Type = static_cast<int>(planet.Type());
+  record.Position = PositionOf(planet.Object());
+  record.Owner = static_cast<int>(planet.Owner());
+  record.SpriteIndex = planet.SpriteIndex();
+  record.Radius = planet.Radius();
+  record.Attack = planet.Attack();
+  record.Health = planet.Health();
+  record.ProvidingTo = planet.ProvidingTo() != nullptr ? planet.ProvidingTo()->Object().Name() : std::string();
+  record.DefaultYields = planet.Resources().DefaultYields();
+  record.Yields = planet.Resources().Yields();
+  record.Inventory = planet.Resources().Inventory();
+  for (int k = 0; k < BuildingTypeCount; ++k) {
+    record.Buildings[k] = planet.GetIsBuilt(static_cast<BuildingType>(k));
+  }
+  record.Upgrades[ToIndex(BuildingType::Mine)] = planet.GetMine().Upgraded();
+  record.Upgrades[ToIndex(BuildingType::Farm)] = planet.GetFarm().Upgraded();
+  record.Upgrades[ToIndex(BuildingType::MilitaryBase)] = planet.GetMilitaryBase().Upgraded();
+  if (planet.GetIsBuilt(BuildingType::WarpStation)) {
+    record.WarpDestination = planet.GetWarpStation().Destination();
+  }
+  return record;
+}
+
+SaveData::SpaceProbe SpaceProbeRecord(const SpaceProbe &probe) {
+  SaveData::SpaceProbe record;
+  record.Position = PositionOf(probe.Object());
+  record.Owner = static_cast<int>(probe.Owner());
+  record.TargetPosition = probe.TargetPosition();
+  record.IsArrived = probe.IsArrived();
+  record.StartPlanetName = probe.StartPlanet() != nullptr ? probe.StartPlanet()->Object().Name() : std::string();
+  return record;
+}
+
+SaveData::Warship WarshipRecord(const Warship &warship) {
+  SaveData::Warship record;
+  record.Name = warship.Object().Name();
+  record.Position = PositionOf(warship.Object());
+  if (const sf::SceneObject *sprite = warship.Object().Find("Sprite")) {
+    record.Angle = NormalizedAngle(sprite->LocalRotation());
+  }
+  record.Owner = static_cast<int>(warship.Owner());
+  record.TargetPosition = warship.TargetPosition();
+  record.IsArrived = warship.IsArrived();
+  record.Type = ToIndex(warship.Type());
+  record.Health = warship.Health();
+  record.Level = warship.Level();
+  record.AttackWarship = warship.AttackWarship();
+  record.AttackPlanet = warship.AttackPlanet();
+  record.IsDefenseStation = warship.IsDefenseStation();
+  return record;
+}
+
+SaveData::Cargo CargoRecord(const Cargo &cargo) {
+  SaveData::Cargo record;
+  record.Position = PositionOf(cargo.Object());
+  record.FromPlanetName = cargo.Route()->From().Object().Name();
+  record.ToPlanetName = cargo.Route()->To().Object().Name();
+  for (const auto &[type, amount] : cargo.Resources()) {
+    record.Resources[ToIndex(type)] = amount;
+  }
+  return record;
+}
+
+SaveData::AI AIRecord(const AIManager &ai) {
+  SaveData::AI record;
+  record.WarshipModeThreshold = ai.WarshipModeThreshold();
+  record.Inventory = ai.Resources().Inventory();
+  record.SettlingTargetPlanetName =
+      ai.SettlingTargetPlanet() != nullptr ? ai.SettlingTargetPlanet()->Object().Name() : std::string();
+  record.AIRandomWorkChances.assign(ai.AIRandomWorkChances().begin(), ai.AIRandomWorkChances().end());
+  record.AttackMissionThreshold = ai.AttackMissionThreshold();
+  record.DefenseWarshipsMinSize = ai.DefenseWarshipsMinSize();
+  record.AttackWarshipsMaxSize = ai.AttackWarshipsMaxSize();
+  record.ResourceGainMultiplier = ai.ResourceGainMultiplier();
+  record.SupplyMultiplier = ai.SupplyMultiplier();
+  record.AttackMissionName = ai.AttackMission() != nullptr ? ai.AttackMission()->Object().Name() : std::string();
+  for (const Warship *warship : ai.AttackMissionWarships()) {
+    record.AttackMissionWarshipNames.push_back(warship->Object().Name());
+  }
+  return record;
+}
+
+// Objects on their way out (an explosion's end, a probe leaving the galaxy) are not saved.
+bool IsLeaving(const sf::SceneObject &object) { return object.IsDestroying(); }
+
+} // namespace
+
+SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
+  SaveData::Galaxy document;
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return document;
+  }
+  document.Version = applicationVersion;
+  document.Package = galaxy->Package();
+  document.TurnCount = galaxy->TurnCount();
+  document.Name = galaxy->Name();
+  document.Goal = galaxy->Goal();
+  document.Pivot = pivot;
+  if (const sf::Camera *main = sf::Camera::Main()) {
+    document.Pivot = PositionOf(main->Object());
+  }
+  document.Center = center;
+  document.HalfHeight = halfHeight;
+  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+    document.Center = PositionOf(minimap->Object());
+    document.HalfHeight = minimap->orthographicSize;
+  }
+  document.NewWarshipNumber = galaxy->newWarshipNumber;
+  document.ExploredTexture = galaxy->ExploredTexture().GetShortExploredTexture();
+  for (const Planet *planet : galaxy->Planets()) {
+    document.Planets.push_back(PlanetRecord(*planet));
+  }
+  for (const SpaceProbe *probe : galaxy->SpaceProbes()) {
+    if (!IsLeaving(probe->Object()) && !probe->IsRemoved()) {
+      document.SpaceProbes.push_back(SpaceProbeRecord(*probe));
+    }
+  }
+  for (const Warship *warship : galaxy->Warships()) {
+    if (!IsLeaving(warship->Object())) {
+      document.Warships.push_back(WarshipRecord(*warship));
+    }
+  }
+  for (const Cargo *cargo : galaxy->Cargos()) {
+    if (!IsLeaving(cargo->Object()) && cargo->Route() != nullptr) {
+      document.Cargos.push_back(CargoRecord(*cargo));
+    }
+  }
+  if (const sf::SceneObject *asteroids = galaxy->Object().Find(GalaxyManager::AsteroidsName)) {
+    for (const sf::SceneObject *asteroid : asteroids->Children()) {
+      const sf::Sprite *sprite = asteroid->Get<sf::Sprite>();
+      document.Asteroids.push_back({asteroid->ActiveSelf(), PositionOf(*asteroid),
+                                    sprite != nullptr ? UIHelper::AsteroidSpriteNameToIndex(sprite->picture) : 0,
+                                    asteroid->Rotation()});
+    }
+  }
+  if (const sf::SceneObject *blackHoles = galaxy->Object().Find(GalaxyManager::BlackHolesName)) {
+    for (const sf::SceneObject *blackHole : blackHoles->Children()) {
+      document.BlackHoles.push_back({blackHole->ActiveSelf(), PositionOf(*blackHole)});
+    }
+  }
+  document.AI = galaxy->AIManager() != nullptr ? AIRecord(*galaxy->AIManager()) : SaveData::AI::Defaults();
+  return document;
+}
+
+void GalaxySaveAndLoad::Save() {
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return;
+  }
+  if (const std::string problem = GalaxyNameProblem(galaxy->Name()); !problem.empty()) {
+    sf::Log::Error("Progress not saved: " + problem);
+    return;
+  }
+  const std::string text = WriteGalaxy(BuildSaveData(), JsonLayout::Compact);
+  const std::string path = UIHelper::GetSaveFilePath(galaxy->Name());
+  // The previous turn stays at hand in case this file is ever damaged.
+  if (sf::Files::Exists(path)) {
+    if (const std::optional<std::string> previous = sf::Files::ReadAll(path)) {
+      sf::Files::WriteAtomic(BackupPath(galaxy->Name()), *previous);
+    }
+  }
+  if (sf::Files::WriteAtomic(path, text)) {
+    sf::Log::Info("Progress saved into " + path);
+  }
+}

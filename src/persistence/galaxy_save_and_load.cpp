@@ -1,0 +1,415 @@
+#include "persistence/galaxy_save_and_load.h"
+
+#include "ai/ai_manager.h"
+#include "art/picture_names.h"
+#include "galaxy/galaxy_manager.h"
+#include "persistence/dotted_version.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_load_info.h"
+#include "platform/camera.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/version.h"
+#include "presentation/asteroid_visualizer.h"
+#include "presentation/black_hole_visualizer.h"
+#include "presentation/planet_visualizer.h"
+#include "presentation/ui_helper.h"
+#include "world/asteroid.h"
+#include "world/black_hole.h"
+#include "world/cargo_manager.h"
+#include "world/explored_texture.h"
+#include "world/observer.h"
+#include "world/planet.h"
+#include "world/space_probe.h"
+#include "world/warp_destination.h"
+#include "world/warship.h"
+#include "world/warships_manager.h"
+
+namespace {
+
+constexpr const char *ProgressSuffix = "_save.json";
+constexpr const char *BackupSuffix = "_save.bak.json";
+
+// The controller's own commands are used once they exist; until then the same effect is made from
+// the pieces they are built of.
+template <typename Galaxy> void DrawWarp(Galaxy &galaxy, Planet &planet, const sf::Vec2 destination) {
+  if constexpr (requires { galaxy.DrawWarp(planet, destination); }) {
+    galaxy.DrawWarp(planet, destination);
+  } else {
+    if (auto *marker = galaxy.warpDestination->template Get<WarpDestination>()) {
+      marker->CreateOrMove(destination);
+    }
+    if (auto *visualizer = galaxy.planets->template Get<PlanetVisualizer>()) {
+      visualizer->DrawWarpStation(planet.Object());
+    }
+  }
+}
+
+template <typename Galaxy> void CreateProvidingTo(Galaxy &galaxy, Planet &from, Planet &to) {
+  if constexpr (requires { galaxy.CreateProvidingTo(from, &to); }) {
+    galaxy.CreateProvidingTo(from, &to);
+  } else if constexpr (requires { galaxy.CreateProvidingTo(from, to); }) {
+    galaxy.CreateProvidingTo(from, to);
+  } else {
+    from.SetProvidingTo(&to);
+    if (sf::SceneObject *marker = from.Object().Find(Planet::ProvidingPlanetName)) {
+      marker->SetActive(true);
+    }
+  }
+}
+
+template <typename Galaxy> void ShowSelectProvidingTo(Galaxy &galaxy) {
+  if constexpr (requires { galaxy.ShowSelectProvidingTo(); }) {
+    galaxy.ShowSelectProvidingTo();
+  }
+}
+
+bool EndsWith(const std::string &text, const std::string_view suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+BuildingFlags Availability(const int package) {
+  BuildingFlags available;
+  available.fill(true);
+  available[ToIndex(BuildingType::MilitaryBase)] = package >= 1;
+  available[ToIndex(BuildingType::WarpStation)] = package > 2;
+  return available;
+}
+
+PlanetData ToPlanetData(const SaveData::Planet &record, const int package) {
+  PlanetData data;
+  data.name = record.Name;
+  data.position = record.Position;
+  data.type = static_cast<PlanetType>(record.Type);
+  data.owner = static_cast<Owner>(record.Owner);
+  data.defaultYields = record.DefaultYields;
+  data.yields = record.Yields;
+  data.inventory = record.Inventory;
+  data.spriteIndex = record.SpriteIndex;
+  data.radius = record.Radius;
+  data.attack = record.Attack;
+  data.health = record.Health;
+  data.buildings = record.Buildings;
+  data.buildingsUnlocked = Availability(package);
+  data.upgrades = record.Upgrades;
+  data.isMilitaryBaseUpgradable = package > 2;
+  return data;
+}
+
+float IconSize(const float halfHeight, const MinimapScaleID id) { return UIHelper::GetMinimapIconSize(halfHeight, id); }
+
+} // namespace
+
+GalaxySaveAndLoad::GalaxySaveAndLoad() {
+  for (int i = 0; i < PictureNames::AsteroidSpriteCount; ++i) {
+    asteroidSprites.push_back(PictureNames::Asteroid(i));
+  }
+  blackHoleAnim = AnimationNames::BlackHole;
+  applicationVersion = std::string(sf::AppVersion);
+}
+
+void GalaxySaveAndLoad::Awake() {
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    sf::Log::Error("GalaxySaveAndLoad: no galaxy controller to load into");
+    return;
+  }
+  if (!GalaxyLoadInfo::LoadFileString.empty()) {
+    LoadHandOver();
+  } else {
+    Resume(*galaxy);
+  }
+  galaxy->UpdateSupply();
+  galaxy->Object().SetActive(true);
+  if (galaxy->ProvidingPlanet() != nullptr) {
+    ShowSelectProvidingTo(*galaxy);
+  }
+}
+
+void GalaxySaveAndLoad::LoadHandOver() {
+  const std::string &source = GalaxyLoadInfo::LoadFileSource;
+  const std::string fileName = source.empty() ? std::string("galaxy document") : source;
+  const ReadResult<SaveData::Galaxy> read = ReadGalaxy(GalaxyLoadInfo::LoadFileString, fileName);
+  if (!read.Ok() && EndsWith(source, ProgressSuffix)) {
+    const std::string backup = source.substr(0, source.size() - std::string_view(ProgressSuffix).size()) + BackupSuffix;
+    if (const std::optional<std::string> text = sf::Files::Exists(backup) ? sf::Files::ReadAll(backup) : std::nullopt) {
+      sf::Log::Error(read.error);
+      sf::Log::Info("Progress file " + source + " cannot be read; loading its backup " + backup);
+      Load(*text, backup);
+      return;
+    }
+  }
+  Load(GalaxyLoadInfo::LoadFileString, fileName);
+}
+
+void GalaxySaveAndLoad::Resume(GalaxyManager &galaxy) const {
+  galaxy.CheckObjective();
+  if (galaxy.MessageToDisplay() != MessageID::Empty) {
+    galaxy.DisplayMessage(galaxy.MessageToDisplay(), 0.0f);
+    galaxy.SetMessageToDisplay(MessageID::Empty);
+  }
+  if (sf::Camera *main = sf::Camera::Main()) {
+    const sf::Vec3 position = main->Object().Position();
+    main->Object().SetPosition({GalaxyLoadInfo::Pivot.x, GalaxyLoadInfo::Pivot.y, position.z});
+    main->orthographicSize = GalaxyLoadInfo::MainCameraSize;
+  }
+  if (sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+    minimap->orthographicSize = GalaxyLoadInfo::HalfHeight;
+  }
+}
+
+bool GalaxySaveAndLoad::Load(const std::string_view json) {
+  return Load(json, GalaxyLoadInfo::LoadFileSource.empty() ? "galaxy document" : GalaxyLoadInfo::LoadFileSource);
+}
+
+bool GalaxySaveAndLoad::Load(const std::string_view json, const std::string &fileName) {
+  loadError.clear();
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  // The version decides first: a newer build may have changed anything else in the document.
+  const ReadResult<std::string> versionText = ReadVersion(json, fileName);
+  const std::optional<DottedVersion> application = DottedVersion::Parse(applicationVersion);
+  if (versionText.Ok() && application && *DottedVersion::Parse(*versionText.value) > *application) {
+    loadError = "Application version is older than save file. Application version: " + applicationVersion +
+                ", Save file version: " + *versionText.value;
+    sf::Log::Error(loadError);
+    return false;
+  }
+  ReadResult<SaveData::Galaxy> read = ReadGalaxy(json, fileName);
+  if (read.Ok()) {
+    loadError = CheckBuildable(*read.value, fileName);
+  } else {
+    loadError = read.error;
+  }
+  if (loadError.empty() && galaxy == nullptr) {
+    loadError = fileName + ": no galaxy controller to load into";
+  }
+  if (!loadError.empty()) {
+    sf::Log::Error(loadError);
+    return false;
+  }
+  const SaveData::Galaxy &document = *read.value;
+  const DottedVersion version = *DottedVersion::Parse(document.Version);
+  if (version < *DottedVersion::Parse(OldestCompatibleVersion)) {
+    sf::Log::Info("Save file is outdated. Oldest compatible version: " + std::string(OldestCompatibleVersion) +
+                  ", Save file version: " + document.Version);
+  }
+  for (const std::string &notice : read.notices) {
+    sf::Log::Info(notice);
+  }
+  Build(*galaxy, document);
+  return true;
+}
+
+std::string GalaxySaveAndLoad::CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const {
+  for (size_t i = 0; i < document.Planets.size(); ++i) {
+    if (document.Planets[i].SpriteIndex >= PictureNames::PlanetSpriteCount) {
+      return fileName + ": Planets[" + std::to_string(i) + "].SpriteIndex: there is no planet picture " +
+             std::to_string(document.Planets[i].SpriteIndex);
+    }
+  }
+  for (size_t i = 0; i < document.Asteroids.size(); ++i) {
+    if (static_cast<size_t>(document.Asteroids[i].SpriteIndex) >= asteroidSprites.size()) {
+      return fileName + ": Asteroids[" + std::to_string(i) + "].SpriteIndex: there is no asteroid picture " +
+             std::to_string(document.Asteroids[i].SpriteIndex);
+    }
+  }
+  return {};
+}
+
+void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &document) {
+  // Identity and turn: a progress file resumes at the turn after the one it ended.
+  galaxy.SetName(document.Name);
+  galaxy.SetPackage(document.Package);
+  galaxy.SetGoal(document.Goal);
+  galaxy.SetTurnCount(document.TurnCount + 1);
+
+  // Cameras, and the galaxy's extent even on a screen without a minimap camera.
+  center = document.Center;
+  halfHeight = document.HalfHeight;
+  pivot = document.Pivot;
+  if (sf::Camera *main = sf::Camera::Main()) {
+    main->Object().SetPosition({pivot.x, pivot.y, main->Object().Position().z});
+  }
+  sf::Rect galaxyRect{center.x - halfHeight, center.y - halfHeight, 2.0f * halfHeight, 2.0f * halfHeight};
+  if (sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+    minimap->Object().SetPosition({center.x, center.y, minimap->Object().Position().z});
+    minimap->orthographicSize = halfHeight;
+    galaxyRect = UIHelper::MinimapCameraRect();
+  }
+  galaxy.SetMinimapCameraRect(galaxyRect);
+
+  if (document.ExploredTexture.size() >= 2) {
+    galaxy.ExploredTexture().Initialize(galaxyRect, document.ExploredTexture);
+  } else {
+    galaxy.ExploredTexture().Initialize(galaxyRect);
+  }
+  galaxy.newWarshipNumber = document.NewWarshipNumber;
+
+  PlanetVisualizer *planetVisualizer = galaxy.planets->Get<PlanetVisualizer>();
+  if (planetVisualizer != nullptr) {
+    planetVisualizer->minimapPlanetIconScale = IconSize(halfHeight, MinimapScaleID::PlanetIcon);
+    planetVisualizer->minimapWarpStationIconScale = IconSize(halfHeight, MinimapScaleID::WarpStationIcon);
+  }
+  if (auto *marker = galaxy.warpDestination->Get<WarpDestination>()) {
+    marker->minimapWarpDestinationIconScale = IconSize(halfHeight, MinimapScaleID::WarpDestinationIcon);
+  }
+
+  ::AIManager *ai = galaxy.AIManager();
+  for (const SaveData::Planet &record : document.Planets) {
+    Planet &planet = Planet::Create(*galaxy.planets, ToPlanetData(record, document.Package));
+    if (planet.GetIsBuilt(BuildingType::WarpStation)) {
+      DrawWarp(galaxy, planet, record.WarpDestination);
+      planet.GetWarpStation().SetDestination(record.WarpDestination);
+    }
+    switch (planet.Owner()) {
+    case Owner::Player:
+      // The player always sees their own planets, whatever the file says.
+      planet.Object().SetActive(true);
+      break;
+    case Owner::Alien:
+      if (ai != nullptr) {
+        ai->AddPlanet(planet);
+      }
+      planet.Object().SetActive(record.Active);
+      break;
+    case Owner::None:
+      planet.Object().SetActive(record.Active);
+      break;
+    }
+  }
+  // A second pass, so that a link may name a planet later in the document; a link to no planet is
+  // skipped.
+  for (const SaveData::Planet &record : document.Planets) {
+    if (record.ProvidingTo.empty()) {
+      continue;
+    }
+    Planet *from = galaxy.FindPlanet(record.Name);
+    Planet *to = galaxy.FindPlanet(record.ProvidingTo);
+    if (from != nullptr && to != nullptr && from != to) {
+      CreateProvidingTo(galaxy, *from, *to);
+    }
+  }
+  if (CargoManager *cargoManager = galaxy.cargos->Get<CargoManager>()) {
+    cargoManager->InitRoutes();
+  }
+
+  galaxy.minimapSpaceProbeIconScale = IconSize(halfHeight, MinimapScaleID::SpaceProbeIcon);
+  for (const SaveData::SpaceProbe &record : document.SpaceProbes) {
+    Planet *start = galaxy.FindPlanet(record.StartPlanetName);
+    if (start == nullptr) {
+      sf::Log::Info("Cannot find space probe start planet " + record.StartPlanetName);
+      continue;
+    }
+    SpaceProbe *probe = galaxy.CreateSpaceProbe(*start, static_cast<Owner>(record.Owner), record.Position);
+    if (probe == nullptr) {
+      continue;
+    }
+    if (!record.IsArrived) {
+      probe->SetTargetPosition(record.TargetPosition);
+    }
+    start->GetCommandCenter().SetProbe(probe);
+    if (probe->Owner() == Owner::Alien && ai != nullptr) {
+      probe->onArrive.Subscribe(ai, &AIManager::Settle);
+    }
+  }
+
+  galaxy.minimapWarshipIconScale = IconSize(halfHeight, MinimapScaleID::WarshipIcon);
+  for (const SaveData::Warship &record : document.Warships) {
+    Warship &warship = galaxy.warshipsManager->CreateWarship(static_cast<Owner>(record.Owner),
+                                                             static_cast<WarshipType>(record.Type), record.Name);
+    warship.SetPosition(record.Position);
+    if (sf::SceneObject *sprite = warship.Object().Find("Sprite")) {
+      sprite->SetLocalRotation(record.Angle);
+    }
+    warship.SetHealth(record.Health);
+    galaxy.RunUpdateHealthMarker(warship.Object().Find("HealthMarker"), record.Health, 0.0f);
+    warship.SetLevel(record.Level);
+    galaxy.warshipsManager->UpdateLevel(warship);
+    // The saved attack values win over what the level would give.
+    warship.SetAttackWarship(record.AttackWarship);
+    warship.SetAttackPlanet(record.AttackPlanet);
+    warship.SetIsDefenseStation(record.IsDefenseStation);
+    if (record.IsDefenseStation) {
+      galaxy.warshipsManager->MakeDefenseStation(warship);
+    }
+    if (!record.IsArrived) {
+      warship.SetTargetPosition(record.TargetPosition);
+    }
+    if (warship.Owner() == Owner::Alien && ai != nullptr) {
+      ai->AddWarship(warship);
+    }
+  }
+  galaxy.warshipsManager->InitializeAnimators();
+
+  galaxy.minimapTargetIconScale = IconSize(halfHeight, MinimapScaleID::TargetIcon);
+  for (const SaveData::Cargo &record : document.Cargos) {
+    Planet *from = galaxy.FindPlanet(record.FromPlanetName);
+    Planet *to = galaxy.FindPlanet(record.ToPlanetName);
+    if (from == nullptr || to == nullptr) {
+      sf::Log::Error("Cannot find cargo from and/or to planet " + record.FromPlanetName + " " + record.ToPlanetName);
+      continue;
+    }
+    ResourceMap load;
+    for (int k = 0; k < ResourceTypeCount; ++k) {
+      if (record.Resources[k] > 0) {
+        load.Set(static_cast<ResourceType>(k), record.Resources[k]);
+      }
+    }
+    galaxy.CreateCargo(*from, *to, load, record.Position);
+  }
+
+  sf::SceneObject *asteroids = galaxy.Object().Find(GalaxyManager::AsteroidsName);
+  if (asteroids != nullptr) {
+    if (auto *visualizer = asteroids->Get<AsteroidVisualizer>()) {
+      visualizer->minimapAsteroidIconScale = IconSize(halfHeight, MinimapScaleID::AsteroidIcon);
+    }
+    for (const SaveData::Asteroid &record : document.Asteroids) {
+      sf::SceneObject &asteroid =
+          Asteroid::Create(*asteroids, record.Position, record.Rotation, asteroidSprites[record.SpriteIndex]);
+      asteroid.SetActive(record.Active);
+    }
+  }
+  sf::SceneObject *blackHoles = galaxy.Object().Find(GalaxyManager::BlackHolesName);
+  if (blackHoles != nullptr) {
+    if (auto *visualizer = blackHoles->Get<BlackHoleVisualizer>()) {
+      visualizer->minimapBlackHoleIconScale = IconSize(halfHeight, MinimapScaleID::BlackHoleIcon);
+    }
+    for (const SaveData::BlackHole &record : document.BlackHoles) {
+      BlackHole::Create(*blackHoles, record.Position, blackHoleAnim).SetActive(record.Active);
+    }
+  }
+
+  if (ai != nullptr) {
+    const SaveData::AI &record = document.AI;
+    std::vector<Warship *> missionWarships;
+    for (const std::string &name : record.AttackMissionWarshipNames) {
+      Warship *warship = galaxy.FindWarship(name);
+      // The mission set holds each ship once, and only the alien's own.
+      if (warship != nullptr && warship->Owner() == Owner::Alien &&
+          std::find(missionWarships.begin(), missionWarships.end(), warship) == missionWarships.end()) {
+        missionWarships.push_back(warship);
+      }
+    }
+    ai->Init(record.WarshipModeThreshold, record.Inventory, galaxy.FindPlanet(record.SettlingTargetPlanetName),
+             record.AIRandomWorkChances, record.AttackMissionThreshold, record.DefenseWarshipsMinSize,
+             record.AttackWarshipsMaxSize, record.ResourceGainMultiplier, record.SupplyMultiplier,
+             galaxy.FindPlanet(record.AttackMissionName), std::move(missionWarships));
+  }
+
+  Observer::RevealAliens();
+  galaxy.RefreshAttackReady();
+}
+
+int GalaxySaveAndLoad::LoadProgress(const std::string_view json) {
+  const ReadResult<int> read = ReadTurnCount(json, "progress file");
+  if (!read.Ok()) {
+    sf::Log::Error(read.error);
+    return 0;
+  }
+  return *read.value;
+}
+
+std::string GalaxySaveAndLoad::BackupPath(const std::string &galaxyName) {
+  return sf::Files::DataPath(galaxyName + BackupSuffix);
+}

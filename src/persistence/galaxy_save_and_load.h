@@ -1,0 +1,63 @@
+#pragma once
+// Moves a galaxy between its document and the live objects of the galaxy screen: loads or resumes
+// it when the screen starts, writes the progress file at every turn end, and tells the menu how
+// far a progress file has got. Sits on the screen's object "GalaxySaveAndLoad".
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/save_data.h"
+#include "platform/component.h"
+#include "platform/vec.h"
+
+class GalaxyManager;
+
+class GalaxySaveAndLoad : public sf::Behaviour {
+public:
+  static constexpr std::string_view OldestCompatibleVersion = "1.0.6";
+  static constexpr const char *ObjectName = "GalaxySaveAndLoad";
+
+  GalaxySaveAndLoad();
+
+  // Asteroid pictures by an asteroid's SpriteIndex, and the animation of every black hole.
+  std::vector<std::string> asteroidSprites;
+  std::string blackHoleAnim;
+  // The version documents are compared with and written as; the application's own.
+  std::string applicationVersion;
+
+  // The start of the galaxy screen: added after the galaxy controller's set-up and before its
+  // start step, it loads the handed-over text or resumes the galaxy in memory.
+  void Awake() override;
+
+  // The end-of-turn autosave: the running galaxy, compact, into its progress file. The previous
+  // progress file is kept as NAME_save.bak.json.
+  void Save();
+  // Builds the galaxy on the empty controller. False, with an error line, when the document is
+  // refused; nothing of it is built then.
+  bool Load(std::string_view json);
+  bool Load(std::string_view json, const std::string &fileName);
+  // The TurnCount of a document, without any version check; 0 when it cannot be read.
+  static int LoadProgress(std::string_view json);
+
+  // The document of the running galaxy, as Save writes it.
+  SaveData::Galaxy BuildSaveData() const;
+
+  static std::string BackupPath(const std::string &galaxyName);
+  // Why the last load was refused; empty after a load that went through.
+  const std::string &LoadError() const { return loadError; }
+
+private:
+  void Resume(GalaxyManager &galaxy) const;
+  // Loads the hand-over; a broken progress file gives way to its backup.
+  void LoadHandOver();
+  // The refusals that only the loader can judge, such as pictures that do not exist.
+  std::string CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const;
+  void Build(GalaxyManager &galaxy, const SaveData::Galaxy &document);
+
+  std::string loadError;
+  // The galaxy's extent and camera pivot as loaded, for a screen without cameras.
+  sf::Vec2 center;
+  float halfHeight = 0.0f;
+  sf::Vec2 pivot;
+};
