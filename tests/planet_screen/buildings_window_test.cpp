@@ -7,6 +7,10 @@
 #include "platform/log.h"
 #include "presentation/drawing_helper.h"
 
+#if __has_include("world/cargo_manager.h")
+#include "world/cargo_manager.h"
+#define STARFOLD_TEST_HAS_CARGO 1
+#endif
 #if __has_include("world/space_probe.h")
 #include "world/space_probe.h"
 #define STARFOLD_TEST_HAS_SPACE_PROBE 1
@@ -140,6 +144,26 @@ TEST_F(BuildingsWindow, AHabitablePlanetShowsItsOverlayAtOnce) {
             PictureNames::Planet(home.SpriteIndex(), PlanetType::Terraformable));
   EXPECT_EQ(TextAt("/PlanetCanvas/PlanetUI/PlanetName"), "Home");
 }
+
+#ifdef STARFOLD_TEST_HAS_CARGO
+TEST_F(BuildingsWindow, ResourceBarShowsStocksAndWhatIsOnItsWay) {
+  Planet &home = AddHome("Home", {7, 12, 0, 0, 3});
+  Planet &mine = AddPlanet("Quarry", {1500.0f, 0.0f}, Owner::Player);
+  Planet &farm = AddPlanet("Fields", {0.0f, 1500.0f}, Owner::Player);
+  galaxy->cargos->Get<CargoManager>()->InitRoutes();
+  galaxy->CreateCargo(mine, home, ResourceMap{{ResourceType::Titanium, 10}});
+  galaxy->CreateCargo(farm, home, ResourceMap{{ResourceType::Titanium, 5}});
+  Open(home);
+  const char *names[] = {"Aluminum", "Titanium", "Tritanium", "Deuterium", "Food"};
+  const char *counts[] = {"7", "12", "0", "0", "3"};
+  const char *increments[] = {"", "+15", "", "", ""};
+  for (int i = 0; i < 5; ++i) {
+    const std::string entry = std::string("/PlanetCanvas/Resources/") + names[i];
+    EXPECT_EQ(TextAt(entry + "/Count"), counts[i]) << names[i];
+    EXPECT_EQ(TextAt(entry + "/Increment"), increments[i]) << names[i];
+  }
+}
+#endif
 
 TEST_F(BuildingsWindow, ProvidingRowNeedsProductionAndASecondPlanet) {
   Planet &home = AddHome();

@@ -1,0 +1,101 @@
+// The planet screen drawn by the real GL backend at a phone's shape: a screenshot for people to
+// look at, and checks that the planet, its buildings, the window and the bars are on screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "art/art.h"
+#include "front_end/audio_manager.h"
+#include "galaxy/galaxy_manager.h"
+#include "planet_screen/planet_screen.h"
+#include "platform/engine.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "world/planet.h"
+
+namespace {
+constexpr int Width = 1280;
+constexpr int Height = 720;
+
+class PlanetScreenRender : public testing::Test {
+protected:
+  void SetUp() override {
+    sf::Engine::Reset();
+    sf::Log::SetEcho(false);
+    Art::Load();
+    backend = std::make_unique<sf::GLBackend>(sf::WindowOptions{Width, Height, "Starfold planet screen", "", 30});
+    if (!backend->Open()) {
+      backend.reset();
+      GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+  }
+  void TearDown() override {
+    sf::Engine::Reset();
+    backend.reset();
+  }
+
+  void DrawFrames(const int count) {
+    for (int i = 0; i < count; ++i) {
+      backend->PollInput();
+      sf::Engine::Step(1.0f / 60.0f);
+      if (i == count - 1) {
+        backend->CaptureNextFrame();
+      }
+      backend->Present();
+    }
+  }
+
+  // Share of pixels in a rectangle (fractions of the frame from the lower left) brighter than a level.
+  double BrightShare(const float x0, const float y0, const float x1, const float y1, const int level) const {
+    const auto &frame = backend->LastFrame();
+    const int w = backend->FramebufferWidth();
+    const int h = backend->FramebufferHeight();
+    int bright = 0;
+    int total = 0;
+    for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y) {
+      for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+        bright += frame[i] + frame[i + 1] + frame[i + 2] > level ? 1 : 0;
+        ++total;
+      }
+    }
+    return total > 0 ? static_cast<double>(bright) / total : 0.0;
+  }
+
+  std::unique_ptr<sf::GLBackend> backend;
+};
+
+TEST_F(PlanetScreenRender, ShowsThePlanetWithBuildingsTheWindowAndTheBars) {
+  sf::SceneObject &root = sf::Scene::CreateRoot("Galaxy");
+  GalaxyManager &galaxy = root.Add<GalaxyManager>();
+  PlanetData data;
+  data.name = "Aurelia";
+  data.type = PlanetType::Habitable;
+  data.owner = Owner::Player;
+  data.spriteIndex = 3;
+  data.inventory = {120, 80, 40, 30, 90};
+  data.yields = data.defaultYields = {3, 2, 1, 0, 4};
+  data.buildingsUnlocked.fill(true);
+  data.buildingsUnlocked[ToIndex(BuildingType::WarpStation)] = false;
+  for (const BuildingType type : {BuildingType::CommandCenter, BuildingType::Mine, BuildingType::Residence}) {
+    data.buildings[ToIndex(type)] = true;
+  }
+  data.upgrades[ToIndex(BuildingType::Mine)] = true;
+  Planet &planet = Planet::Create(*galaxy.planets, data);
+  DrawFrames(1);
+  galaxy.SetActivePlanet(&planet);
+  root.SetActive(false);
+  BuildPlanetScreen();
+  DrawFrames(3);
+  // Kept beside the test program for people to look at.
+  EXPECT_TRUE(sf::GLBackend::WritePng("planet_screen.png", backend->FramebufferWidth(), backend->FramebufferHeight(),
+                                      backend->LastFrame()));
+
+  EXPECT_GT(BrightShare(0.15f, 0.25f, 0.35f, 0.65f, 150), 0.5) << "the planet fills the left half";
+  EXPECT_GT(BrightShare(0.55f, 0.05f, 0.98f, 0.65f, 60), 0.05) << "the building window with its rows";
+  EXPECT_GT(BrightShare(0.5f, 0.86f, 0.98f, 0.98f, 300), 0.01) << "the resource bar's figures";
+  EXPECT_GT(BrightShare(0.02f, 0.82f, 0.45f, 0.98f, 300), 0.01) << "the back control, name and type";
+}
+
+} // namespace
