@@ -11,6 +11,8 @@ void AddMarkerPictures(PictureList &out);
 void AddInterfacePictures(PictureList &out);
 void AddPlanetScreenPictures(PictureList &out);
 void AddHudPictures(PictureList &out);
+void AddMenuPictures(PictureList &out);
+void AddTutorialPictures(PictureList &out);
 void RegisterAnimationSets();
 
 // Frame names of the animated pictures, shared by the makers and the animation sets.

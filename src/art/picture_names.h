@@ -100,6 +100,26 @@ struct PictureNames {
   static constexpr const char *IconAlert = "icon/alert";
 
   static std::string Side(const Owner owner) { return owner == Owner::Player ? "player" : "alien"; }
+
+  // --- Menu and tutorial.
+  static constexpr int MenuGalaxyImageCount = 6;
+  static constexpr int MenuIndicatorCount = 6;
+  // A galaxy card, by the list entry's ImageIndex.
+  static std::string MenuGalaxy(const int imageIndex) { return "menu/galaxy/" + std::to_string(imageIndex); }
+  // The feature icons lit by a galaxy's package level.
+  static std::string MenuIndicator(const int index, const bool lit) {
+    return "menu/indicator/" + std::to_string(index) + (lit ? "/on" : "/off");
+  }
+  static constexpr int TutorialChapterCount = 5;
+  static constexpr int TutorialPageCounts[TutorialChapterCount] = {4, 3, 2, 3, 2};
+  static std::string TutorialPage(const int chapter, const int page) {
+    return "tutorial/" + std::to_string(chapter) + "/" + std::to_string(page);
+  }
+  static constexpr const char *MenuCleared = "menu/cleared";
+  static constexpr const char *IconSettings = "icon/settings";
+  static constexpr const char *IconInfo = "icon/info";
+  static constexpr const char *IconArrowLeft = "icon/arrow_left";
+  static constexpr const char *IconArrowRight = "icon/arrow_right";
 };
 
 // Animation sets; one-shot effects show their pictures in the state named PlayState, which is
@@ -126,6 +146,8 @@ struct AnimationNames {
   static constexpr const char *WarpActivate = "animWarpActivate";
   static constexpr const char *BlackHole = "blackHoleAnim";
   static constexpr const char *DefenseStation = "DefenseStationAnim";
+  // The menu's sliding panel is out while this bool of its animator is set.
+  static constexpr const char *ShowBool = "show";
 
   // "FighterP", "FighterPM", "BomberA", ... (P player, A alien, M moving).
   static std::string Warship(const WarshipType type, const Owner owner, const bool moving) {

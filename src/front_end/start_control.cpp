@@ -1,0 +1,326 @@
+#include "front_end/start_control.h"
+
+#include <cmath>
+
+#include "front_end/audio_manager.h"
+#include "galaxy/galaxy_manager.h"
+#include "persistence/achievement_save_and_load.h"
+#include "persistence/galaxy_list_document.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_save_and_load.h"
+#include "platform/assets.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/screens.h"
+#include "platform/time.h"
+#include "presentation/ui_factory.h"
+#include "presentation/ui_helper.h"
+
+namespace {
+constexpr const char *GalaxyListAsset = "Galaxy/GalaxyList";
+
+std::string ProgressText(const int turns) {
+  return "Progress: " + std::to_string(turns) + (turns == 1 ? " turn" : " turns");
+}
+
+sf::Label &AddCardLabel(sf::SceneObject &card, const char *name, const sf::Vec2 at, const sf::Vec2 size,
+                        const std::string &text, const float fontSize, const sf::Color color) {
+  sf::SceneObject &object = card.CreateChild(name);
+  object.Add<sf::RectTransform>().size = size;
+  object.SetLocalPosition({at.x, at.y, 0.0f});
+  auto &label = object.Add<sf::Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.align = sf::TextAlign::Center;
+  label.verticalAlign = sf::TextVerticalAlign::Middle;
+  label.overflow = sf::TextOverflow::Overflow;
+  return label;
+}
+} // namespace
+
+void StartControl::Start() {
+  currentIndex = 0;
+  scrollStarted = false;
+  loadScenes();
+  const std::vector<std::string> cleared = AchievementSaveAndLoad::Load();
+  clearedGalaxies = std::set<std::string>(cleared.begin(), cleared.end());
+  RefreshClearedObject();
+  RefreshPackage();
+  UpdateTip();
+  if (setupButton != nullptr) {
+    setupButton->RemoveAllActions();
+    setupButton->AddAction([this]() { ShowOptions(); });
+  }
+}
+
+void StartControl::loadScenes() {
+  galaxyList.clear();
+  const std::optional<std::string> text = sf::Assets::LoadText(GalaxyListAsset);
+  if (!text) {
+    sf::Log::Error(std::string("Cannot find the galaxy list ") + GalaxyListAsset);
+  } else {
+    ReadResult<GalaxyList::GalaxyList> list = ReadGalaxyList(*text, GalaxyListAsset);
+    for (const std::string &notice : list.notices) {
+      sf::Log::Info(notice);
+    }
+    if (list.Ok()) {
+      galaxyList = std::move(list.value->Galaxies);
+    } else {
+      sf::Log::Error(list.error);
+    }
+  }
+  for (size_t i = 0; i < galaxyList.size(); ++i) {
+    BuildCard(galaxyList[i], static_cast<float>(i) * scrollStep);
+  }
+  maxScroll = static_cast<float>(galaxyList.size()) * scrollStep;
+}
+
+void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x) {
+  sf::SceneObject &card = Object().CreateChild(galaxy.Name);
+  card.Add<sf::RectTransform>().size = {CardSize, CardSize};
+  card.SetLocalPosition({x, 0.0f, 0.0f});
+  auto &image = card.Add<sf::Image>();
+  if (galaxy.ImageIndex >= 0 && galaxy.ImageIndex < static_cast<int>(galaxyImages.size())) {
+    image.picture = galaxyImages[static_cast<size_t>(galaxy.ImageIndex)];
+  }
+  // Not a touch target: a press on a card starts a drag of the strip.
+  image.blocksTouches = false;
+  auto &title = AddCardLabel(card, "Title", {0.0f, 220.0f}, {500.0f, 100.0f}, galaxy.Name, 50.0f, nameColor);
+  title.bold = true;
+  auto &size = AddCardLabel(card, "Size", {0.0f, 140.0f}, {200.0f, 80.0f}, GalaxyManager::GalaxySizeToString(galaxy.Size),
+                            40.0f, sizeColor);
+  size.outline = true;
+  size.outlineColor = sf::Color::Black();
+}
+
+const GalaxyList::Galaxy *StartControl::Selected() const {
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(galaxyList.size())) {
+    return nullptr;
+  }
+  return &galaxyList[static_cast<size_t>(currentIndex)];
+}
+
+void StartControl::RefreshClearedObject() {
+  if (clearedObject == nullptr) {
+    return;
+  }
+  const GalaxyList::Galaxy *galaxy = Selected();
+  clearedObject->SetActive(galaxy != nullptr && clearedGalaxies.contains(galaxy->Name));
+}
+
+void StartControl::RefreshPackage() {
+  const GalaxyList::Galaxy *galaxy = Selected();
+  // An empty or unreadable list leaves nothing to start; the error is in the log.
+  if (galaxy == nullptr) {
+    RefreshToggles(0);
+    ShowProgress(false);
+    if (button != nullptr) {
+      button->Object().SetActive(false);
+    }
+    saveFileExists = false;
+    tutorialDue = false;
+    return;
+  }
+  RefreshToggles(galaxy->Package);
+  ShowProgress(false);
+
+  saveFilePath = UIHelper::GetSaveFilePath(galaxy->Name);
+  saveFileExists = sf::Files::Exists(saveFilePath);
+
+  if (button != nullptr) {
+    button->Object().SetActive(true);
+    UIFactory::SetText(button->Object().Find("Text"), "Play");
+    button->RemoveAllActions();
+    button->AddAction([this]() { StartGalaxy(); });
+  }
+
+  if (saveFileExists) {
+    if (const std::optional<std::string> text = sf::Files::ReadAll(saveFilePath)) {
+      const int turns = GalaxySaveAndLoad::LoadProgress(*text);
+      if (turns > 0 && progress != nullptr) {
+        progress->text = ProgressText(turns);
+        ShowProgress(true);
+      }
+    }
+  }
+
+  storedTutorialIndex = sf::Preferences::GetInt(TutorialIndexPrefName, -1);
+  // A galaxy above the last chapter's level has no chapter left once the last one was shown.
+  tutorialDue = storedTutorialIndex < galaxy->Package && storedTutorialIndex < LastTutorialChapter;
+}
+
+void StartControl::RefreshToggles(const int package) {
+  // Icons lit per package level: 0 none, 1 the first, 2 two, 3 five, 4 or more all six.
+  int lit = 0;
+  if (package >= 4) {
+    lit = 6;
+  } else if (package == 3) {
+    lit = 5;
+  } else if (package > 0) {
+    lit = package;
+  }
+  for (int i = 0; i < ToggleCount; ++i) {
+    SetToggle(i, i < lit);
+  }
+}
+
+void StartControl::SetToggle(const int index, const bool active) {
+  if (index < 0 || index >= ToggleCount) {
+    return;
+  }
+  sf::Image *icon = toggleIcons[static_cast<size_t>(index)];
+  if (icon != nullptr) {
+    icon->picture = active ? toggleActives[static_cast<size_t>(index)] : toggleInactives[static_cast<size_t>(index)];
+  }
+}
+
+void StartControl::UpdateTip() {
+  messageStartTime = sf::Time::Now();
+  if (tip != nullptr) {
+    tip->text = std::string("Tip: ") + Tips[static_cast<size_t>(sf::Random::Range(0, static_cast<int>(Tips.size())))];
+  }
+}
+
+void StartControl::StartGalaxy() {
+  const GalaxyList::Galaxy *galaxy = Selected();
+  if (galaxy == nullptr) {
+    return;
+  }
+  if (saveFileExists) {
+    const std::optional<std::string> text = sf::Files::ReadAll(saveFilePath);
+    // Starting over from the definition here would overwrite the progress at the next turn end.
+    if (!text) {
+      sf::Log::Error("Cannot read save file " + saveFilePath);
+      return;
+    }
+    GalaxyLoadInfo::LoadFileString = *text;
+    GalaxyLoadInfo::LoadFileSource = saveFilePath;
+    sf::Log::Info("Start game from save file " + saveFilePath);
+  } else {
+    const std::string text = GalaxyLoadInfo::LoadFromAsset(galaxy->Name);
+    // The empty text would mean "resume the galaxy in memory", of which there is none; the
+    // error line is already in the log.
+    if (text.empty()) {
+      return;
+    }
+    GalaxyLoadInfo::LoadFileString = text;
+    GalaxyLoadInfo::LoadFileSource = "Galaxy/" + galaxy->Name;
+    sf::Log::Info("Start game from asset " + galaxy->Name);
+  }
+  AudioManager *audio = AudioManager::Instance();
+  if (tutorialDue) {
+    GalaxyLoadInfo::TutorialIndex = storedTutorialIndex;
+    if (audio != nullptr) {
+      audio->PlayButtonClickLong();
+    }
+    sf::Screens::Load("Tutorial");
+  } else {
+    if (audio != nullptr) {
+      audio->PlayPlayGame();
+    }
+    sf::Screens::Load("Galaxy");
+  }
+}
+
+void StartControl::ShowOptions() {
+  if (options == nullptr || options->ActiveSelf()) {
+    return;
+  }
+  if (auto *audio = AudioManager::Instance()) {
+    audio->PlayButtonClickLong();
+  }
+  options->SetActive(true);
+}
+
+bool StartControl::IsOverControl(const sf::Vec2 screenPoint) const {
+  const auto contains = [screenPoint](const sf::RectTransform *rect) {
+    return rect != nullptr && rect->Object().ActiveInHierarchy() && rect->ContainsScreenPoint(screenPoint);
+  };
+  if (button != nullptr && contains(button->Object().Get<sf::RectTransform>())) {
+    return true;
+  }
+  if (setupButton != nullptr && contains(setupButton->Object().Get<sf::RectTransform>())) {
+    return true;
+  }
+  for (const sf::RectTransform *rect : otherControls) {
+    if (contains(rect)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+sf::Vec3 StartControl::PointerPosition() const {
+  float unit = sf::Canvas::ScaleFactor();
+  for (const sf::SceneObject *o = Object().Parent(); o != nullptr && o->Get<sf::Canvas>() == nullptr; o = o->Parent()) {
+    unit *= o->LocalScale().x;
+  }
+  const sf::Vec2 pixels = sf::Input::State().pointerPosition;
+  return {pixels.x / unit, pixels.y / unit, 0.0f};
+}
+
+void StartControl::Update() {
+  if (sf::Time::Now() - messageStartTime >= TipInterval) {
+    UpdateTip();
+  }
+  const sf::InputState &in = sf::Input::State();
+  const sf::Vec3 pointer = PointerPosition();
+  if (in.pointerPressed) {
+    if (IsOverControl(in.pointerPosition) || (options != nullptr && options->ActiveSelf())) {
+      return;
+    }
+    previousTouch = pointer;
+    if (clearedObject != nullptr) {
+      clearedObject->SetActive(false);
+    }
+    ShowProgress(false);
+    scrollStarted = true;
+  }
+  if (!scrollStarted) {
+    return;
+  }
+  if (in.pointerHeld) {
+    sf::Vec3 position = Object().LocalPosition();
+    position.x += pointer.x - previousTouch.x;
+    Object().SetLocalPosition(position);
+    previousTouch = pointer;
+  }
+  if (in.pointerReleased || !in.pointerHeld) {
+    Snap();
+  }
+}
+
+void StartControl::Snap() {
+  scrollStarted = false;
+  if (galaxyList.empty()) {
+    return;
+  }
+  const float x = Object().LocalPosition().x;
+  const float s = scrollStep;
+  float target = 0.0f;
+  if (x > 0.0f) {
+    target = 0.0f;
+  } else if (x <= -(maxScroll - s)) {
+    target = -(maxScroll - s);
+  } else {
+    target = x - s / 2.0f;
+  }
+  const float steps = std::trunc(target / s);
+  sf::Vec3 position = Object().LocalPosition();
+  position.x = s * steps;
+  Object().SetLocalPosition(position);
+  currentIndex = static_cast<int>(std::lround(-steps));
+  RefreshClearedObject();
+  RefreshPackage();
+}
+
+void StartControl::ShowProgress(const bool shown) {
+  if (progress != nullptr) {
+    progress->Object().SetActive(shown);
+  }
+}

@@ -1,0 +1,144 @@
+#include "front_end/start_screen_layout.h"
+
+#include <string>
+
+#include "art/picture_names.h"
+#include "front_end/audio_manager.h"
+#include "front_end/galaxy_setup_controller.h"
+#include "front_end/start_control.h"
+#include "front_end/volume_controller.h"
+#include "planet_screen/planet_sprite_loader.h"
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/scene.h"
+#include "presentation/ui_factory.h"
+
+namespace {
+// --- Layout in canvas units against the 1920 x 1080 reference, from the screen's centre.
+constexpr float StripY = 130.0f;
+constexpr float IndicatorY = -150.0f;
+constexpr float IndicatorSize = 84.0f;
+constexpr float IndicatorStep = 104.0f;
+constexpr float LegendWidth = 560.0f;
+constexpr float LegendRow = 100.0f;
+constexpr sf::Color NameColor{0.95f, 0.96f, 1.0f, 1.0f};
+constexpr sf::Color SizeColor{0.62f, 0.8f, 1.0f, 1.0f};
+constexpr sf::Color ClearedColor{1.0f, 0.86f, 0.4f, 1.0f};
+
+// What each feature icon stands for, lit from the package level that brings it.
+constexpr const char *FeatureNames[StartControl::ToggleCount] = {"Military base", "Supply routes", "Bomber",
+                                                                 "Support ship", "Warp station", "Defense station"};
+
+void AddCamera() {
+  auto &camera = sf::Scene::CreateRoot("MainCamera").Add<sf::Camera>();
+  camera.isMain = true;
+  camera.orthographicSize = 540.0f;
+  camera.background = sf::Color{0.01f, 0.01f, 0.04f, 1.0f};
+}
+
+void AddBackground(sf::SceneObject &canvas) {
+  UIFactory::AddImage(UIFactory::CreateFill(canvas, "Nebula"), PictureNames::BackgroundNebula).blocksTouches = false;
+  UIFactory::AddImage(UIFactory::CreateFill(canvas, "Stars"), PictureNames::BackgroundStars).blocksTouches = false;
+}
+
+sf::SceneObject &AddPicture(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
+                            const std::string &picture) {
+  sf::SceneObject &object = UIFactory::CreateElement(parent, name, placement);
+  UIFactory::AddImage(object, picture).blocksTouches = false;
+  return object;
+}
+
+StartControl &AddStrip(sf::SceneObject &canvas) {
+  sf::SceneObject &strip = UIFactory::CreateElement(canvas, "Galaxies", {{0.5f, 0.5f}, {0.0f, StripY}, {StartControl::CardSize, StartControl::CardSize}});
+  auto &control = strip.Add<StartControl>();
+  for (int i = 0; i < PictureNames::MenuGalaxyImageCount; ++i) {
+    control.galaxyImages.push_back(PictureNames::MenuGalaxy(i));
+  }
+  control.nameColor = NameColor;
+  control.sizeColor = SizeColor;
+  return control;
+}
+
+sf::SceneObject &AddClearedMark(sf::SceneObject &canvas) {
+  sf::SceneObject &mark = AddPicture(canvas, "Cleared", {{0.5f, 0.5f}, {175.0f, StripY - 165.0f}, {130.0f, 130.0f}},
+                                     PictureNames::MenuCleared);
+  sf::SceneObject &label = UIFactory::CreateLabel(mark, "Text", {{0.5f, 0.5f}, {0.0f, -80.0f}, {220.0f, 44.0f}}, "Cleared", 30.0f);
+  label.Get<sf::Label>()->color = ClearedColor;
+  label.Get<sf::Label>()->bold = true;
+  return mark;
+}
+
+// The feature legend that slides in from the right edge.
+GalaxySetupController &AddLegend(sf::SceneObject &canvas) {
+  const float height = LegendRow * (StartControl::ToggleCount + 1) + 40.0f;
+  sf::SceneObject &panel = UIFactory::CreatePanel(canvas, "GalaxySetup", {{1.0f, 0.5f}, {}, {LegendWidth, height}}, PictureNames::Panel);
+  UIFactory::CreateLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -30.0f}, {LegendWidth - 60.0f, LegendRow}}, "Features",
+                         UIFactory::TitleFontSize);
+  for (int i = 0; i < StartControl::ToggleCount; ++i) {
+    const float y = -30.0f - LegendRow * static_cast<float>(i + 1);
+    sf::SceneObject &row = UIFactory::CreateElement(panel, "Feature" + std::to_string(i), {{0.5f, 1.0f}, {0.0f, y}, {LegendWidth - 60.0f, LegendRow}});
+    AddPicture(row, "Icon", {{0.0f, 0.5f}, {10.0f, 0.0f}, {IndicatorSize, IndicatorSize}}, PictureNames::MenuIndicator(i, true));
+    UIFactory::CreateLabel(row, "Text", {{0.0f, 0.5f}, {120.0f, 0.0f}, {LegendWidth - 200.0f, LegendRow}}, FeatureNames[i],
+                           UIFactory::BodyFontSize, sf::TextAlign::Left);
+  }
+  auto &setup = panel.Add<GalaxySetupController>();
+  setup.animator = &panel.Add<sf::Animator>();
+  setup.shownPosition = {-30.0f, 0.0f, 0.0f};
+  setup.hiddenPosition = {LegendWidth + 60.0f, 0.0f, 0.0f};
+  panel.SetLocalPosition(setup.hiddenPosition);
+  return setup;
+}
+
+void AddIndicators(sf::SceneObject &canvas, StartControl &control, GalaxySetupController &legend) {
+  const float width = IndicatorStep * StartControl::ToggleCount + 140.0f;
+  sf::SceneObject &row = UIFactory::CreateElement(canvas, "Indicators", {{0.5f, 0.5f}, {0.0f, IndicatorY}, {width, IndicatorSize}});
+  for (int i = 0; i < StartControl::ToggleCount; ++i) {
+    const float x = IndicatorStep * (static_cast<float>(i) - (StartControl::ToggleCount - 1) * 0.5f) - 50.0f;
+    sf::SceneObject &icon = AddPicture(row, "Indicator" + std::to_string(i), {{0.5f, 0.5f}, {x, 0.0f}, {IndicatorSize, IndicatorSize}},
+                                       PictureNames::MenuIndicator(i, false));
+    control.toggleIcons[static_cast<size_t>(i)] = icon.Get<sf::Image>();
+    control.toggleActives[static_cast<size_t>(i)] = PictureNames::MenuIndicator(i, true);
+    control.toggleInactives[static_cast<size_t>(i)] = PictureNames::MenuIndicator(i, false);
+  }
+  sf::SceneObject &info = UIFactory::CreateIconButton(row, "InfoButton", {{0.5f, 0.5f}, {width * 0.5f - 50.0f, 0.0f}, {96.0f, 96.0f}},
+                                                      PictureNames::IconInfo, [&legend]() { legend.ShowSetup(); });
+  control.otherControls.push_back(info.Get<sf::RectTransform>());
+  control.otherControls.push_back(legend.Object().Get<sf::RectTransform>());
+}
+} // namespace
+
+void BuildStartScreen() {
+  AudioManager::AddToScreen();
+  PlanetSpriteLoader::AddToScreen();
+  AddCamera();
+  sf::SceneObject &canvas = UIFactory::CreateCanvas("Canvas", 0);
+  VolumeController::ApplyUIScale();
+  AddBackground(canvas);
+  UIFactory::CreateLabel(canvas, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 110.0f}}, "STARFOLD", 84.0f)
+      .Get<sf::Label>()
+      ->bold = true;
+
+  StartControl &control = AddStrip(canvas);
+  control.clearedObject = &AddClearedMark(canvas);
+
+  sf::SceneObject &progress = UIFactory::CreateLabel(canvas, "Progress", {{0.5f, 0.5f}, {0.0f, -235.0f}, {700.0f, 60.0f}}, "");
+  progress.Get<sf::Label>()->color = UIFactory::DimTextColor;
+  control.progress = progress.Get<sf::Label>();
+
+  control.button = UIFactory::CreateButton(canvas, "PlayButton", {{0.5f, 0.5f}, {0.0f, -335.0f}, {380.0f, 116.0f}}, "Play")
+                       .Get<sf::Button>();
+
+  sf::SceneObject &tip = UIFactory::CreateLabel(canvas, "Tip", {{0.5f, 0.0f}, {0.0f, 50.0f}, {1700.0f, 70.0f}}, "", 32.0f);
+  tip.Get<sf::Label>()->color = UIFactory::DimTextColor;
+  control.tip = tip.Get<sf::Label>();
+
+  control.setupButton = UIFactory::CreateIconButton(canvas, "SettingsButton", {{1.0f, 1.0f}, {-80.0f, -80.0f}, {110.0f, 110.0f}},
+                                                    PictureNames::IconSettings)
+                            .Get<sf::Button>();
+
+  GalaxySetupController &legend = AddLegend(canvas);
+  AddIndicators(canvas, control, legend);
+
+  // Last, so it lies over everything when open.
+  control.options = &VolumeController::BuildPanel(canvas).Object();
+}
