@@ -24,6 +24,7 @@ public:
   TempDataDir(const TempDataDir &) = delete;
   TempDataDir &operator=(const TempDataDir &) = delete;
 
+  std::string Path() const { return path.string(); }
   std::string File(const std::string &name) const { return (path / name).string(); }
   // The names of the files in the folder.
   std::vector<std::string> Files() const {

@@ -1,0 +1,230 @@
+// starfold-sim: loads a galaxy document as the menu would hand it over, starts the galaxy screen
+// on the headless backend and ends a number of turns through the real end-of-turn sequence in
+// simulated time, printing one line per turn. For tests and for galaxy authors.
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_ui_manager.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_save_and_load.h"
+#include "platform/camera.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/screens.h"
+#include "platform/ui.h"
+#include "presentation/ui_helper.h"
+#include "world/planet.h"
+#include "world/warship.h"
+
+namespace {
+
+constexpr int ExitUsage = 2;
+constexpr int ExitNotLoaded = 3;
+constexpr int ExitTurnStuck = 1;
+// Far longer than any end of turn: every attack of a large battle takes 1.5 s.
+constexpr float MaxTurnSeconds = 3600.0f;
+// After a turn ends: explosions, delayed level-ups and sounds started by it play out.
+constexpr float SettleSeconds = 2.0f;
+
+struct Options {
+  std::string galaxyFile;
+  int turns = -1;
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  bool log = false;
+};
+
+void Usage() {
+  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log]\n");
+}
+
+template <typename T> bool ParseNumber(const std::string_view text, T &value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<Options> ParseOptions(const int argc, char **argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--galaxy" && hasValue) {
+      options.galaxyFile = argv[++i];
+    } else if (arg == "--turns" && hasValue) {
+      if (!ParseNumber(argv[++i], options.turns) || options.turns < 0) {
+        return std::nullopt;
+      }
+    } else if (arg == "--seed" && hasValue) {
+      uint32_t seed = 0;
+      if (!ParseNumber(argv[++i], seed)) {
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (arg == "--data-dir" && hasValue) {
+      options.dataDir = argv[++i];
+    } else if (arg == "--log") {
+      options.log = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.galaxyFile.empty() || options.turns < 0) {
+    return std::nullopt;
+  }
+  return options;
+}
+
+// A folder name under the system's temporary folder that does not exist yet; it is made by the
+// first save.
+std::string NewTemporaryDataDir() {
+  std::random_device seed;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  while (true) {
+    const std::filesystem::path dir = base / ("starfold-sim-" + std::to_string(seed()));
+    if (!std::filesystem::exists(dir)) {
+      return dir.string();
+    }
+  }
+}
+
+// The galaxy screen as the game sets it up: cameras, the controller first, the heads-up display,
+// then the loader.
+void BuildGalaxyScreen() {
+  sf::SceneObject &main = sf::Scene::CreateRoot("MainCamera");
+  main.Add<sf::Camera>().isMain = true;
+  main.SetPosition({0.0f, 0.0f, -10.0f});
+  sf::SceneObject &minimap = sf::Scene::CreateRoot(UIHelper::MinimapCameraName);
+  minimap.Add<sf::Camera>().fixedAspect = 1.0f;
+  sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+  sf::Scene::CreateRoot("Canvas").Add<GalaxyUIManager>();
+  sf::Scene::CreateRoot(GalaxySaveAndLoad::ObjectName).Add<GalaxySaveAndLoad>();
+}
+
+GalaxyUIManager *Hud() {
+  sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
+  return canvas != nullptr ? canvas->Get<GalaxyUIManager>() : nullptr;
+}
+
+// Answers the finish-turn question with Confirm, as a player who wants the turn over would.
+void ConfirmFinishTurn() {
+  GalaxyUIManager *hud = Hud();
+  if (hud == nullptr || hud->dialog == nullptr || !hud->dialog->ActiveSelf()) {
+    return;
+  }
+  if (sf::SceneObject *confirm = hud->dialog->Find("Confirm")) {
+    if (const sf::Button *button = confirm->Get<sf::Button>()) {
+      button->Press();
+    }
+  }
+}
+
+// Ends the current turn and waits until the sequence and what it started are over.
+bool EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
+  const int turn = galaxy.TurnCount();
+  GalaxyUIManager *hud = Hud();
+  if (hud == nullptr) {
+    return false;
+  }
+  hud->NextTurn();
+  const int maxFrames = static_cast<int>(MaxTurnSeconds / sf::HeadlessBackend::FrameSeconds);
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    ConfirmFinishTurn();
+    if (galaxy.TurnCount() != turn && !galaxy.IsUIBlocked()) {
+      backend.Advance(SettleSeconds);
+      return true;
+    }
+    backend.RunFrames(1);
+  }
+  return false;
+}
+
+void PrintTurn(const int turn, const GalaxyManager &galaxy) {
+  int alienPlanets = 0;
+  for (const Planet *planet : galaxy.Planets()) {
+    alienPlanets += planet->Owner() == Owner::Alien ? 1 : 0;
+  }
+  int playerWarships = 0;
+  int alienWarships = 0;
+  for (const Warship *warship : galaxy.Warships()) {
+    playerWarships += warship->Owner() == Owner::Player ? 1 : 0;
+    alienWarships += warship->Owner() == Owner::Alien ? 1 : 0;
+  }
+  std::printf("turn %d: player planets %d, alien planets %d, player warships %d, alien warships %d, probes %zu, "
+              "cargos %zu\n",
+              turn, galaxy.PlayerPlanetCount(), alienPlanets, playerWarships, alienWarships,
+              galaxy.SpaceProbes().size(), galaxy.Cargos().size());
+}
+
+// One line naming the file and the reason; the loader's messages may already start with the file.
+void ReportNotLoaded(const std::string &file, const std::string &error) {
+  const std::string prefix = file + ": ";
+  const std::string reason = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+  std::fprintf(stderr, "starfold-sim: %s: %s\n", file.c_str(), reason.c_str());
+}
+
+void RemoveIfEmpty(const std::string &dir) {
+  std::error_code error;
+  if (std::filesystem::is_directory(dir, error) && std::filesystem::is_empty(dir, error)) {
+    std::filesystem::remove(dir, error);
+  }
+}
+
+} // namespace
+
+int main(const int argc, char **argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    Usage();
+    return ExitUsage;
+  }
+  sf::HeadlessBackend backend;
+  sf::Log::SetEcho(options->log);
+  if (options->seed) {
+    sf::Random::SetFixedSeed(*options->seed);
+  }
+  const bool temporaryDir = options->dataDir.empty();
+  const std::string dataDir = temporaryDir ? NewTemporaryDataDir() : options->dataDir;
+  sf::Files::SetDataDir(dataDir);
+
+  const std::optional<std::string> text = sf::Files::ReadAll(options->galaxyFile);
+  if (!text) {
+    ReportNotLoaded(options->galaxyFile, "cannot be read");
+    return ExitNotLoaded;
+  }
+  GalaxyLoadInfo::LoadFileString = *text;
+  GalaxyLoadInfo::LoadFileSource = options->galaxyFile;
+  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Load("Galaxy");
+  backend.RunFrames(2);
+
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  sf::SceneObject *loaderObject = sf::Scene::Find("/GalaxySaveAndLoad");
+  const GalaxySaveAndLoad *loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+  if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
+    ReportNotLoaded(options->galaxyFile, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
+    if (temporaryDir) {
+      RemoveIfEmpty(dataDir);
+    }
+    return ExitNotLoaded;
+  }
+
+  for (int i = 0; i < options->turns; ++i) {
+    const int turn = galaxy->TurnCount();
+    if (!EndOneTurn(backend, *galaxy)) {
+      std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
+      return ExitTurnStuck;
+    }
+    PrintTurn(turn, *galaxy);
+  }
+  std::printf("progress: %s\n", UIHelper::GetSaveFilePath(galaxy->Name()).c_str());
+  return 0;
+}

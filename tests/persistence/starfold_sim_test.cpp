@@ -1,0 +1,134 @@
+// The headless simulator as galaxy authors and scripts use it: its output, exit codes, and the
+// progress file it leaves for the game and for itself.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include "fixture_text.h"
+#include "persistence/galaxy_document.h"
+#include "platform/files.h"
+#include "temp_data_dir.h"
+
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+SimRun Sim(const TempDataDir &dir, const std::string &arguments) {
+  const std::string out = dir.File("../sim_out_" + std::to_string(::getpid()));
+  const std::string err = out + "_err";
+  const std::string command = std::string(STARFOLD_SIM) + " " + arguments + " >" + out + " 2>" + err;
+  const int raw = std::system(command.c_str());
+  SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadTextFile(out), ReadTextFile(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string Fixture(const std::string &name) { return std::string(STARFOLD_FIXTURE_DIR) + "/" + name; }
+
+} // namespace
+
+TEST(StarfoldSim, EndsTheTurnsPrintsOneLinePerTurnAndLeavesAProgressFileThatLoadsAgain) {
+  TempDataDir dir;
+  const SimRun run = Sim(dir, "--galaxy " + Fixture("small_definition.json") + " --turns 3 --seed 1 --data-dir " + dir.Path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  const std::regex turnLine(R"(turn (\d+): player planets \d+, alien planets \d+, player warships \d+, )"
+                            R"(alien warships \d+, probes \d+, cargos \d+)");
+  for (int turn = 1; turn <= 3; ++turn) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(lines[turn - 1], match, turnLine)) << lines[turn - 1];
+    EXPECT_EQ(match[1], std::to_string(turn));
+  }
+  EXPECT_EQ(lines[0], "turn 1: player planets 1, alien planets 1, player warships 0, alien warships 0, probes 0, cargos 0");
+  const std::string progress = dir.File("Fixture_save.json");
+  EXPECT_EQ(lines[3], "progress: " + progress);
+  const ReadResult<SaveData::Galaxy> saved = ReadGalaxy(ReadTextFile(progress), progress);
+  ASSERT_TRUE(saved.Ok()) << saved.error;
+  EXPECT_EQ(saved.value->TurnCount, 3);
+
+  const SimRun resumed = Sim(dir, "--galaxy " + progress + " --turns 1 --data-dir " + dir.Path());
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(Lines(resumed.out)[0].rfind("turn 4: ", 0), 0u) << resumed.out;
+}
+
+TEST(StarfoldSim, TheSameSeedGivesTheSameGame) {
+  TempDataDir first;
+  TempDataDir second;
+  const std::string arguments = "--galaxy " + Fixture("progress_turn5.json") + " --turns 4 --seed 42 --data-dir ";
+  const SimRun a = Sim(first, arguments + first.Path());
+  const SimRun b = Sim(second, arguments + second.Path());
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(Lines(a.out).size(), 5u);
+  EXPECT_EQ(ReadTextFile(first.File("Fixture_save.json")), ReadTextFile(second.File("Fixture_save.json")));
+}
+
+TEST(StarfoldSim, WithoutADataFolderTheAutosavesGoToANewTemporaryFolder) {
+  TempDataDir dir;
+  const SimRun run = Sim(dir, "--galaxy " + Fixture("small_definition.json") + " --turns 1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::filesystem::path progress = lines[1].substr(std::string("progress: ").size());
+  ASSERT_TRUE(std::filesystem::exists(progress));
+  EXPECT_TRUE(std::filesystem::equivalent(progress.parent_path().parent_path(), std::filesystem::temp_directory_path()));
+  std::filesystem::remove_all(progress.parent_path());
+}
+
+TEST(StarfoldSim, UsageErrorsExitWithTwo) {
+  TempDataDir dir;
+  for (const char *arguments : {"", "--turns 3", "--galaxy x.json", "--galaxy x.json --turns -1",
+                                "--galaxy x.json --turns three", "--galaxy x.json --turns 2 --speed 9",
+                                "--galaxy x.json --turns 2 --seed"}) {
+    const SimRun run = Sim(dir, arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.err.rfind("usage: starfold-sim --galaxy FILE --turns N", 0), 0u) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+TEST(StarfoldSim, ADocumentThatCannotBeLoadedExitsWithThreeAndWritesNothing) {
+  struct Case {
+    const char *text;
+    const char *reason;
+  };
+  const Case cases[] = {
+      {"{\"Version\":", "not valid JSON"},
+      {R"({"Version":"9.0","Name":"Later"})", "Application version is older than save file."},
+      {R"({"Version":"1.1.0","Name":"a/b","HalfHeight":100})", "Name: the galaxy name contains a path separator"},
+  };
+  for (const Case &c : cases) {
+    TempDataDir dir;
+    const std::string file = dir.File("../broken_" + std::to_string(::getpid()) + ".json");
+    sf::Files::WriteAtomic(file, c.text);
+    const SimRun run = Sim(dir, "--galaxy " + file + " --turns 2 --data-dir " + dir.Path());
+    std::filesystem::remove(file);
+    EXPECT_EQ(run.status, 3) << c.text;
+    ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(run.err.rfind("starfold-sim: " + file + ": ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(dir.Files().empty());
+  }
+  TempDataDir dir;
+  const SimRun missing = Sim(dir, "--galaxy " + dir.File("none.json") + " --turns 1 --data-dir " + dir.Path());
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_EQ(missing.err, "starfold-sim: " + dir.File("none.json") + ": cannot be read\n");
+}
