@@ -12,7 +12,8 @@ void AddInterfacePictures(PictureList &out);
 void AddPlanetScreenPictures(PictureList &out);
 void AddHudPictures(PictureList &out);
 void AddMenuPictures(PictureList &out);
-void AddTutorialPictures(PictureList &out);
+// The pages of one tutorial chapter.
+void AddTutorialPictures(PictureList &out, int chapter);
 void RegisterAnimationSets();
 
 // Frame names of the animated pictures, shared by the makers and the animation sets.

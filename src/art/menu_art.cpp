@@ -182,8 +182,35 @@ const Rgb Green = Rgb::Hex(0x7fe0a0);
 const Rgb Guide = Rgb::Hex(0xffff80);
 
 float ShipDistance(const sf::Vec2 p, const Stroke &s) {
+  static const std::vector<sf::Vec2> outline = Mirrored({{0.9f, 0.0f}, {-0.1f, 0.35f}, {-0.6f, 0.8f}, {-0.5f, 0.0f}});
   const sf::Vec2 q = Rotated(p - s.a, -s.b.y * Pi / 180.0f) * (1.0f / s.b.x);
-  return SdPolygon(Mirrored({{0.9f, 0.0f}, {-0.1f, 0.35f}, {-0.6f, 0.8f}, {-0.5f, 0.0f}}), q) * s.b.x;
+  return SdPolygon(outline, q) * s.b.x;
+}
+
+float TurretDistance(const sf::Vec2 p, const Stroke &s) {
+  static const std::vector<sf::Vec2> hexagon = [] {
+    std::vector<sf::Vec2> points;
+    for (int i = 0; i < 6; ++i) {
+      const float angle = Pi / 6.0f + static_cast<float>(i) * Pi / 3.0f;
+      points.push_back({std::cos(angle), std::sin(angle)});
+    }
+    return points;
+  }();
+  const sf::Vec2 q = (p - s.a) * (1.0f / s.b.x);
+  return std::min(SdPolygon(hexagon, q), SdSegment(q, {0.0f, 0.0f}, {0.0f, 1.6f}) - 0.18f) * s.b.x;
+}
+
+// How far from its anchor a stroke (with its glow) can reach, so pixels beyond are skipped.
+float Reach(const Stroke &s) {
+  constexpr float glow = 0.3f;
+  switch (s.mark) {
+  case Mark::Dashes:
+  case Mark::Arrow: return sf::Vec2::Distance(s.a, s.b) + glow;
+  case Mark::Belt: return s.b.Length() + glow;
+  case Mark::Hole: return s.b.x * 3.0f + glow;
+  case Mark::Turret: return s.b.x * 2.0f + glow;
+  default: return s.b.x * 1.2f + glow;
+  }
 }
 
 // Coverage and glow of one stroke at a point of the page (page units: x -1.6..1.6, y -1..1).
@@ -237,16 +264,7 @@ Rgba StrokeAt(const Stroke &s, const sf::Vec2 p, const float pixel, const Noise 
     }
     return Rgba::Light(s.color.r, s.color.g, s.color.b, swirl * 0.8f);
   }
-  case Mark::Turret: {
-    std::vector<sf::Vec2> hexagon;
-    for (int i = 0; i < 6; ++i) {
-      const float angle = Pi / 6.0f + static_cast<float>(i) * Pi / 3.0f;
-      hexagon.push_back(s.a + sf::Vec2{std::cos(angle), std::sin(angle)} * s.b.x);
-    }
-    d = std::min(SdPolygon(hexagon, p), SdSegment(p, s.a, s.a + sf::Vec2{0.0f, s.b.x * 1.6f}) - s.b.x * 0.18f);
-    glow = 0.4f;
-    break;
-  }
+  case Mark::Turret: d = TurretDistance(p, s); glow = 0.4f; break;
   }
   const float cover = Coverage(d / pixel);
   const float light = glow * std::exp(-std::max(0.0f, d) / 0.05f) * (1.0f - cover);
@@ -254,8 +272,8 @@ Rgba StrokeAt(const Stroke &s, const sf::Vec2 p, const float pixel, const Noise 
 }
 
 sf::Picture MakePage(const std::vector<Stroke> &strokes, const uint32_t seed) {
-  constexpr int width = 480;
-  constexpr int height = 300;
+  constexpr int width = 400;
+  constexpr int height = 250;
   constexpr float aspect = static_cast<float>(width) / static_cast<float>(height);
   Raster raster(width, height);
   const Noise noise(0x7a7au + seed);
@@ -263,12 +281,15 @@ sf::Picture MakePage(const std::vector<Stroke> &strokes, const uint32_t seed) {
   raster.Shade([&](const float u, const float v) {
     const float haze = noise.Fbm2(u * 2.0f, v * 2.0f, 4);
     const Rgb deep = Rgb::Mix(Rgb::Hex(0x05060f), Rgb::Hex(0x1a1440), SmoothStep(0.35f, 0.8f, haze));
-    const float star = noise.Hash(static_cast<int32_t>((u + 1.0f) * 240.0f), static_cast<int32_t>((v + 1.0f) * 150.0f), 3);
+    const float star = noise.Hash(static_cast<int32_t>((u + 1.0f) * 200.0f), static_cast<int32_t>((v + 1.0f) * 125.0f), 3);
     const float twinkle = star > 0.992f ? (star - 0.992f) * 100.0f : 0.0f;
     const Rgba sky = Rgba::Paint(deep.r + twinkle, deep.g + twinkle, deep.b + twinkle, 1.0f);
     const sf::Vec2 p{u * aspect, v};
     Rgba px = sky;
     for (const Stroke &s : strokes) {
+      if (sf::Vec2::Distance(p, s.a) > Reach(s)) {
+        continue;
+      }
       const Rgba top = StrokeAt(s, p, pixel, noise);
       px = top + px * (1.0f - top.a);
     }
@@ -338,14 +359,16 @@ void AddMenuPictures(PictureList &out) {
   out.emplace_back(PictureNames::IconArrowRight, MakeIcon(ArrowRightShape));
 }
 
-void AddTutorialPictures(PictureList &out) {
+void AddTutorialPictures(PictureList &out, const int chapter) {
   const auto chapters = Chapters();
+  if (chapter < 0 || chapter >= static_cast<int>(chapters.size())) {
+    return;
+  }
   // The layout lists the pages by the counts in PictureNames; a page drawn here but not counted
   // there would never be shown.
-  for (size_t chapter = 0; chapter < chapters.size(); ++chapter) {
-    for (size_t page = 0; page < chapters[chapter].size(); ++page) {
-      out.emplace_back(PictureNames::TutorialPage(static_cast<int>(chapter), static_cast<int>(page)),
-                       MakePage(chapters[chapter][page], static_cast<uint32_t>(chapter * 16 + page)));
-    }
+  const auto &pages = chapters[static_cast<size_t>(chapter)];
+  for (size_t page = 0; page < pages.size(); ++page) {
+    out.emplace_back(PictureNames::TutorialPage(chapter, static_cast<int>(page)),
+                     MakePage(pages[page], static_cast<uint32_t>(chapter * 16) + static_cast<uint32_t>(page)));
   }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 // --- Layout in canvas units against the 1920 x 1080 reference, from the screen's centre.
-constexpr float StripY = 130.0f;
+constexpr float StripY = 100.0f;
 constexpr float IndicatorY = -150.0f;
 constexpr float IndicatorSize = 84.0f;
 constexpr float IndicatorStep = 104.0f;

@@ -20,7 +20,7 @@ protected:
     OpenScreen("Start");
   }
   // The shipped list: Cradle (package 0), Meridian (2), Helix (3).
-  const sf::Vec2 card = ScreenPoint({0.0f, 130.0f});
+  const sf::Vec2 card = ScreenPoint({0.0f, 100.0f});
 };
 
 TEST_F(GalaxySelection, BuildsOneCardPerGalaxyWithItsNameAndSize) {
