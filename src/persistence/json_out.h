@@ -1,9 +1,11 @@
 #pragma once
 // Writing records as JSON, member by member in the order given. Progress files are compact;
 // authored files are indented with one member or element per line.
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <rapidjson/prettywriter.h>
@@ -17,7 +19,7 @@ enum class JsonLayout { Compact, Indented };
 
 template <typename Writer> class JsonOut {
 public:
-  explicit JsonOut(Writer &writer) : writer(writer) {}
+  JsonOut(Writer &writer, rapidjson::StringBuffer &buffer) : writer(writer), buffer(buffer) {}
 
   void Key(const std::string_view name) { writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())); }
   void Int(const int value) { writer.Int(value); }
@@ -39,11 +41,31 @@ public:
     writer.EndObject();
   }
   template <typename Range> void Ints(const Range &values) {
-    writer.StartArray();
-    for (const auto value : values) {
-      writer.Int(static_cast<int>(value));
+    if constexpr (std::is_same_v<Writer, rapidjson::Writer<rapidjson::StringBuffer>>) {
+      // Compact integer arrays go straight into the buffer (the explored map alone has 160000
+      // entries); the writer takes the opening bracket for one whole value and adds the separators.
+      writer.RawValue("[", 1, rapidjson::kArrayType);
+      rapidjson::StringBuffer &out = buffer;
+      bool first = true;
+      char digits[16];
+      for (const auto value : values) {
+        if (!first) {
+          out.Put(',');
+        }
+        first = false;
+        const auto end = std::to_chars(digits, digits + sizeof(digits), static_cast<int>(value)).ptr;
+        for (const char *c = digits; c != end; ++c) {
+          out.Put(*c);
+        }
+      }
+      out.Put(']');
+    } else {
+      writer.StartArray();
+      for (const auto value : values) {
+        writer.Int(static_cast<int>(value));
+      }
+      writer.EndArray();
     }
-    writer.EndArray();
   }
   template <typename Range> void Bools(const Range &values) {
     writer.StartArray();
@@ -73,6 +95,7 @@ public:
 
 private:
   Writer &writer;
+  rapidjson::StringBuffer &buffer;
 };
 
 // Runs write(JsonOut&) with a writer of the layout and returns the text.
@@ -80,12 +103,12 @@ template <typename Write> std::string WriteJson(const JsonLayout layout, const W
   rapidjson::StringBuffer buffer;
   if (layout == JsonLayout::Compact) {
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    JsonOut out(writer);
+    JsonOut out(writer, buffer);
     write(out);
   } else {
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
-    JsonOut out(writer);
+    JsonOut out(writer, buffer);
     write(out);
   }
   std::string text(buffer.GetString(), buffer.GetSize());
