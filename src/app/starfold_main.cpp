@@ -4,16 +4,19 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_screens.h"
 #include "art/art.h"
+#include "persistence/galaxy_load_info.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/random.h"
+#include "platform/screens.h"
 
 namespace {
 void Usage() {
-  std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--screenshot FILE [--frames N]]\n");
+  std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--galaxy NAME] [--screenshot FILE [--frames N]]\n");
 }
 
 bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
@@ -34,6 +37,7 @@ bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
 
 int main(const int argc, char **argv) {
   sf::WindowOptions window;
+  std::string galaxy;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -46,6 +50,8 @@ int main(const int argc, char **argv) {
         std::fprintf(stderr, "starfold: --window wants WIDTHxHEIGHT, at least 320x240\n");
         return 2;
       }
+    } else if (arg == "--galaxy" && hasValue) {
+      galaxy = argv[++i];
     } else if (arg == "--screenshot" && hasValue) {
       window.screenshotPath = argv[++i];
     } else if (arg == "--frames" && hasValue) {
@@ -68,6 +74,12 @@ int main(const int argc, char **argv) {
     std::fprintf(stderr, "starfold: no display available (set DISPLAY, or run under xvfb-run)\n");
     return 1;
   }
+  RegisterGameScreens();
+  // A galaxy named on the command line opens at once, resumed when it has progress.
+  if (!galaxy.empty()) {
+    GalaxyLoadInfo::SetFromProgressOrAsset(galaxy);
+  }
+  sf::Screens::Load(galaxy.empty() || GalaxyLoadInfo::LoadFileString.empty() ? "Start" : "Galaxy");
   sf::Engine::Run(backend);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 namespace {
 bool loaded = false;
+bool animationsLoaded = false;
 
 using Maker = std::function<void(PictureList &)>;
 
@@ -23,9 +24,12 @@ PictureList Run(const Maker &maker) {
 PictureList Art::Build() {
   std::vector<Maker> makers = {AddShipPictures, AddSpacePictures, AddEffectPictures, AddMarkerPictures,
                                AddInterfacePictures, AddHudPictures,
-                               AddPlanetScreenPictures};
+                               AddPlanetScreenPictures, AddMenuPictures};
   for (int index = 0; index < PictureNames::PlanetSpriteCount; ++index) {
     makers.emplace_back([index](PictureList &out) { AddPlanetPictures(out, index); });
+  }
+  for (int chapter = 0; chapter < PictureNames::TutorialChapterCount; ++chapter) {
+    makers.emplace_back([chapter](PictureList &out) { AddTutorialPictures(out, chapter); });
   }
   std::vector<std::future<PictureList>> parts;
   for (const Maker &maker : makers) {
@@ -47,8 +51,16 @@ void Art::Load() {
   for (auto &[name, picture] : Build()) {
     sf::Pictures::Register(name, std::move(picture));
   }
-  RegisterAnimationSets();
+  LoadAnimations();
   loaded = true;
+}
+
+void Art::LoadAnimations() {
+  if (animationsLoaded) {
+    return;
+  }
+  RegisterAnimationSets();
+  animationsLoaded = true;
 }
 
 bool Art::Loaded() { return loaded; }

@@ -14,5 +14,8 @@ public:
   static PictureList Build();
   // Registers the pictures and animation sets once; later calls do nothing.
   static void Load();
+  // Registers the animation sets alone: their states and lengths drive the rules' timing, so the
+  // galaxy needs them even where nothing is drawn.
+  static void LoadAnimations();
   static bool Loaded();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What happens when a one-shot effect animation enters its last state ("End"): an explosion removes
+// What happens when a one-shot effect animation enters its last state ("play"): an explosion removes
 // or hands over the object it belongs to, a spark refreshes the health marker, and any other
 // effect (a shot) simply goes away once it has played.
 #include <string>
@@ -7,17 +7,11 @@
 #include "platform/component.h"
 #include "platform/scene_object.h"
 
-// Registers the effect animations the combat uses under the names of the galaxy controller's
-// assets, for any that the art module has not registered.
-void RegisterEffectAnimations();
-
 // Removes an exploded space probe after the given delay; false when the object is no probe.
 bool DestroyExplodedSpaceProbe(sf::SceneObject &exploded, float delay);
 
 class OneTimeAnimHandler : public sf::Behaviour {
 public:
-  static constexpr const char *EndState = "End";
-
   void Awake() override;
 
 protected:

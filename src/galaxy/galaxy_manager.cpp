@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "ai/ai_manager.h"
+#include "art/art.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "galaxy/optional_parts.h"
+#include "presentation/asteroid_visualizer.h"
+#include "presentation/black_hole_visualizer.h"
 #include "presentation/guidance_controller.h"
 #include "presentation/objective_ui_controller.h"
 #include "presentation/planet_visualizer.h"
@@ -91,7 +94,7 @@ void GalaxyManager::Awake() {
   Slot().Claim(*this);
   sf::Random::SeedFromClock();
   BindContainers();
-  RegisterEffectAnimations();
+  Art::LoadAnimations();
   selected->SetActive(false);
   moveTarget->SetActive(false);
   messageToDisplay = MessageID::Empty;
@@ -116,6 +119,8 @@ void GalaxyManager::BindContainers() {
   warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
   BindMapObjectContainers();
   ComponentOrNew<PlanetVisualizer>(*planets);
+  ComponentOrNew<AsteroidVisualizer>(*asteroids);
+  ComponentOrNew<BlackHoleVisualizer>(*blackHoles);
   guidanceController = &ComponentOrNew<GuidanceController>(ChildOrNew(root, GuidanceName));
 
   selected = &ChildOrNew(root, SelectedName);

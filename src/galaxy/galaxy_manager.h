@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "art/picture_names.h"
 #include "galaxy/messages.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -79,16 +80,16 @@ public:
   sf::SceneObject *moveTarget = nullptr;
 
   // --- Assets: animation set and picture names made by the art module.
-  std::string animSpaceProbe = "SpaceProbe";
-  std::string animShot = "Shot";
-  std::string animSparkShot = "SparkShot";
-  std::string animExplosionShot = "ExplosionShot";
-  std::string animLaserShot = "LaserShot";
-  std::string animSparkLaserShot = "SparkLaserShot";
-  std::string animExplosionLaserShot = "ExplosionLaserShot";
-  std::string animSparkBombShot = "SparkBombShot";
-  std::string animExplosionBombShot = "ExplosionBombShot";
-  std::string animWarpActivate = "WarpActivate";
+  std::string animSpaceProbe = AnimationNames::SpaceProbe;
+  std::string animShot = AnimationNames::Shot;
+  std::string animSparkShot = AnimationNames::SparkShot;
+  std::string animExplosionShot = AnimationNames::ExplosionShot;
+  std::string animLaserShot = AnimationNames::LaserShot;
+  std::string animSparkLaserShot = AnimationNames::SparkLaserShot;
+  std::string animExplosionLaserShot = AnimationNames::ExplosionLaserShot;
+  std::string animSparkBombShot = AnimationNames::SparkBombShot;
+  std::string animExplosionBombShot = AnimationNames::ExplosionBombShot;
+  std::string animWarpActivate = AnimationNames::WarpActivate;
   std::string cargoSprite = "cargo";
   // Indexed directly by a health value 0..100.
   std::vector<std::string> healthSprites;
@@ -219,15 +220,44 @@ public:
   sf::SceneObject &CreateProvidingPlanet(sf::SceneObject &parent);
   void RunUpdateHealthMarker(sf::SceneObject *healthMarker, int health, float delay);
 
-  // --- Selection (shared with the player commands).
+  // --- Player commands: per-frame input, tap routing and the command flows.
+  void Update() override;
+  void SelectWarship(Warship &warship);
   void DeactivateWarship();
   void ShowSelected(sf::SceneObject &object);
+  void ShowPlanetWindow(Planet &planet);
+  bool IsUnderShippingWindow(sf::Vec2 screenPosition) const;
+  void ShowWarshipMove();
+  void ShowWarp(Warship &warship, Planet &planet);
+  void PlayWarpActivateAnimation(sf::SceneObject &warshipObject);
+  sf::Routine DelayedMove(sf::Ref<Warship> warship, sf::Ref<Planet> planet);
+  void ShowLaunchSpaceProbe();
+  void ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vector<Planet *> &planetsInReach);
+  void ShowSendCargo(Planet &fromPlanet, const ResourceMap &resources);
+  void ShowSelectProvidingTo();
+  void CreateProvidingTo(Planet &fromPlanet, Planet &toPlanet);
+  void ShowSetupWarpDestination();
+  void DrawWarp(Planet &planet, sf::Vec2 destination);
+  // True when the spot is free for the purpose; a distance equal to a limit is too close.
+  bool IsSpaceFreeSpace(sf::Vec2 p) const;
+  bool IsWarshipFreeSpace(sf::Vec2 p) const;
+  bool IsWarpDestinationFreeSpace(sf::Vec2 p) const;
+  bool IsDefenseStationFreeSpace(const Warship &warship) const;
 
   // The heads-up display on "/Canvas", or none while the screen has none.
   static GalaxyUIManager *HUD();
 
 private:
   static sf::InstanceSlot<GalaxyManager> &Slot();
+
+  // A probe launch, warp set-up or shipping-destination choice waits for its popup button.
+  bool IsCommandPending() const;
+  void OnPointerDown();
+  void OnPointerUp();
+  void RouteTap();
+  void OnPlanetTap(Planet &planet);
+  void OnWarshipTap(Warship &warship);
+  void OnSpaceProbeTap(SpaceProbe &probe);
 
   void BindContainers();
   // The parts that touch probes, cargo, routes, hazards and the explored map.

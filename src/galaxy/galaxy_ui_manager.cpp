@@ -6,6 +6,7 @@
 #include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"
+#include "persistence/galaxy_load_info.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
@@ -14,6 +15,7 @@
 #include "platform/ui.h"
 #include "presentation/drawing_helper.h"
 #include "world/building.h"
+#include "world/explored_texture.h"
 #include "world/planet.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
@@ -115,7 +117,14 @@ void GalaxyUIManager::Start() {
     galaxy->onTurnCountChange.Subscribe(this, &GalaxyUIManager::OnTurnCountChange);
     subscribed = true;
   }
-  if (GalaxyManager *galaxy = GalaxyManager::Instance(); galaxy != nullptr && galaxy->warshipsManager != nullptr) {
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (galaxy == nullptr) {
+    return;
+  }
+  if (sf::SceneObject *fog = Object().Find(ExploredImageName)) {
+    ComponentOrNew<sf::Image>(*fog).texture = galaxy->ExploredTexture().Texture();
+  }
+  if (galaxy->warshipsManager != nullptr) {
     galaxy->warshipsManager->InitializeAnimators();
   }
 }
@@ -314,6 +323,28 @@ void GalaxyUIManager::ShowGoHome() {
       [this] {
         Play(&AudioManager::PlayButtonClickLong);
         LeaveGalaxy("Start");
+      },
+      [this] {
+        Play(&AudioManager::PlayButtonClickShort);
+        HideDialog();
+      });
+}
+
+void GalaxyUIManager::ShowStartOver() {
+  Play(&AudioManager::PlayButtonClickShort);
+  ShowBlinkPanel(0.7f, false);
+  ShowDialog(
+      "Start a new game", "All progress will be lost",
+      [this] {
+        Play(&AudioManager::PlayButtonClickLong);
+        GalaxyManager *galaxy = GalaxyManager::Instance();
+        if (galaxy == nullptr) {
+          return;
+        }
+        const std::string name = galaxy->Name();
+        sf::Scene::Destroy(&galaxy->Object().Root());
+        GalaxyLoadInfo::SetFromAsset(name);
+        StartRoutine(LoadSceneAfterDestroyed("Galaxy"));
       },
       [this] {
         Play(&AudioManager::PlayButtonClickShort);

@@ -30,6 +30,8 @@ public:
   static constexpr const char *DialogName = "Dialog";
   static constexpr const char *BlinkPanelName = "BlinkPanel";
   static constexpr const char *NextTurnName = "NextTurn";
+  // The minimap's fog layer, showing the explored map.
+  static constexpr const char *ExploredImageName = "Minimap/Explored";
   // How long the message line takes to fade in after a change.
   static constexpr float MessageAppearSeconds = 0.3f;
 
@@ -69,6 +71,7 @@ public:
   void HideBlinkPanel();
   void ShowVictory(bool isVictory);
   void ShowGoHome();
+  void ShowStartOver();
   void ShowConfirmNextTurn();
   sf::Routine LoadSceneAfterDestroyed(std::string sceneName);
 

@@ -42,6 +42,9 @@ struct PressTracking {
 };
 
 struct EngineState {
+  // Objects go first: their destructors still look at the registries below.
+  ~EngineState() { roots.clear(); }
+
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::unordered_map<ObjectId, SceneObject *> objects;
   ObjectId nextId = 1;

@@ -7,5 +7,6 @@ public:
   // Set by the galaxy loader from the galaxy's size.
   float minimapAsteroidIconScale = 1.0f;
 
+  void Start() override { DrawMinimapCircles(); }
   void DrawMinimapCircles() const;
 };

@@ -7,6 +7,10 @@ public:
   // Set by the galaxy loader from the galaxy's size.
   float minimapBlackHoleIconScale = 1.0f;
 
+  void Start() override {
+    DrawMinimapCircles();
+    DrawRangeCircles();
+  }
   void DrawMinimapCircles() const;
   void DrawRangeCircles() const;
 };

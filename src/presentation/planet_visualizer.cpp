@@ -6,6 +6,12 @@
 #include "presentation/ui_helper.h"
 #include "world/planet.h"
 
+void PlanetVisualizer::Start() {
+  DrawMinimapCircles();
+  DrawGlowingIcons();
+  DrawRangeCircles();
+}
+
 void PlanetVisualizer::DrawMinimapCircles() const {
   for (auto *planet : Object().Children()) {
     DrawMinimapCircle(*planet);

@@ -12,6 +12,9 @@ public:
   float minimapPlanetIconScale = 1.0f;
   float minimapWarpStationIconScale = 1.0f;
 
+  // The screen's first drawing of every planet.
+  void Start() override;
+
   void DrawMinimapCircles() const;
   void DrawGlowingIcons() const;
   void DrawRangeCircles() const;

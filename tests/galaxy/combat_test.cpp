@@ -120,7 +120,8 @@ TEST_F(CombatTest, AConqueredPlanetChangesSidesWhenItsExplosionEnds) {
 
   galaxy->Attack(bomber.AttackPlanet(), bomber, alien, bomber.Object(), alien.Object(), false);
   EXPECT_EQ(alien.Owner(), Owner::Alien);
-  backend.Advance(1.5f);
+  // The hit lands, the explosion plays out and its object goes.
+  backend.Advance(2.5f);
   EXPECT_EQ(alien.Owner(), Owner::Player);
   EXPECT_EQ(alien.Health(), 100);
   EXPECT_FALSE(alien.GetIsBuilt(BuildingType::Mine));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy_fixture.h"
+#include "presentation/popup_button_manager.h"
 #include "platform/drawing.h"
 #include "platform/ui.h"
 
@@ -48,7 +49,7 @@ TEST_P(BlockedStartTest, NothingHappensAndNothingIsSaid) {
     galaxy->SetProvidingPlanet(&home);
     break;
   case Blocker::AttackPopup:
-    sf::Scene::CreateRoot("PopupCanvas").CreateChild("PopupButton_Attack");
+    sf::Scene::CreateRoot("PopupCanvas").Add<PopupButtonManager>().ShowPopupButton("Attack", "Attack", {}, true, [] {});
     break;
   }
   const bool blockedBefore = galaxy->IsUIBlocked();
@@ -67,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, BlockedStartTest,
 
 TEST_F(TurnEndTest, AMoveButtonDoesNotBlockTheTurn) {
   AddPlanet("Home", {0, 0}, Owner::Player);
-  sf::SceneObject &popups = sf::Scene::CreateRoot("PopupCanvas");
-  popups.CreateChild("PopupButton_Move");
+  sf::Scene::CreateRoot("PopupCanvas").Add<PopupButtonManager>().ShowPopupButton("Move", "Move", {}, true, [] {});
   backend.RunFrames(1);
   EndTurn();
   backend.Advance(1.6f);

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the game's four screens by name.
+
+void RegisterGameScreens();

@@ -1,0 +1,598 @@
+// The player's commands on the galaxy map: per-frame input, tap routing, selection and every
+// command flow. A tap proposes (marker, guidance line, popup button); the popup commits.
+#include <algorithm>
+
+#include "front_end/audio_manager.h"
+#include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_ui_manager.h"
+#include "persistence/galaxy_load_info.h"
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/drawing.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/screens.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "presentation/guidance_controller.h"
+#include "presentation/planet_visualizer.h"
+#include "presentation/popup_window_controller.h"
+#include "presentation/shipping_window_controller.h"
+#include "presentation/ui_helper.h"
+#include "world/asteroid.h"
+#include "world/black_hole.h"
+#include "world/cargo_manager.h"
+#include "world/explored_texture.h"
+#include "world/planet.h"
+#include "world/space_probe.h"
+#include "world/warp_destination.h"
+#include "world/warship.h"
+#include "world/warships_manager.h"
+
+namespace {
+constexpr float GuideNextTurnDelay = 30.0f;
+constexpr float WarpActivateScale = 1.5f;
+
+void Play(void (AudioManager::*sound)()) {
+  if (AudioManager *audio = AudioManager::Instance()) {
+    (audio->*sound)();
+  }
+}
+
+sf::Vec2 PointerScreen() { return sf::Input::State().pointerPosition; }
+
+sf::Vec2 PointerWorld() {
+  const sf::Camera *camera = sf::Camera::Main();
+  return camera != nullptr ? camera->ScreenToWorld(PointerScreen()) : sf::Vec2{};
+}
+
+sf::Vec2 PositionOf(const sf::SceneObject &object) { return object.Position().XY(); }
+
+PopupWindowController *PlanetWindow() {
+  sf::SceneObject *window = sf::Scene::Find(std::string("/PopupCanvas/") + PopupWindowController::ObjectName);
+  return window != nullptr ? window->Get<PopupWindowController>() : nullptr;
+}
+
+ShippingWindowController *ShippingWindow() {
+  sf::SceneObject *window = sf::Scene::Find(std::string("/Canvas/") + ShippingWindowController::ObjectName);
+  return window != nullptr ? window->Get<ShippingWindowController>() : nullptr;
+}
+
+bool IsOverCanvasChild(const char *path, const sf::Vec2 screen) {
+  const sf::SceneObject *object = sf::Scene::Find(std::string("/Canvas/") + path);
+  const sf::RectTransform *rect = object != nullptr ? object->Get<sf::RectTransform>() : nullptr;
+  return object != nullptr && object->ActiveInHierarchy() && rect != nullptr && rect->ContainsScreenPoint(screen);
+}
+
+// Keeps what the planet screen needs to put the galaxy view back as it was.
+void StoreCameraState() {
+  if (const sf::Camera *main = sf::Camera::Main()) {
+    GalaxyLoadInfo::Pivot = PositionOf(main->Object());
+    GalaxyLoadInfo::MainCameraSize = main->orthographicSize;
+  }
+  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+    GalaxyLoadInfo::HalfHeight = minimap->orthographicSize;
+  }
+}
+} // namespace
+
+bool GalaxyManager::IsCommandPending() const {
+  return ProbeLaunchingPlanet() != nullptr || WarpStationPlanet() != nullptr || ProvidingPlanet() != nullptr;
+}
+
+// --- Per-frame input.
+
+void GalaxyManager::Update() {
+  const sf::InputState &input = sf::Input::State();
+  RouteTap();
+  if (input.pointerPressed) {
+    OnPointerDown();
+  }
+  if (input.touches.size() > 1) {
+    multiTouching = true;
+  }
+  if (input.pointerReleased) {
+    OnPointerUp();
+  }
+  if (turnCount == 1 && !nextTurnGuided && sf::Time::Now() - firstTurnStartTime > GuideNextTurnDelay) {
+    DisplayMessage(MessageID::GuideNextTurn, 0.0f);
+    nextTurnGuided = true;
+  }
+}
+
+void GalaxyManager::OnPointerDown() {
+  const sf::Vec2 screen = PointerScreen();
+  touchStart = sf::Vec3(screen, 0.0f);
+  PopupWindowController *window = PlanetWindow();
+  const bool onWindow =
+      window != nullptr && window->Object().ActiveInHierarchy() && window->GetActiveFrameWorldRect().Contains(PointerWorld());
+  ShippingWindowController *shipping = ShippingWindow();
+  const bool onShipping = IsUnderShippingWindow(screen);
+  if (!onWindow && !onShipping) {
+    ClearMessage(MessageID::OpenPlanetWindow, false);
+    if (window != nullptr) {
+      window->Object().SetActive(false);
+    }
+    if (GalaxyUIManager *hud = HUD()) {
+      hud->HideWarshipInfo();
+    }
+  }
+  if (!onShipping && shipping != nullptr) {
+    shipping->Object().SetActive(false);
+  }
+}
+
+void GalaxyManager::OnPointerUp() {
+  if (multiTouching) {
+    multiTouching = false;
+    return;
+  }
+  const float threshold = sf::Input::State().dotsPerInch * NotClickDistanceThresholdInch;
+  if (sf::Vec2::Distance(PointerScreen(), touchStart.XY()) >= threshold) {
+    return;
+  }
+  // Taps on the heads-up display's controls are theirs, not the map's.
+  if (sf::Input::PressStartedOverUI() && !PopupButtonsContains(PointerWorld())) {
+    return;
+  }
+  if (ProbeLaunchingPlanet() != nullptr) {
+    ShowLaunchSpaceProbe();
+  } else if (WarpStationPlanet() != nullptr) {
+    ShowSetupWarpDestination();
+  } else if (ActiveWarship() != nullptr) {
+    ShowWarshipMove();
+  } else if (sf::Input::TappedObject() == nullptr && ActivePlanet() != nullptr) {
+    // A planet chosen to attack and then abandoned: a tap on empty map lets it go.
+    SetActivePlanet(nullptr);
+    selected->SetActive(false);
+  }
+}
+
+void GalaxyManager::RouteTap() {
+  sf::SceneObject *tapped = sf::Input::TappedObject();
+  if (tapped == nullptr || multiTouching) {
+    return;
+  }
+  if (Planet *planet = tapped->Get<Planet>()) {
+    OnPlanetTap(*planet);
+  } else if (Warship *warship = tapped->Get<Warship>()) {
+    OnWarshipTap(*warship);
+  } else if (SpaceProbe *probe = tapped->Get<SpaceProbe>()) {
+    OnSpaceProbeTap(*probe);
+  }
+}
+
+void GalaxyManager::OnPlanetTap(Planet &planet) {
+  if (IsUnderShippingWindow(PointerScreen())) {
+    return;
+  }
+  Warship *warship = ActiveWarship();
+  if (planet.Owner() == Owner::Alien && warship != nullptr && !warship->TurnEnded()) {
+    ShowAttack(planet, planet.Object(), true);
+  } else if (planet.Owner() == Owner::Player && planet.GetIsBuilt(BuildingType::WarpStation) && warship != nullptr &&
+             !warship->TurnEnded()) {
+    ShowWarp(*warship, planet);
+  } else if (!IsPopupButtonOn()) {
+    if (CanAttackWarship(planet)) {
+      SetActivePlanetForAttack(planet);
+    } else {
+      ShowPlanetWindow(planet);
+    }
+  }
+}
+
+void GalaxyManager::OnWarshipTap(Warship &warship) {
+  if (PopupButtonsContains(PointerWorld()) || IsUnderShippingWindow(PointerScreen())) {
+    return;
+  }
+  if (warship.Owner() == Owner::Alien) {
+    const Warship *selectedShip = ActiveWarship();
+    if ((selectedShip != nullptr && !selectedShip->TurnEnded() && selectedShip->Type() != WarshipType::SupportShip) ||
+        (selectedShip == nullptr && ActivePlanet() != nullptr)) {
+      ShowAttack(warship, warship.Object(), false);
+    }
+  } else if (warship.Owner() == Owner::Player) {
+    SelectWarship(warship);
+  }
+}
+
+void GalaxyManager::OnSpaceProbeTap(SpaceProbe &probe) {
+  if (probe.Owner() != Owner::Player) {
+    return;
+  }
+  std::vector<Planet *> reachable;
+  for (Planet *planet : Planets()) {
+    if (planet->Owner() == Owner::None &&
+        sf::Vec2::Distance(PositionOf(planet->Object()), PositionOf(probe.Object())) <= probe.Range()) {
+      reachable.push_back(planet);
+    }
+  }
+  if (!reachable.empty()) {
+    ShowSettleSpaceProbe(probe, reachable);
+  }
+}
+
+// --- Selection.
+
+void GalaxyManager::SelectWarship(Warship &warship) {
+  const bool same = ActiveWarship() == &warship;
+  if (isUIBlocked || IsCommandPending() || warship.IsDefenseStation() || (!same && IsPopupButtonOn())) {
+    return;
+  }
+  if (ActiveWarship() != nullptr) {
+    DeactivateWarship();
+  }
+  if (same) {
+    return;
+  }
+  Play(&AudioManager::PlayButtonClickLong);
+  activeWarship = &warship;
+  ShowSelected(warship.Object());
+  warship.DrawRange(true);
+  if (CanAttack(warship)) {
+    DisplayMessage(MessageID::GuideAttack, 10.0f);
+  }
+  GalaxyUIManager *hud = HUD();
+  if (hud != nullptr) {
+    hud->ShowWarshipInfo(warship);
+  }
+  if (hud != nullptr && warship.Type() == WarshipType::Fighter && !warship.TurnEnded() && package > 3 &&
+      IsDefenseStationFreeSpace(warship)) {
+    const sf::Ref<Warship> ref(&warship);
+    hud->ShowDefenseButton([this, ref] {
+      Warship *ship = ref.Get();
+      if (ship == nullptr) {
+        return;
+      }
+      Play(&AudioManager::PlayDefenseStation);
+      warshipsManager->MakeDefenseStation(*ship);
+      UpdateSupply();
+      if (ActiveWarship() != nullptr) {
+        DeactivateWarship();
+      }
+    });
+  }
+  if (!warship.IsArrived()) {
+    const sf::Vec2 target = warship.TargetPosition();
+    moveTarget->SetPosition({target.x, target.y, moveTarget->Position().z});
+    moveTarget->SetActive(true);
+    if (guidanceController != nullptr) {
+      guidanceController->AddWarshipGuidance(warship.Object(), target);
+    }
+  }
+}
+
+// --- Move and warp.
+
+void GalaxyManager::ShowWarshipMove() {
+  const sf::Vec2 p = PointerWorld();
+  if (PopupButtonsContains(p) || !IsWarshipFreeSpace(p)) {
+    return;
+  }
+  const sf::Vec2 screen = PointerScreen();
+  if (IsOverCanvasChild("NextTurn", screen) || IsOverCanvasChild("WarshipInfo/Defense", screen)) {
+    return;
+  }
+  Warship *warship = ActiveWarship();
+  if (guidanceController != nullptr) {
+    guidanceController->DeleteWarshipGuidance();
+  }
+  Play(&AudioManager::PlayButtonSpace);
+  DestroyAllPopupButtons();
+  moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
+  moveTarget->SetActive(true);
+  if (guidanceController != nullptr) {
+    guidanceController->AddWarshipGuidance(warship->Object(), p);
+  }
+  ShowPopupButton("Move", p, true, [this, p] {
+    Play(&AudioManager::PlayButtonClickShort);
+    if (Warship *ship = ActiveWarship()) {
+      ship->SetTargetPosition(p);
+    }
+    DeactivateWarship();
+  });
+}
+
+void GalaxyManager::ShowWarp(Warship &warship, Planet &planet) {
+  if (PopupButtonsContains(PointerWorld()) ||
+      sf::Vec2::Distance(PositionOf(warship.Object()), PositionOf(planet.Object())) > warship.Range()) {
+    return;
+  }
+  moveTarget->SetActive(false);
+  DestroyAllPopupButtons();
+  const sf::Ref<Warship> shipRef(&warship);
+  const sf::Ref<Planet> planetRef(&planet);
+  ShowPopupButton("Warp", PositionOf(planet.Object()), true, [this, shipRef, planetRef] {
+    Warship *ship = shipRef.Get();
+    if (ship == nullptr || !planetRef) {
+      return;
+    }
+    Play(&AudioManager::PlayWarp);
+    ship->CancelMove();
+    ship->SetTurnEnded(true);
+    DeactivateWarship();
+    PlayWarpActivateAnimation(ship->Object());
+    StartRoutine(DelayedMove(shipRef, planetRef));
+  });
+}
+
+void GalaxyManager::PlayWarpActivateAnimation(sf::SceneObject &warshipObject) {
+  sf::SceneObject &effect = warshipObject.CreateChild("WarpActivate");
+  effect.SetPosition(UIHelper::CloserPosition(warshipObject.Position()));
+  const sf::Vec3 parentScale = warshipObject.WorldScale();
+  effect.SetLocalScale({WarpActivateScale, WarpActivateScale * parentScale.x / parentScale.y, 1.0f});
+  effect.Add<sf::Sprite>();
+  effect.Add<sf::Animator>().SetAnimationSet(animWarpActivate);
+}
+
+sf::Routine GalaxyManager::DelayedMove(const sf::Ref<Warship> warship, const sf::Ref<Planet> planet) {
+  co_await sf::Wait(WarpMoveDelay);
+  Warship *ship = warship.Get();
+  const Planet *target = planet.Get();
+  if (ship != nullptr && target != nullptr) {
+    ship->SetInitPosition(target->GetWarpStation().Destination(), Planet::Size);
+  }
+}
+
+// --- The planet window and the shipping window.
+
+void GalaxyManager::ShowPlanetWindow(Planet &planet) {
+  if (isUIBlocked || IsCommandPending()) {
+    return;
+  }
+  Play(&AudioManager::PlayButtonClickLong);
+  if (PopupWindowController *window = PlanetWindow()) {
+    window->FillPlanetInfo(planet);
+    window->UpdatePopupScaleAndPosition();
+  }
+  if (GalaxyUIManager *hud = HUD()) {
+    hud->ShowPlanetInfo(planet);
+  }
+  if (planet.Owner() != Owner::Player) {
+    return;
+  }
+  if (turnCount <= 3) {
+    DisplayMessage(MessageID::OpenPlanetWindow, 0.0f);
+  }
+  if (HasMoreThanOnePlanet() && !IsPopupButtonOn()) {
+    if (ShippingWindowController *shipping = ShippingWindow()) {
+      shipping->Show(planet);
+    }
+  }
+}
+
+bool GalaxyManager::IsUnderShippingWindow(const sf::Vec2 screenPosition) const {
+  const ShippingWindowController *shipping = ShippingWindow();
+  return shipping != nullptr && shipping->Contains(screenPosition);
+}
+
+// --- Probes: launch and settle.
+
+void GalaxyManager::ShowLaunchSpaceProbe() {
+  const sf::Vec2 p = PointerWorld();
+  Planet *launching = ProbeLaunchingPlanet();
+  if (PopupButtonsContains(p) || launching == nullptr) {
+    return;
+  }
+  Play(&AudioManager::PlayButtonSpace);
+  DestroyAllPopupButtons();
+  ClearMessage(MessageID::LaunchSpaceProbe, false);
+  if (guidanceController != nullptr) {
+    guidanceController->DrawSpaceProbeGuidance(PositionOf(launching->Object()), p);
+  }
+  ShowPopupButton("Launch", p, false, [this, p] {
+    Planet *planet = ProbeLaunchingPlanet();
+    if (planet == nullptr) {
+      return;
+    }
+    Play(&AudioManager::PlayLaunchSpacecraft);
+    SpaceProbe *probe = CreateSpaceProbe(*planet, Owner::Player);
+    if (probe != nullptr) {
+      planet->LaunchSpaceProbe(probe);
+      probe->SetTargetPosition(p);
+    }
+    if (guidanceController != nullptr) {
+      guidanceController->DisableSpaceProbeGuidance();
+    }
+    SetProbeLaunchingPlanet(nullptr);
+    DestroyAllPopupButtons();
+  });
+}
+
+void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vector<Planet *> &planetsInReach) {
+  ClearMessage(MessageID::SpaceProbeSettle, false);
+  const sf::Ref<SpaceProbe> probeRef(&spaceProbe);
+  for (Planet *planet : planetsInReach) {
+    const sf::Ref<Planet> planetRef(planet);
+    ShowPopupButton("Settle", PositionOf(planet->Object()), true, [this, probeRef, planetRef] {
+      Planet *target = planetRef.Get();
+      SpaceProbe *probe = probeRef.Get();
+      if (target == nullptr) {
+        return;
+      }
+      Play(&AudioManager::PlayOpenPlanetScene);
+      target->Settle(Owner::Player);
+      ExploredTexture().Explore(*target);
+      if (probe != nullptr) {
+        probe->Destroy(0.0f);
+      }
+      UpdatePlanetDrawing(*target);
+      DestroyAllPopupButtons();
+      SetActivePlanet(target);
+      Object().Root().SetActive(false);
+      if (PlayerPlanetCount() == 2) {
+        SetMessageToDisplay(MessageID::GuideShipping);
+      }
+      StoreCameraState();
+      sf::Screens::Load("Planet");
+    });
+  }
+}
+
+// --- Cargo and automatic shipping.
+
+void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resources) {
+  CargoManager *cargoManager = cargos != nullptr ? cargos->Get<CargoManager>() : nullptr;
+  if (cargoManager == nullptr) {
+    return;
+  }
+  const sf::Ref<Planet> fromRef(&fromPlanet);
+  for (Planet *toPlanet : Planets()) {
+    if (!cargoManager->CanSendCargo(cargoManager->GetRoute(fromPlanet, *toPlanet))) {
+      continue;
+    }
+    const sf::Ref<Planet> toRef(toPlanet);
+    ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, fromRef, toRef, resources] {
+      Play(&AudioManager::PlayShip);
+      ClearMessage(MessageID::GuideShipping, false);
+      Planet *from = fromRef.Get();
+      Planet *to = toRef.Get();
+      if (from != nullptr && to != nullptr) {
+        from->Resources().Use(resources);
+        CreateCargo(*from, *to, resources);
+      }
+      DestroyAllPopupButtons();
+    });
+  }
+  ShowPopupButton("Cancel", PositionOf(fromPlanet.Object()), true, [this] {
+    Play(&AudioManager::PlayButtonClickShort);
+    ClearMessage(MessageID::GuideShipping, false);
+    DestroyAllPopupButtons();
+  });
+}
+
+void GalaxyManager::ShowSelectProvidingTo() {
+  Planet *providing = ProvidingPlanet();
+  CargoManager *cargoManager = cargos != nullptr ? cargos->Get<CargoManager>() : nullptr;
+  if (providing == nullptr || cargoManager == nullptr) {
+    return;
+  }
+  for (Planet *toPlanet : Planets()) {
+    if (!cargoManager->CanSendCargo(cargoManager->GetRoute(*providing, *toPlanet))) {
+      continue;
+    }
+    const sf::Ref<Planet> toRef(toPlanet);
+    ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, toRef] {
+      Play(&AudioManager::PlayShip);
+      ClearMessage(MessageID::ProvidingTo, false);
+      Planet *from = ProvidingPlanet();
+      Planet *to = toRef.Get();
+      if (from != nullptr && to != nullptr) {
+        CreateProvidingTo(*from, *to);
+        SendAllResources(*from, *to);
+      }
+      SetProvidingPlanet(nullptr);
+      DestroyAllPopupButtons();
+    });
+  }
+  ShowPopupButton("Cancel", PositionOf(providing->Object()), true, [this] {
+    Play(&AudioManager::PlayButtonClickShort);
+    ClearMessage(MessageID::ProvidingTo, false);
+    SetProvidingPlanet(nullptr);
+    DestroyAllPopupButtons();
+  });
+}
+
+void GalaxyManager::CreateProvidingTo(Planet &fromPlanet, Planet &toPlanet) {
+  fromPlanet.SetProvidingTo(&toPlanet);
+  if (sf::SceneObject *marker = fromPlanet.Object().Find(Planet::ProvidingPlanetName)) {
+    marker->SetActive(true);
+  }
+}
+
+// --- The warp destination.
+
+void GalaxyManager::ShowSetupWarpDestination() {
+  const sf::Vec2 p = PointerWorld();
+  if (PopupButtonsContains(p) || !IsWarpDestinationFreeSpace(p)) {
+    return;
+  }
+  Play(&AudioManager::PlayButtonSpace);
+  DestroyAllPopupButtons();
+  ClearMessage(MessageID::WarpStationSetup, false);
+  moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
+  moveTarget->SetActive(true);
+  ShowPopupButton("Setup", p, true, [this, p] {
+    Planet *planet = WarpStationPlanet();
+    if (planet == nullptr) {
+      return;
+    }
+    Play(&AudioManager::PlayWarpSetup);
+    DrawWarp(*planet, p);
+    planet->SetupWarpStation(p);
+    SetWarpStationPlanet(nullptr);
+    moveTarget->SetActive(false);
+    DestroyAllPopupButtons();
+  });
+}
+
+void GalaxyManager::DrawWarp(Planet &planet, const sf::Vec2 destination) {
+  if (auto *warp = warpDestination != nullptr ? warpDestination->Get<WarpDestination>() : nullptr) {
+    warp->CreateOrMove(destination);
+  }
+  if (auto *visualizer = planets != nullptr ? planets->Get<PlanetVisualizer>() : nullptr) {
+    visualizer->DrawWarpStation(planet.Object());
+  }
+}
+
+// --- Free-space tests.
+
+bool GalaxyManager::IsSpaceFreeSpace(const sf::Vec2 p) const {
+  for (const auto *asteroid : asteroids != nullptr ? asteroids->Children() : std::vector<sf::SceneObject *>{}) {
+    if (sf::Vec2::Distance(PositionOf(*asteroid), p) <= Asteroid::Range) {
+      return false;
+    }
+  }
+  for (const auto *blackHole : blackHoles != nullptr ? blackHoles->Children() : std::vector<sf::SceneObject *>{}) {
+    if (sf::Vec2::Distance(PositionOf(*blackHole), p) <= BlackHole::Range) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GalaxyManager::IsWarshipFreeSpace(const sf::Vec2 p) const {
+  for (const Planet *planet : Planets()) {
+    if (sf::Vec2::Distance(PositionOf(planet->Object()), p) <= Warship::MinDistanceToObject) {
+      return false;
+    }
+  }
+  for (const Warship *warship : Warships()) {
+    if (sf::Vec2::Distance(PositionOf(warship->Object()), p) <= Warship::MinDistanceToObject) {
+      return false;
+    }
+  }
+  return minimapCameraRect.Contains(p);
+}
+
+bool GalaxyManager::IsWarpDestinationFreeSpace(const sf::Vec2 p) const {
+  if (!ExploredTexture().IsExplored(p) || !IsSpaceFreeSpace(p)) {
+    return false;
+  }
+  for (const Planet *planet : Planets()) {
+    if (sf::Vec2::Distance(PositionOf(planet->Object()), p) <= planet->GlobalRadius()) {
+      return false;
+    }
+  }
+  for (const Warship *warship : Warships()) {
+    if (sf::Vec2::Distance(PositionOf(warship->Object()), p) <= WarpDestination::MinDistanceToWarship) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GalaxyManager::IsDefenseStationFreeSpace(const Warship &warship) const {
+  const sf::Vec2 p = PositionOf(warship.Object());
+  if (!ExploredTexture().IsExplored(p) || !IsSpaceFreeSpace(p)) {
+    return false;
+  }
+  for (const Planet *planet : Planets()) {
+    const float factor = planet->Owner() == warship.Owner() ? Warship::DefenseStationDistanceFactorFriendly
+                                                            : Warship::DefenseStationDistanceFactorHostile;
+    if (sf::Vec2::Distance(PositionOf(planet->Object()), p) <= planet->GlobalRadius() * factor) {
+      return false;
+    }
+  }
+  return true;
+}

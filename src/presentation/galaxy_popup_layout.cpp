@@ -1,0 +1,125 @@
+#include "presentation/galaxy_popup_layout.h"
+
+#include "art/picture_names.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "presentation/hold_button_controller.h"
+#include "presentation/popup_button_manager.h"
+#include "presentation/popup_window_controller.h"
+#include "presentation/shipping_window_controller.h"
+#include "presentation/ui_factory.h"
+#include "world/building.h"
+#include "world/resources_base.h"
+
+namespace {
+constexpr sf::Vec2 TopCenter{0.5f, 1.0f};
+constexpr sf::Vec2 Center{0.5f, 0.5f};
+constexpr float Width = GalaxyPopupLayout::WindowWidth;
+constexpr float Font = 34.0f;
+
+// Frames hang from the window's origin by their top edge.
+void AddFrame(sf::SceneObject &window, const char *name, const float height, PopupWindowController &controller) {
+  sf::SceneObject &frame = UIFactory::CreatePanel(window, name, {TopCenter, {}, {Width, height}}, PictureNames::Window);
+  frame.Add<sf::Button>().AddAction([&controller] { controller.OpenPlanetScene(); });
+}
+
+sf::SceneObject &Group(sf::SceneObject &parent, const char *name) {
+  return UIFactory::CreateElement(parent, name, {Center, {}, {0.0f, 0.0f}});
+}
+
+void AddIconRow(sf::SceneObject &parent, const std::string &prefix, const int count, const float y, const bool counts) {
+  const float step = (Width - 60.0f) / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
+    sf::SceneObject &icon = UIFactory::CreateElement(parent, prefix + std::to_string(i), {Center, {x, y}, {64.0f, 64.0f}});
+    UIFactory::AddImage(icon, PictureNames::White).blocksTouches = false;
+    if (counts) {
+      UIFactory::CreateLabel(icon, "Count", {Center, {0.0f, -58.0f}, {step, 44.0f}}, "0", Font);
+    }
+  }
+}
+
+void BuildPlanetInfo(sf::SceneObject &window) {
+  sf::SceneObject &info = Group(window, "PlanetInfo");
+  UIFactory::CreateLabel(info, "PlanetOwner", {Center, {-60.0f, -45.0f}, {300.0f, 44.0f}}, "", Font,
+                         sf::TextAlign::Left);
+  UIFactory::CreateElement(info, "AlienIcon", {Center, {Width / 2.0f - 60.0f, -45.0f}, {56.0f, 56.0f}})
+      .Add<sf::Image>()
+      .picture = PictureNames::MinimapPlanet(Owner::Alien);
+  UIFactory::CreateLabel(info, "PlanetName", {Center, {0.0f, -100.0f}, {Width - 40.0f, 56.0f}}, "", 46.0f);
+  UIFactory::CreateLabel(info, "PlanetType", {Center, {0.0f, -150.0f}, {Width - 40.0f, 44.0f}}, "", Font);
+  AddIconRow(Group(info, "Yields"), "Yield_", ResourceTypeCount, -215.0f, true);
+}
+
+void BuildBuildings(sf::SceneObject &parent, const float y) {
+  sf::SceneObject &buildings = Group(parent, "Buildings");
+  const float step = (Width - 60.0f) / static_cast<float>(BuildingTypeCount);
+  for (int i = 0; i < BuildingTypeCount; ++i) {
+    const auto type = static_cast<BuildingType>(i);
+    const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
+    sf::SceneObject &icon =
+        UIFactory::CreateElement(buildings, Building::TypeToString(type), {Center, {x, y}, {68.0f, 68.0f}});
+    UIFactory::AddImage(icon, PictureNames::BuildingIcon(type, BuildingIconState::Missing)).blocksTouches = false;
+  }
+}
+
+void BuildPlayerInfo(sf::SceneObject &window) {
+  sf::SceneObject &player = Group(window, "PlayerPlanetInfo");
+  sf::SceneObject &inventory = Group(player, "Inventory");
+  const float step = (Width - 60.0f) / static_cast<float>(ResourceTypeCount);
+  for (int i = 0; i < ResourceTypeCount; ++i) {
+    const auto type = static_cast<ResourceType>(i);
+    const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
+    sf::SceneObject &row =
+        UIFactory::CreateElement(inventory, ResourcesBase::TypeToString(type), {Center, {x, -330.0f}, {64.0f, 64.0f}});
+    UIFactory::AddImage(row, PictureNames::ResourceIcon(type)).blocksTouches = false;
+    UIFactory::CreateLabel(row, "Count", {Center, {0.0f, -58.0f}, {step, 44.0f}}, "0", Font);
+  }
+  BuildBuildings(player, -480.0f);
+}
+
+void BuildShippingRow(sf::SceneObject &window, const ResourceType type, const float y) {
+  sf::SceneObject &row = UIFactory::CreatePanel(window, ResourcesBase::TypeToString(type), {Center, {0.0f, y}, {560.0f, 96.0f}},
+                                                PictureNames::ResourceRow(type, true));
+  UIFactory::CreateLabel(row, "Count", {Center, {-20.0f, 0.0f}, {120.0f, 60.0f}}, "0", 42.0f);
+  const struct {
+    const char *name;
+    const char *text;
+    float x;
+  } controls[] = {{"Minus", "-", -150.0f}, {"Plus", "+", 110.0f}, {"PlusPlus", "+10", 220.0f}};
+  for (const auto &control : controls) {
+    sf::SceneObject &button = UIFactory::CreateButton(row, control.name, {Center, {control.x, 0.0f}, {96.0f, 88.0f}},
+                                                      control.text);
+    button.Add<HoldButtonController>();
+  }
+}
+} // namespace
+
+sf::SceneObject &GalaxyPopupLayout::BuildPopupCanvas() {
+  sf::SceneObject &canvas = sf::Scene::CreateRoot("PopupCanvas");
+  canvas.Add<sf::Canvas>().mode = sf::Canvas::Mode::WorldSpace;
+  canvas.Add<sf::RectTransform>().size = {0.0f, 0.0f};
+  canvas.Add<PopupButtonManager>();
+
+  sf::SceneObject &window = UIFactory::CreateElement(canvas, PopupWindowController::ObjectName, {Center, {}, {0.0f, 0.0f}});
+  auto &controller = window.Add<PopupWindowController>();
+  AddFrame(window, "FrameS", 290.0f, controller);
+  AddFrame(window, "FrameM", 400.0f, controller);
+  AddFrame(window, "FrameL", 570.0f, controller);
+  BuildPlanetInfo(window);
+  BuildPlayerInfo(window);
+  BuildBuildings(Group(window, "AlienPlanetInfo"), -330.0f);
+  return canvas;
+}
+
+sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas) {
+  sf::SceneObject &window = UIFactory::CreatePanel(canvas, ShippingWindowController::ObjectName,
+                                                   {{1.0f, 0.5f}, {-20.0f, 40.0f}, {620.0f, 720.0f}}, PictureNames::Window);
+  UIFactory::CreateLabel(window, "Title", {TopCenter, {0.0f, -24.0f}, {560.0f, 56.0f}}, "Ship resources", 44.0f);
+  for (int i = 0; i < ResourceTypeCount; ++i) {
+    BuildShippingRow(window, static_cast<ResourceType>(i), 210.0f - 104.0f * static_cast<float>(i));
+  }
+  UIFactory::CreateButton(window, "Button", {{0.5f, 0.0f}, {0.0f, 24.0f}, {300.0f, 100.0f}}, "Send");
+  window.Add<ShippingWindowController>();
+  return window;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The planet window that opens beside a planet on the popup layer: owner, name, type, yields,
+// and for owned planets their inventory and buildings. Pressing it opens the planet screen.
+#include <array>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/scene_object.h"
+#include "platform/vec.h"
+#include "world/types.h"
+
+class Planet;
+
+class PopupWindowController : public sf::Behaviour {
+public:
+  static constexpr const char *ObjectName = "PopupWindow";
+  static constexpr std::array<const char *, 3> FrameNames{"FrameS", "FrameM", "FrameL"};
+
+  // Gap in world units between the window and the planet or the view's edge.
+  float popupMargin = 30.0f;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void FillPlanetInfo(Planet &planet);
+  void UpdatePopupScaleAndPosition();
+  void OpenPlanetScene();
+  sf::Rect GetActiveFrameWorldRect() const;
+
+  Planet *SelectedPlanet() const { return selectedPlanet.Get(); }
+
+private:
+  void FillYields(const Planet &planet) const;
+  void FillInventory(const Planet &planet) const;
+  void FillBuildings(const Planet &planet, sf::SceneObject *buildings) const;
+  void Unsubscribe();
+
+  sf::Ref<Planet> selectedPlanet;
+  sf::ObjectRef activeFrame;
+  bool subscribed = false;
+};
