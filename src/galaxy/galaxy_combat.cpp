@@ -5,7 +5,6 @@
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
-#include "galaxy/optional_parts.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
 #include "platform/random.h"

@@ -7,7 +7,6 @@
 #include "art/art.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_ui_manager.h"
-#include "galaxy/optional_parts.h"
 #include "presentation/asteroid_visualizer.h"
 #include "presentation/black_hole_visualizer.h"
 #include "presentation/guidance_controller.h"

@@ -2,7 +2,6 @@
 // warp destination and the explored map.
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/optional_parts.h"
 #include "platform/random.h"
 #include "presentation/guidance_controller.h"
 #include "presentation/ui_helper.h"

@@ -5,7 +5,7 @@
 #include "ai/ai_manager.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
-#include "galaxy/optional_parts.h"
+#include "persistence/galaxy_save_and_load.h"
 #include "platform/scene.h"
 #include "world/building.h"
 #include "world/observer.h"
@@ -148,7 +148,11 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   RepairDefenseStations();
   RepairPlanets();
   // Saved before the counter advances: a reloaded game resumes at the turn that follows.
-  OptionalParts::SaveGalaxy();
+  if (sf::SceneObject *loader = sf::Scene::Find(std::string("/") + GalaxySaveAndLoad::ObjectName)) {
+    if (GalaxySaveAndLoad *saver = loader->Get<GalaxySaveAndLoad>()) {
+      saver->Save();
+    }
+  }
   RefreshAttackReady();
   ++turnCount;
   onTurnCountChange.Raise();
