@@ -46,27 +46,27 @@ std::string Fixture(const std::string &name) { return std::string(STARFOLD_FIXTU
 
 TEST(StarfoldSim, EndsTheTurnsPrintsOneLinePerTurnAndLeavesAProgressFileThatLoadsAgain) {
   TempDataDir dir;
-  const SimRun run = Sim(dir, "--galaxy " + Fixture("small_definition.json") + " --turns 3 --seed 1 --data-dir " + dir.Path());
+  const SimRun run = Sim(dir, "--galaxy " + Fixture("small_definition.json") + " --turns 50 --seed 1 --data-dir " + dir.Path());
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 4u) << run.out;
+  ASSERT_EQ(lines.size(), 51u) << run.out;
   const std::regex turnLine(R"(turn (\d+): player planets \d+, alien planets \d+, player warships \d+, )"
                             R"(alien warships \d+, probes \d+, cargos \d+)");
-  for (int turn = 1; turn <= 3; ++turn) {
+  for (int turn = 1; turn <= 50; ++turn) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(lines[turn - 1], match, turnLine)) << lines[turn - 1];
     EXPECT_EQ(match[1], std::to_string(turn));
   }
   EXPECT_EQ(lines[0], "turn 1: player planets 1, alien planets 1, player warships 0, alien warships 0, probes 0, cargos 0");
   const std::string progress = dir.File("Fixture_save.json");
-  EXPECT_EQ(lines[3], "progress: " + progress);
+  EXPECT_EQ(lines[50], "progress: " + progress);
   const ReadResult<SaveData::Galaxy> saved = ReadGalaxy(ReadTextFile(progress), progress);
   ASSERT_TRUE(saved.Ok()) << saved.error;
-  EXPECT_EQ(saved.value->TurnCount, 3);
+  EXPECT_EQ(saved.value->TurnCount, 50);
 
   const SimRun resumed = Sim(dir, "--galaxy " + progress + " --turns 1 --data-dir " + dir.Path());
   ASSERT_EQ(resumed.status, 0) << resumed.err;
-  EXPECT_EQ(Lines(resumed.out)[0].rfind("turn 4: ", 0), 0u) << resumed.out;
+  EXPECT_EQ(Lines(resumed.out)[0].rfind("turn 51: ", 0), 0u) << resumed.out;
 }
 
 TEST(StarfoldSim, TheSameSeedGivesTheSameGame) {
