@@ -7,6 +7,7 @@
 #include "galaxy/galaxy_manager.h"
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
+#include "persistence/galaxy_load_info.h"
 #include "platform/log.h"
 #include "platform/screens.h"
 #include "presentation/drawing_helper.h"
@@ -15,24 +16,9 @@
 #include "world/warship.h"
 #include "world/warships_manager.h"
 
-#if __has_include("persistence/galaxy_load_info.h")
-#include "persistence/galaxy_load_info.h"
-#define STARFOLD_HAS_GALAXY_LOAD_INFO 1
-#endif
 
 namespace {
 AudioManager *Audio() { return AudioManager::Instance(); }
-
-#ifdef STARFOLD_HAS_GALAXY_LOAD_INFO
-// The load text is a plain class-level string or sits behind a setter.
-template <typename Info> void ClearLoadText() {
-  if constexpr (requires { Info::LoadFileString.clear(); }) {
-    Info::LoadFileString.clear();
-  } else if constexpr (requires { Info::SetLoadFileString(std::string()); }) {
-    Info::SetLoadFileString(std::string());
-  }
-}
-#endif
 
 void Show(sf::SceneObject *object, const bool active) {
   if (object != nullptr) {
@@ -623,9 +609,7 @@ void BuildingsManager::BuildWarpStation() {
 }
 
 void BuildingsManager::ToGalaxyScene() {
-#ifdef STARFOLD_HAS_GALAXY_LOAD_INFO
-  ClearLoadText<GalaxyLoadInfo>();
-#endif
+  GalaxyLoadInfo::SetResume();
   if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
     galaxy->SetActivePlanet(nullptr);
   }

@@ -4,17 +4,12 @@
 
 #include "galaxy/galaxy_manager.h"
 #include "presentation/ui_factory.h"
-#include "world/planet.h"
-
-#if __has_include("world/cargo_manager.h")
 #include "world/cargo_manager.h"
-#define STARFOLD_HAS_CARGO_MANAGER 1
-#endif
+#include "world/planet.h"
 
 void ResourcesUIManager::Start() { UpdateResourcesCount(); }
 
-ResourceArray ResourcesUIManager::ComingCargos([[maybe_unused]] const Planet &planet) {
-#ifdef STARFOLD_HAS_CARGO_MANAGER
+ResourceArray ResourcesUIManager::ComingCargos(const Planet &planet) {
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   if (galaxy != nullptr && galaxy->cargos != nullptr) {
     if (const CargoManager *manager = galaxy->cargos->Get<CargoManager>()) {
@@ -26,8 +21,6 @@ ResourceArray ResourcesUIManager::ComingCargos([[maybe_unused]] const Planet &pl
       return coming;
     }
   }
-#endif
-  // Without carriers nothing is ever on its way.
   return {};
 }
 
