@@ -14,6 +14,7 @@
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "presentation/drawing_helper.h"
+#include "presentation/ui_factory.h"
 #include "world/building.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
@@ -59,13 +60,6 @@ void SetText(sf::SceneObject *object, const std::string &text) {
   if (object != nullptr) {
     LabelOf(*object).text = text;
   }
-}
-
-// "+N" for the bonus labels (appending, since prefixing a temporary trips g++ 12's -Wrestrict).
-std::string Bonus(const int amount) {
-  std::string text = "+";
-  text += std::to_string(amount);
-  return text;
 }
 
 std::string HealthPicture(const int health) {
@@ -224,7 +218,7 @@ void GalaxyUIManager::ShowWarshipInfo(const Warship &warship) {
   FillInfo(Warship::TypeToString(warship.Type()), warship.Health(), warship.AttackWarship() - warship.Level());
   sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
   SetShown(levelBonus, warship.Level() > 0);
-  SetText(levelBonus, Bonus(warship.Level()));
+  SetText(levelBonus, UIFactory::PlusText(warship.Level()));
   SetShown(warshipInfo->Find("UpgradeBonus"), false);
   SetShown(warshipInfo->Find("PlanetBonus"), warship.Type() == WarshipType::Bomber);
   warshipInfo->SetActive(true);
@@ -234,11 +228,11 @@ void GalaxyUIManager::ShowPlanetInfo(const Planet &planet) {
   FillInfo(planet.Object().Name(), planet.Health(), planet.Attack());
   sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
   SetShown(levelBonus, planet.HasArmyBonus());
-  SetText(levelBonus, Bonus(Planet::ArmyBonus));
+  SetText(levelBonus, UIFactory::PlusText(Planet::ArmyBonus));
   const auto &base = static_cast<const Upgradable &>(planet.Buildings(BuildingType::MilitaryBase));
   sf::SceneObject *upgradeBonus = warshipInfo->Find("UpgradeBonus");
   SetShown(upgradeBonus, base.Upgraded());
-  SetText(upgradeBonus, Bonus(Planet::UpgradeBonus));
+  SetText(upgradeBonus, UIFactory::PlusText(Planet::UpgradeBonus));
   SetShown(warshipInfo->Find("PlanetBonus"), false);
   warshipInfo->SetActive(true);
 }

@@ -39,6 +39,6 @@ void ResourcesUIManager::UpdateResourcesCount() {
     }
     const int incoming = coming[static_cast<size_t>(i)];
     UIFactory::SetText(icon->Find(CountName), std::to_string(stock[static_cast<size_t>(i)]));
-    UIFactory::SetText(icon->Find(IncrementName), incoming != 0 ? "+" + std::to_string(incoming) : "");
+    UIFactory::SetText(icon->Find(IncrementName), incoming != 0 ? UIFactory::PlusText(incoming) : "");
   }
 }

@@ -86,6 +86,13 @@ sf::SceneObject &UIFactory::CreateIconButton(sf::SceneObject &parent, const std:
 
 sf::Label *UIFactory::LabelOf(sf::SceneObject *object) { return object != nullptr ? object->Get<sf::Label>() : nullptr; }
 
+std::string UIFactory::PlusText(const int amount) {
+  // Appending, since prefixing a temporary trips a false -Wrestrict in g++ 12 release builds.
+  std::string text = "+";
+  text += std::to_string(amount);
+  return text;
+}
+
 void UIFactory::SetText(sf::SceneObject *object, const std::string &text) {
   if (sf::Label *label = LabelOf(object)) {
     label->text = text;

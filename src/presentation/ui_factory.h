@@ -43,4 +43,6 @@ public:
                                            std::function<void()> action = {});
   static sf::Label *LabelOf(sf::SceneObject *object);
   static void SetText(sf::SceneObject *object, const std::string &text);
+  // "+N" for bonuses and incoming amounts.
+  static std::string PlusText(int amount);
 };
