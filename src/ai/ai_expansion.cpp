@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/ai_manager.h"
+#include "ai/ai_map_view.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/drawing.h"
 #include "platform/float_text.h"
@@ -33,15 +34,15 @@ void DressAlienProbe(SpaceProbe &probe) {
 
 std::vector<Planet *> AIManager::GetSpaceProbeLaunchCandidatePlanets() const {
   std::vector<Planet *> candidates;
-  const std::vector<Planet *> all = galaxy.Planets();
+  const AIMapView view(galaxy);
   for (Planet *planet : planets) {
     const CommandCenter &center = planet->GetCommandCenter();
     if (center.Probe() != nullptr || !resources.HasEnoughCost(center.SpaceProbeLaunchCost())) {
       continue;
     }
     const sf::Vec2 from = PositionOf(*planet);
-    for (const Planet *other : all) {
-      if (other->Owner() == Owner::None && IsPathClearOfHazards(from, PositionOf(*other))) {
+    for (const AIMapView::PlanetEntry &other : view.Planets()) {
+      if (other.owner == Owner::None && view.IsPathClearOfHazards(from, other.position)) {
         candidates.push_back(planet);
         break;
       }
@@ -51,22 +52,25 @@ std::vector<Planet *> AIManager::GetSpaceProbeLaunchCandidatePlanets() const {
 }
 
 Planet *AIManager::FindNearestEmptyPlanet(const sf::Vec2 position) const {
+  return FindNearestEmptyPlanet(AIMapView(galaxy), position);
+}
+
+Planet *AIManager::FindNearestEmptyPlanet(const AIMapView &view, const sf::Vec2 position) const {
   Planet *nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::max();
-  for (Planet *planet : galaxy.Planets()) {
-    if (planet->Owner() != Owner::None) {
+  for (const AIMapView::PlanetEntry &entry : view.Planets()) {
+    if (entry.owner != Owner::None) {
       continue;
     }
-    const std::string &name = planet->Object().Name();
+    const std::string &name = entry.planet->Object().Name();
     AILog("Checking " + name + " to settle");
-    const sf::Vec2 to = PositionOf(*planet);
-    if (!IsPathClearOfHazards(position, to)) {
+    if (!view.IsPathClearOfHazards(position, entry.position)) {
       continue;
     }
-    const float distance = sf::Vec2::Distance(position, to);
+    const float distance = sf::Vec2::Distance(position, entry.position);
     AILog("Distance to " + name + ": " + sf::FloatToText(distance) + "/" + sf::FloatToText(nearestDistance));
     if (distance < nearestDistance) {
-      nearest = planet;
+      nearest = entry.planet;
       nearestDistance = distance;
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/ai_manager.h"
+#include "ai/ai_map_view.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/random.h"
 #include "world/building.h"
@@ -130,12 +131,13 @@ void AIManager::StartAttackMission() {
   if (maxFleetSize <= 0) {
     return;
   }
-  SelectAttackMission(maxFleetSize);
+  const AIMapView view(galaxy);
+  SelectAttackMission(view, maxFleetSize);
   Planet *target = AttackMission();
   if (target == nullptr) {
     return;
   }
-  const std::vector<Warship *> fleet = ChooseAttackMissionWarships();
+  const std::vector<Warship *> fleet = ChooseAttackMissionWarships(view);
   if (static_cast<int>(fleet.size()) < maxFleetSize) {
     attackMission = nullptr;
     return;
@@ -150,20 +152,21 @@ void AIManager::StartAttackMission() {
         std::to_string(attackMissionWarships.size()) + " warships");
 }
 
-void AIManager::SelectAttackMission(const int maxFleetSize) {
+void AIManager::SelectAttackMission(const int maxFleetSize) { SelectAttackMission(AIMapView(galaxy), maxFleetSize); }
+
+void AIManager::SelectAttackMission(const AIMapView &view, const int maxFleetSize) {
   float best = std::numeric_limits<float>::max();
-  for (Planet *planet : galaxy.Planets()) {
-    if (planet->Owner() != Owner::Player) {
+  for (const AIMapView::PlanetEntry &entry : view.Planets()) {
+    if (entry.owner != Owner::Player) {
       continue;
     }
-    const sf::Vec2 target = PositionOf(*planet);
     int count = 0;
     float sum = 0.0f;
     for (const Warship *warship : warships) {
       const sf::Vec2 from = warship->CurrentPosition();
-      if (IsPathClearOfHazards(from, target)) {
+      if (view.IsPathClearOfHazards(from, entry.position)) {
         ++count;
-        sum += sf::Vec2::Distance(from, target);
+        sum += sf::Vec2::Distance(from, entry.position);
       }
     }
     if (count == 0 || count < maxFleetSize) {
@@ -171,20 +174,25 @@ void AIManager::SelectAttackMission(const int maxFleetSize) {
     }
     const float average = sum / static_cast<float>(count);
     if (average < best) {
-      attackMission = planet;
+      attackMission = entry.planet;
       best = average;
     }
   }
 }
 
 std::vector<Warship *> AIManager::ChooseAttackMissionWarships() const {
+  return ChooseAttackMissionWarships(AIMapView(galaxy));
+}
+
+std::vector<Warship *> AIManager::ChooseAttackMissionWarships(const AIMapView &view) const {
   std::vector<Warship *> fleet;
   const Planet *target = AttackMission();
   if (target == nullptr) {
     return fleet;
   }
+  const sf::Vec2 to = PositionOf(*target);
   for (Warship *warship : warships) {
-    if (IsPathClearOfHazards(warship->CurrentPosition(), PositionOf(*target))) {
+    if (view.IsPathClearOfHazards(warship->CurrentPosition(), to)) {
       fleet.push_back(warship);
     }
   }
@@ -194,31 +202,33 @@ std::vector<Warship *> AIManager::ChooseAttackMissionWarships() const {
 // --- Orders to idle warships.
 
 void AIManager::MoveWarships() {
+  // Orders move nothing until the movement phase, so one view serves the whole fleet.
+  const AIMapView view(galaxy);
   const std::vector<Warship *> ships = warships;
   for (Warship *warship : ships) {
     if (!warship->IsArrived()) {
       continue;
     }
     // A player warship in range: stand and fight in the next attack phase.
-    if (IsPlayerWarshipInRange(warship->CurrentPosition(), warship->Range())) {
+    if (view.IsPlayerWarshipInRange(warship->CurrentPosition(), warship->Range())) {
       continue;
     }
     if (AttackMission() != nullptr && IsInAttackMission(*warship)) {
-      GiveMissionOrder(*warship);
+      GiveMissionOrder(view, *warship);
     } else {
-      GivePatrolOrder(*warship);
+      GivePatrolOrder(view, *warship);
     }
   }
 }
 
-void AIManager::GiveMissionOrder(Warship &warship) {
+void AIManager::GiveMissionOrder(const AIMapView &view, Warship &warship) {
   const Planet &target = *AttackMission();
   const sf::Vec2 from = warship.CurrentPosition();
   if (sf::Vec2::Distance(from, PositionOf(target)) <= warship.Range()) {
     return;
   }
   const sf::Vec2 point = RandomPositionAroundPlanet(warship, target);
-  if (!IsPathClearOfHazards(from, point)) {
+  if (!view.IsPathClearOfHazards(from, point)) {
     // A blocked ship drops out of the mission rather than wait for a clear draw.
     attackMissionWarships.erase(std::remove(attackMissionWarships.begin(), attackMissionWarships.end(), &warship),
                                 attackMissionWarships.end());
@@ -227,30 +237,34 @@ void AIManager::GiveMissionOrder(Warship &warship) {
   warship.SetTargetPosition(point);
 }
 
-void AIManager::GivePatrolOrder(Warship &warship) {
-  const std::vector<Planet *> closest = SelectTwoClosestAlienPlanets(warship);
+void AIManager::GivePatrolOrder(const AIMapView &view, Warship &warship) {
+  const std::vector<Planet *> closest = SelectTwoClosestAlienPlanets(view, warship);
   if (closest.empty()) {
     return;
   }
   if (warship.Health() >= FullHealth) {
     for (const Planet *planet : closest) {
-      if (IsPlayerWarshipInRange(PositionOf(*planet), planet->GlobalRadius())) {
-        SetTargetPositionIfSafe(warship, *planet);
+      if (view.IsPlayerWarshipInRange(PositionOf(*planet), planet->GlobalRadius())) {
+        SetTargetPositionIfSafe(view, warship, *planet);
         return;
       }
     }
     const size_t pick = static_cast<size_t>(sf::Random::Range(0, static_cast<int>(closest.size())));
-    SetTargetPositionIfSafe(warship, *closest[pick]);
+    SetTargetPositionIfSafe(view, warship, *closest[pick]);
     return;
   }
-  if (const Planet *base = ClosestAlienPlanetWithMilitaryBase(warship.CurrentPosition())) {
-    SetTargetPositionIfSafe(warship, *base);
+  if (const Planet *base = ClosestAlienPlanetWithMilitaryBase(view, warship.CurrentPosition())) {
+    SetTargetPositionIfSafe(view, warship, *base);
   }
 }
 
 void AIManager::SetTargetPositionIfSafe(Warship &warship, const Planet &planet) const {
+  SetTargetPositionIfSafe(AIMapView(galaxy), warship, planet);
+}
+
+void AIManager::SetTargetPositionIfSafe(const AIMapView &view, Warship &warship, const Planet &planet) {
   const sf::Vec2 point = RandomPositionAroundPlanet(warship, planet);
-  if (IsPathClearOfHazards(warship.CurrentPosition(), point)) {
+  if (view.IsPathClearOfHazards(warship.CurrentPosition(), point)) {
     warship.SetTargetPosition(point);
   }
 }
@@ -263,28 +277,32 @@ sf::Vec2 AIManager::RandomPositionAroundPlanet(const Warship &warship, const Pla
 }
 
 std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const Warship &warship) const {
+  return SelectTwoClosestAlienPlanets(AIMapView(galaxy), warship);
+}
+
+std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const AIMapView &view, const Warship &warship) {
   const sf::Vec2 from = warship.CurrentPosition();
   Planet *best = nullptr;
   Planet *second = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   float secondDistance = std::numeric_limits<float>::max();
-  for (Planet *planet : galaxy.Planets()) {
-    if (planet->Owner() != Owner::Alien) {
+  for (const AIMapView::PlanetEntry &entry : view.Planets()) {
+    if (entry.owner != Owner::Alien) {
       continue;
     }
-    const sf::Vec2 to = PositionOf(*planet);
-    const float distance = sf::Vec2::Distance(from, to);
+    const float distance = sf::Vec2::Distance(from, entry.position);
     // Already there, or the way runs through a hazard or a player planet's sight.
-    if (distance <= planet->GlobalRadius() || !IsPathClearOfHazards(from, to) || PlayerPlanetInPath(from, to)) {
+    if (distance <= entry.globalRadius || !view.IsPathClearOfHazards(from, entry.position) ||
+        view.PlayerPlanetInPath(from, entry.position)) {
       continue;
     }
     if (distance < bestDistance) {
       second = best;
       secondDistance = bestDistance;
-      best = planet;
+      best = entry.planet;
       bestDistance = distance;
     } else if (distance < secondDistance) {
-      second = planet;
+      second = entry.planet;
       secondDistance = distance;
     }
   }
@@ -299,15 +317,19 @@ std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const Warship &war
 }
 
 Planet *AIManager::ClosestAlienPlanetWithMilitaryBase(const sf::Vec2 pos) const {
+  return ClosestAlienPlanetWithMilitaryBase(AIMapView(galaxy), pos);
+}
+
+Planet *AIManager::ClosestAlienPlanetWithMilitaryBase(const AIMapView &view, const sf::Vec2 pos) {
   Planet *closest = nullptr;
   float closestDistance = std::numeric_limits<float>::max();
-  for (Planet *planet : galaxy.Planets()) {
-    if (planet->Owner() != Owner::Alien || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+  for (const AIMapView::PlanetEntry &entry : view.Planets()) {
+    if (entry.owner != Owner::Alien || !entry.planet->GetIsBuilt(BuildingType::MilitaryBase)) {
       continue;
     }
-    const float distance = sf::Vec2::Distance(pos, PositionOf(*planet));
+    const float distance = sf::Vec2::Distance(pos, entry.position);
     if (distance < closestDistance) {
-      closest = planet;
+      closest = entry.planet;
       closestDistance = distance;
     }
   }
@@ -315,12 +337,7 @@ Planet *AIManager::ClosestAlienPlanetWithMilitaryBase(const sf::Vec2 pos) const 
 }
 
 bool AIManager::IsPlayerWarshipInRange(const sf::Vec2 pos, const float range) const {
-  for (const Warship *warship : galaxy.Warships()) {
-    if (warship->Owner() == Owner::Player && sf::Vec2::Distance(pos, warship->CurrentPosition()) <= range) {
-      return true;
-    }
-  }
-  return false;
+  return AIMapView(galaxy).IsPlayerWarshipInRange(pos, range);
 }
 
 bool AIManager::IsPlayerPlanetInRange(const Warship &alienWarship) const {

@@ -6,7 +6,7 @@
 //
 // The turn runs in ai_manager.cpp, the economy in ai_economy.cpp, expansion by probes in
 // ai_expansion.cpp, production and fleet orders in ai_fleet.cpp, targets in ai_targets.cpp and the
-// path queries in ai_paths.cpp.
+// path queries in ai_paths.cpp, over the map snapshot of ai_map_view.h.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "world/resources_collective.h"
 #include "world/types.h"
 
+class AIMapView;
 class GalaxyManager;
 class IWarObject;
 class Movable;
@@ -164,11 +165,17 @@ private:
   int FreeSupply() const;
   bool QualifiesForWarshipMode(WarshipType type, int freeSupply) const;
   bool CanAffordWarship(WarshipType type, int freeSupply) const;
-  bool IsPathClearOfHazards(sf::Vec2 point1, sf::Vec2 point2) const;
-  void GiveMissionOrder(Warship &warship);
-  void GivePatrolOrder(Warship &warship);
-  void EndAttackMission();
   void StartAttackMission();
+  void EndAttackMission();
+  // The same decisions on one view of the map taken for the whole batch.
+  Planet *FindNearestEmptyPlanet(const AIMapView &view, sf::Vec2 position) const;
+  void SelectAttackMission(const AIMapView &view, int maxFleetSize);
+  std::vector<Warship *> ChooseAttackMissionWarships(const AIMapView &view) const;
+  void GiveMissionOrder(const AIMapView &view, Warship &warship);
+  static void GivePatrolOrder(const AIMapView &view, Warship &warship);
+  static void SetTargetPositionIfSafe(const AIMapView &view, Warship &warship, const Planet &planet);
+  static std::vector<Planet *> SelectTwoClosestAlienPlanets(const AIMapView &view, const Warship &warship);
+  static Planet *ClosestAlienPlanetWithMilitaryBase(const AIMapView &view, sf::Vec2 pos);
 
   GalaxyManager &galaxy;
   ResourceArray warshipModeThreshold = DefaultWarshipModeThreshold;

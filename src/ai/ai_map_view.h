@@ -1,0 +1,43 @@
+#pragma once
+// What the alien's decisions read from the map, taken once for a batch of them: every planet with
+// its position, owner and radii, the player's warships and the hazards' centres. Finding components
+// and world positions is what a turn's many distance tests would otherwise spend their time on.
+// The alien sees the whole map: hidden objects are in it like shown ones.
+#include <vector>
+
+#include "platform/vec.h"
+#include "world/types.h"
+
+class GalaxyManager;
+class Planet;
+
+class AIMapView {
+public:
+  struct PlanetEntry {
+    Planet *planet = nullptr;
+    sf::Vec2 position;
+    ::Owner owner = ::Owner::None;
+    float globalRadius = 0.0f;
+    float globalObserveRadius = 0.0f;
+  };
+
+  explicit AIMapView(const GalaxyManager &galaxy);
+
+  // In child order.
+  const std::vector<PlanetEntry> &Planets() const { return planets; }
+
+  // Whether the segment passes through the sight of a player planet.
+  bool PlayerPlanetInPath(sf::Vec2 point1, sf::Vec2 point2) const;
+  // Whether the segment comes within a hazard's damage range.
+  bool BlackHoleInPath(sf::Vec2 point1, sf::Vec2 point2) const;
+  bool AsteroidInPath(sf::Vec2 point1, sf::Vec2 point2) const;
+  bool IsPathClearOfHazards(sf::Vec2 point1, sf::Vec2 point2) const;
+  // Defence stations count.
+  bool IsPlayerWarshipInRange(sf::Vec2 pos, float range) const;
+
+private:
+  std::vector<PlanetEntry> planets;
+  std::vector<sf::Vec2> playerWarships;
+  std::vector<sf::Vec2> blackHoles;
+  std::vector<sf::Vec2> asteroids;
+};
