@@ -21,6 +21,7 @@
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
+#include "presentation/galaxy_screen.h"
 #include "presentation/ui_helper.h"
 #include "world/planet.h"
 #include "world/warship.h"
@@ -94,19 +95,6 @@ std::string NewTemporaryDataDir() {
       return dir.string();
     }
   }
-}
-
-// The galaxy screen as the game sets it up: cameras, the controller first, the heads-up display,
-// then the loader.
-void BuildGalaxyScreen() {
-  sf::SceneObject &main = sf::Scene::CreateRoot("MainCamera");
-  main.Add<sf::Camera>().isMain = true;
-  main.SetPosition({0.0f, 0.0f, -10.0f});
-  sf::SceneObject &minimap = sf::Scene::CreateRoot(UIHelper::MinimapCameraName);
-  minimap.Add<sf::Camera>().fixedAspect = 1.0f;
-  sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
-  sf::Scene::CreateRoot("Canvas").Add<GalaxyUIManager>();
-  sf::Scene::CreateRoot(GalaxySaveAndLoad::ObjectName).Add<GalaxySaveAndLoad>();
 }
 
 GalaxyUIManager *Hud() {

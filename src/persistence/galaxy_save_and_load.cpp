@@ -31,40 +31,6 @@ namespace {
 constexpr const char *ProgressSuffix = "_save.json";
 constexpr const char *BackupSuffix = "_save.bak.json";
 
-// The controller's own commands are used once they exist; until then the same effect is made from
-// the pieces they are built of.
-template <typename Galaxy> void DrawWarp(Galaxy &galaxy, Planet &planet, const sf::Vec2 destination) {
-  if constexpr (requires { galaxy.DrawWarp(planet, destination); }) {
-    galaxy.DrawWarp(planet, destination);
-  } else {
-    if (auto *marker = galaxy.warpDestination->template Get<WarpDestination>()) {
-      marker->CreateOrMove(destination);
-    }
-    if (auto *visualizer = galaxy.planets->template Get<PlanetVisualizer>()) {
-      visualizer->DrawWarpStation(planet.Object());
-    }
-  }
-}
-
-template <typename Galaxy> void CreateProvidingTo(Galaxy &galaxy, Planet &from, Planet &to) {
-  if constexpr (requires { galaxy.CreateProvidingTo(from, &to); }) {
-    galaxy.CreateProvidingTo(from, &to);
-  } else if constexpr (requires { galaxy.CreateProvidingTo(from, to); }) {
-    galaxy.CreateProvidingTo(from, to);
-  } else {
-    from.SetProvidingTo(&to);
-    if (sf::SceneObject *marker = from.Object().Find(Planet::ProvidingPlanetName)) {
-      marker->SetActive(true);
-    }
-  }
-}
-
-template <typename Galaxy> void ShowSelectProvidingTo(Galaxy &galaxy) {
-  if constexpr (requires { galaxy.ShowSelectProvidingTo(); }) {
-    galaxy.ShowSelectProvidingTo();
-  }
-}
-
 bool EndsWith(const std::string &text, const std::string_view suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -123,7 +89,7 @@ void GalaxySaveAndLoad::Awake() {
   galaxy->UpdateSupply();
   galaxy->Object().SetActive(true);
   if (galaxy->ProvidingPlanet() != nullptr) {
-    ShowSelectProvidingTo(*galaxy);
+    galaxy->ShowSelectProvidingTo();
   }
 }
 
@@ -259,7 +225,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
   for (const SaveData::Planet &record : document.Planets) {
     Planet &planet = Planet::Create(*galaxy.planets, ToPlanetData(record, document.Package));
     if (planet.GetIsBuilt(BuildingType::WarpStation)) {
-      DrawWarp(galaxy, planet, record.WarpDestination);
+      galaxy.DrawWarp(planet, record.WarpDestination);
       planet.GetWarpStation().SetDestination(record.WarpDestination);
     }
     switch (planet.Owner()) {
@@ -287,7 +253,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     Planet *from = galaxy.FindPlanet(record.Name);
     Planet *to = galaxy.FindPlanet(record.ProvidingTo);
     if (from != nullptr && to != nullptr && from != to) {
-      CreateProvidingTo(galaxy, *from, *to);
+      galaxy.CreateProvidingTo(*from, *to);
     }
   }
   if (CargoManager *cargoManager = galaxy.cargos->Get<CargoManager>()) {
