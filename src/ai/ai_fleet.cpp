@@ -30,7 +30,10 @@ const ResourceMap &CostOf(const WarshipType type) { return Warship::Cost[ToIndex
 // --- Production.
 
 bool AIManager::QualifiesForWarshipMode(const WarshipType type, const int freeSupply) const {
-  return HasMoreThanThreshold(UseFromTempInventory(type)) && freeSupply >= SupplyUseOf(type);
+  // With the usual non-negative thresholds passing them means the ship is affordable; a file with
+  // negative ones must not get ships for free, nor build without end.
+  return HasMoreThanThreshold(UseFromTempInventory(type)) && resources.HasEnoughCost(CostOf(type)) &&
+         freeSupply >= SupplyUseOf(type);
 }
 
 bool AIManager::CanAffordWarship(const WarshipType type, const int freeSupply) const {

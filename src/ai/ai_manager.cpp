@@ -126,8 +126,10 @@ float AIManager::ComputeDefensiveMultiplier() const {
 
 int AIManager::TotalSupplyProduction() const {
   const float scaled = supplyMultiplier * static_cast<float>(galaxy.TotalSupplyProduction(Owner::Alien));
+  // A multiplier from a galaxy file could scale past what an int holds.
+  constexpr float Limit = 1.0e9f;
   // The default rounding mode sends halves to the even neighbour.
-  return static_cast<int>(std::nearbyint(scaled));
+  return static_cast<int>(std::nearbyint(std::clamp(scaled, -Limit, Limit)));
 }
 
 int AIManager::FreeSupply() const { return TotalSupplyProduction() - galaxy.TotalSupplyUse(Owner::Alien); }

@@ -98,6 +98,18 @@ TEST_F(AlienFleetTest, WarshipModeBuildsInARowUntilSupplyRunsOut) {
   EXPECT_EQ(left[2], 900 - 90);
 }
 
+TEST_F(AlienFleetTest, NegativeThresholdsStillMakeTheAlienPayForEachShip) {
+  Base("Base", {0, 0});
+  Ai().SetWarshipModeThreshold({-1, -1, -1, -1, -1});
+  Ai().SetSupplyMultiplier(1.0e12f);
+  // A mine and a farm first (25 aluminum), then exactly one fighter's cost.
+  SetPool({55, 10, 0, 0, 0});
+  Ai().TakeTurn();
+  ASSERT_EQ(Ai().Warships().size(), 1u);
+  EXPECT_EQ(Ai().Warships()[0]->Type(), WarshipType::Fighter);
+  EXPECT_EQ(Ai().Resources().Inventory(), (ResourceArray{0, 0, 0, 0, 0}));
+}
+
 TEST_F(AlienFleetTest, WithoutAMilitaryBaseNoWarshipIsMade) {
   AlienPlanet("Home", {0, 0}, {BuildingType::Residence});
   SetPool(Rich);

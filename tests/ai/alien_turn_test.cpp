@@ -105,7 +105,7 @@ TEST_P(AlienSupplyTest, ScaledSupplyRoundsHalvesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Multipliers, AlienSupplyTest,
                          ::testing::Values(SupplyCase{0.25f, 1, 2}, SupplyCase{0.25f, 3, 8}, SupplyCase{0.25f, 5, 12},
-                                           SupplyCase{1.0f, 2, 20}));
+                                           SupplyCase{1.0f, 2, 20}, SupplyCase{1.0e12f, 1, 1000000000}));
 
 struct ThresholdCase {
   ResourceArray inventory;
