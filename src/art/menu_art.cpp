@@ -7,6 +7,7 @@
 #include "art/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
+#include "art/symbols.h"
 
 namespace {
 constexpr float Pi = 3.14159265f;
@@ -49,7 +50,6 @@ sf::Picture MakeGalaxyCard(const int index) {
   return raster.ToPicture({1.0f, 1.0f});
 }
 
-using Shape = float (*)(sf::Vec2);
 
 // The feature icons: military base, supply route, bomber, support ship, warp station and
 // defence station.
@@ -109,19 +109,6 @@ sf::Picture MakeIndicator(const Shape shape, const bool lit) {
       px = px + Rgba::Light(0.35f, 0.6f, 1.0f, std::exp(-std::max(0.0f, d) / 0.08f) * 0.5f * (1.0f - cover));
     }
     return px;
-  });
-  return raster.ToPicture({1.0f, 1.0f});
-}
-
-// A white icon tinted by its widget, as on the other buttons.
-sf::Picture MakeIcon(const Shape shape) {
-  Raster raster(96, 96);
-  const float pixel = raster.PixelU();
-  raster.Shade([&](const float u, const float v) {
-    const float d = shape({u, v});
-    const float cover = Coverage(d / pixel);
-    const float shadow = Coverage((d - 0.06f) / pixel) * 0.5f;
-    return Rgba::Paint(1.0f, 1.0f, 1.0f, cover) + Rgba::Paint(0.0f, 0.0f, 0.05f, shadow) * (1.0f - cover);
   });
   return raster.ToPicture({1.0f, 1.0f});
 }
@@ -353,10 +340,10 @@ void AddMenuPictures(PictureList &out) {
     out.emplace_back(PictureNames::MenuIndicator(i, false), MakeIndicator(indicators[i], false));
   }
   out.emplace_back(PictureNames::MenuCleared, MakeClearedSeal());
-  out.emplace_back(PictureNames::IconSettings, MakeIcon(SettingsShape));
-  out.emplace_back(PictureNames::IconInfo, MakeIcon(InfoShape));
-  out.emplace_back(PictureNames::IconArrowLeft, MakeIcon(ArrowLeftShape));
-  out.emplace_back(PictureNames::IconArrowRight, MakeIcon(ArrowRightShape));
+  out.emplace_back(PictureNames::IconSettings, MakeWhiteIcon(SettingsShape));
+  out.emplace_back(PictureNames::IconInfo, MakeWhiteIcon(InfoShape));
+  out.emplace_back(PictureNames::IconArrowLeft, MakeWhiteIcon(ArrowLeftShape));
+  out.emplace_back(PictureNames::IconArrowRight, MakeWhiteIcon(ArrowRightShape));
 }
 
 void AddTutorialPictures(PictureList &out, const int chapter) {

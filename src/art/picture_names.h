@@ -40,9 +40,6 @@ struct PictureNames {
   static std::string ResourceIcon(const ResourceType type) {
     return "icon/resource/" + std::to_string(ToIndex(type));
   }
-  static std::string BuildingIcon(const BuildingType type, const BuildingIconState state) {
-    return "icon/building/" + std::to_string(ToIndex(type)) + "/" + std::to_string(static_cast<int>(state));
-  }
   // The planet screen: icons in the building row, window backgrounds, buildings on the planet.
   static std::string PlanetScreenIcon(const BuildingType type, const PlanetScreenIconState state) {
     return "planet_screen/icon/" + std::to_string(ToIndex(type)) + "/" + std::to_string(static_cast<int>(state));

@@ -8,11 +8,11 @@
 #include "art/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
+#include "art/symbols.h"
 
 namespace {
 constexpr float Pi = 3.14159265f;
 
-using Shape = float (*)(sf::Vec2);
 
 // --- Silhouettes in centred units, negative inside.
 
@@ -84,15 +84,6 @@ float PadlockShape(const sf::Vec2 p) {
   const float shackle = std::max(std::abs(SdCircle(p, {0.0f, 0.2f}, 0.32f)) - 0.09f, -(p.y - 0.18f));
   const float keyhole = SdCircle(p, {0.0f, -0.15f}, 0.1f);
   return std::max(std::min(body, shackle), -keyhole);
-}
-float StarShape(const sf::Vec2 p) {
-  std::vector<sf::Vec2> points;
-  for (int i = 0; i < 10; ++i) {
-    const float angle = Pi * 0.5f + static_cast<float>(i) * Pi / 5.0f;
-    const float r = i % 2 == 0 ? 0.9f : 0.4f;
-    points.push_back({std::cos(angle) * r, std::sin(angle) * r});
-  }
-  return SdPolygon(points, p);
 }
 float BackArrowShape(const sf::Vec2 p) {
   const float head = SdPolygon({{-0.78f, 0.0f}, {-0.12f, 0.6f}, {-0.12f, -0.6f}}, p);
@@ -224,17 +215,6 @@ sf::Picture MakeWindowFrame(const Rgb accent) {
   return picture;
 }
 
-sf::Picture MakeWhiteIcon(const Shape shape) {
-  Raster raster(96, 96);
-  const float pixel = raster.PixelU();
-  raster.Shade([&](const float u, const float v) {
-    const float d = shape({u, v});
-    const float cover = Coverage(d / pixel);
-    const float shadow = Coverage((d - 0.06f) / pixel) * 0.5f;
-    return Rgba::Paint(1.0f, 1.0f, 1.0f, cover) + Rgba::Paint(0.0f, 0.0f, 0.05f, shadow) * (1.0f - cover);
-  });
-  return raster.ToPicture({1.0f, 1.0f});
-}
 } // namespace
 
 void AddPlanetScreenPictures(PictureList &out) {

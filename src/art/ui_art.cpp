@@ -5,6 +5,7 @@
 #include "art/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
+#include "art/symbols.h"
 
 namespace {
 constexpr float Pi = 3.14159265f;
@@ -48,21 +49,6 @@ sf::Picture MakeSolid(const float r, const float g, const float b, const float a
   return raster.ToPicture({1.0f, 1.0f});
 }
 
-using Shape = float (*)(sf::Vec2);
-
-// A white icon (tinted by the widget) with a soft dark outline for contrast.
-sf::Picture MakeIcon(const Shape shape) {
-  Raster raster(96, 96);
-  const float pixel = raster.PixelU();
-  raster.Shade([&](const float u, const float v) {
-    const float d = shape({u, v});
-    const float cover = Coverage(d / pixel);
-    const float shadow = Coverage((d - 0.06f) / pixel) * 0.5f;
-    return Rgba::Paint(1.0f, 1.0f, 1.0f, cover) + Rgba::Paint(0.0f, 0.0f, 0.05f, shadow) * (1.0f - cover);
-  });
-  return raster.ToPicture({1.0f, 1.0f});
-}
-
 float NextTurnShape(const sf::Vec2 p) {
   const float shaft = SdBox(p, {-0.2f, 0.0f}, {0.42f, 0.16f});
   const float head = SdPolygon({{0.15f, 0.55f}, {0.8f, 0.0f}, {0.15f, -0.55f}}, p);
@@ -90,42 +76,9 @@ float DefenseShape(const sf::Vec2 p) {
   const float point = SdPolygon({{-0.62f, 0.25f}, {0.62f, 0.25f}, {0.0f, -0.8f}}, p);
   return std::abs(std::min(shield, point)) - 0.08f;
 }
-float StarShape(const sf::Vec2 p) {
-  std::vector<sf::Vec2> points;
-  for (int i = 0; i < 10; ++i) {
-    const float angle = Pi * 0.5f + static_cast<float>(i) * Pi / 5.0f;
-    const float r = i % 2 == 0 ? 0.9f : 0.38f;
-    points.push_back({std::cos(angle) * r, std::sin(angle) * r - 0.05f});
-  }
-  return SdPolygon(points, p);
-}
 float StarEmptyShape(const sf::Vec2 p) { return std::abs(StarShape(p) + 0.05f) - 0.05f; }
 float KnobShape(const sf::Vec2 p) { return SdCircle(p, {0.0f, 0.0f}, 0.8f); }
 
-// Resources: aluminium ingot, titanium hexagon, tritanium crystal, deuterium drop, food leaf.
-float AluminumShape(const sf::Vec2 p) {
-  return SdPolygon({{-0.75f, -0.35f}, {0.75f, -0.35f}, {0.5f, 0.3f}, {-0.5f, 0.3f}}, p) - 0.04f;
-}
-float TitaniumShape(const sf::Vec2 p) {
-  std::vector<sf::Vec2> points;
-  for (int i = 0; i < 6; ++i) {
-    const float angle = static_cast<float>(i) * Pi / 3.0f;
-    points.push_back({std::cos(angle) * 0.75f, std::sin(angle) * 0.75f});
-  }
-  return std::max(SdPolygon(points, p), -SdCircle(p, {0.0f, 0.0f}, 0.25f));
-}
-float TritaniumShape(const sf::Vec2 p) {
-  return SdPolygon({{0.0f, 0.85f}, {0.45f, 0.2f}, {0.3f, -0.75f}, {-0.3f, -0.75f}, {-0.45f, 0.2f}}, p);
-}
-float DeuteriumShape(const sf::Vec2 p) {
-  return std::min(SdCircle(p, {0.0f, -0.22f}, 0.52f), SdPolygon({{0.0f, 0.85f}, {0.45f, -0.05f}, {-0.45f, -0.05f}}, p));
-}
-float FoodShape(const sf::Vec2 p) {
-  const sf::Vec2 q = Rotated(p, -Pi * 0.25f);
-  const float leaf = std::max(SdCircle(q, {0.0f, 0.45f}, 0.75f), SdCircle(q, {0.0f, -0.45f}, 0.75f));
-  const float stem = SdSegment(p, {-0.55f, -0.55f}, {-0.2f, -0.2f}) - 0.05f;
-  return std::min(leaf, stem);
-}
 } // namespace
 
 void AddInterfacePictures(PictureList &out) {
@@ -146,16 +99,16 @@ void AddInterfacePictures(PictureList &out) {
   out.emplace_back(PictureNames::MinimapFrame, MakeFrame({Rgb{}, Rgb{}, 0.0f, Rgb::Hex(0x6a7cff), 2.0f, 6.0f}, 32, 12));
   out.emplace_back(PictureNames::Dimmer, MakeSolid(0.0f, 0.0f, 0.02f, 0.6f));
   out.emplace_back(PictureNames::White, MakeSolid(1.0f, 1.0f, 1.0f, 1.0f));
-  out.emplace_back(PictureNames::SliderKnob, MakeIcon(KnobShape));
-  out.emplace_back(PictureNames::Star, MakeIcon(StarShape));
-  out.emplace_back(PictureNames::StarEmpty, MakeIcon(StarEmptyShape));
-  out.emplace_back(PictureNames::IconNextTurn, MakeIcon(NextTurnShape));
-  out.emplace_back(PictureNames::IconMenu, MakeIcon(MenuShape));
-  out.emplace_back(PictureNames::IconClose, MakeIcon(CloseShape));
-  out.emplace_back(PictureNames::IconSupply, MakeIcon(SupplyShape));
-  out.emplace_back(PictureNames::IconDefense, MakeIcon(DefenseShape));
-  const Shape resources[] = {AluminumShape, TitaniumShape, TritaniumShape, DeuteriumShape, FoodShape};
+  out.emplace_back(PictureNames::SliderKnob, MakeWhiteIcon(KnobShape));
+  out.emplace_back(PictureNames::Star, MakeWhiteIcon(StarShape));
+  out.emplace_back(PictureNames::StarEmpty, MakeWhiteIcon(StarEmptyShape));
+  out.emplace_back(PictureNames::IconNextTurn, MakeWhiteIcon(NextTurnShape));
+  out.emplace_back(PictureNames::IconMenu, MakeWhiteIcon(MenuShape));
+  out.emplace_back(PictureNames::IconClose, MakeWhiteIcon(CloseShape));
+  out.emplace_back(PictureNames::IconSupply, MakeWhiteIcon(SupplyShape));
+  out.emplace_back(PictureNames::IconDefense, MakeWhiteIcon(DefenseShape));
   for (int i = 0; i < ResourceTypeCount; ++i) {
-    out.emplace_back(PictureNames::ResourceIcon(static_cast<ResourceType>(i)), MakeIcon(resources[i]));
+    const auto type = static_cast<ResourceType>(i);
+    out.emplace_back(PictureNames::ResourceIcon(type), MakeWhiteIcon(ResourceSymbol(type)));
   }
 }

@@ -50,9 +50,8 @@ void BuildTopBar(sf::SceneObject &canvas) {
 // The texts the heads-up display fills sit on the canvas itself, over the bar.
 void BuildTopTexts(sf::SceneObject &canvas) {
   const float y = -GalaxyHudLayout::TopBarHeight / 2.0f;
-  UIFactory::CreateElement(canvas, "Alert", {TopLeft, {480.0f, y + 28.0f}, {56.0f, 56.0f}})
-      .Add<sf::Image>()
-      .picture = PictureNames::IconAlert;
+  UIFactory::AddImage(UIFactory::CreateElement(canvas, "Alert", {TopLeft, {480.0f, y + 28.0f}, {56.0f, 56.0f}}),
+                      PictureNames::IconAlert, {1.0f, 0.76f, 0.29f, 1.0f});
   UIFactory::CreateLabel(canvas, "Message", {Top, {0.0f, y + 45.0f}, {900.0f, 90.0f}}, "", 38.0f);
   UIFactory::CreateLabel(canvas, "TurnCaption", {TopRight, {-(ButtonSize + 380.0f), y + 40.0f}, {150.0f, 36.0f}},
                          "TURN", 28.0f)

@@ -59,7 +59,7 @@ void BuildBuildings(sf::SceneObject &parent, const float y) {
     const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
     sf::SceneObject &icon =
         UIFactory::CreateElement(buildings, Building::TypeToString(type), {Center, {x, y}, {68.0f, 68.0f}});
-    UIFactory::AddImage(icon, PictureNames::BuildingIcon(type, BuildingIconState::Missing)).blocksTouches = false;
+    UIFactory::AddImage(icon, PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Unavailable)).blocksTouches = false;
   }
 }
 

@@ -35,13 +35,16 @@ void SetPicture(sf::SceneObject *object, const std::string &picture) {
   }
 }
 
-BuildingIconState IconState(const Planet &planet, const BuildingType type) {
+// The planet window shows the planet screen's symbols: dim when not built, lit when built, with
+// the upgrade's star when upgraded.
+PlanetScreenIconState IconState(const Planet &planet, const BuildingType type) {
   const Building &building = planet.Buildings(type);
   if (!building.IsBuilt()) {
-    return BuildingIconState::Missing;
+    return PlanetScreenIconState::Unavailable;
   }
   const auto *upgradable = dynamic_cast<const Upgradable *>(&building);
-  return upgradable != nullptr && upgradable->Upgraded() ? BuildingIconState::Upgraded : BuildingIconState::Built;
+  return upgradable != nullptr && upgradable->Upgraded() ? PlanetScreenIconState::Upgraded
+                                                         : PlanetScreenIconState::Available;
 }
 } // namespace
 
@@ -154,7 +157,7 @@ void PopupWindowController::FillBuildings(const Planet &planet, sf::SceneObject 
   }
   for (int i = 0; i < BuildingTypeCount; ++i) {
     const auto type = static_cast<BuildingType>(i);
-    SetPicture(buildings->Find(Building::TypeToString(type)), PictureNames::BuildingIcon(type, IconState(planet, type)));
+    SetPicture(buildings->Find(Building::TypeToString(type)), PictureNames::PlanetScreenIcon(type, IconState(planet, type)));
   }
 }
 
