@@ -77,10 +77,23 @@ Planet *AIManager::FindNearestEmptyPlanet(const AIMapView &view, const sf::Vec2 
   return nearest;
 }
 
+bool AIManager::IsSettlingProbeUnderWay() const {
+  for (const SpaceProbe *probe : galaxy.SpaceProbes()) {
+    if (probe->Owner() == Owner::Alien && !probe->IsArrived() && !probe->IsRemoved()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void AIManager::LaunchOnePossibleSpaceProbe() {
   // At most one settling probe under way.
   if (SettlingTargetPlanet() != nullptr) {
-    return;
+    if (IsSettlingProbeUnderWay()) {
+      return;
+    }
+    // Its probe went with a conquered launching planet: a reserved target would block expansion for good.
+    settlingTargetPlanet = nullptr;
   }
   const std::vector<Planet *> candidates = GetSpaceProbeLaunchCandidatePlanets();
   if (candidates.empty()) {

@@ -169,6 +169,7 @@ private:
   void EndAttackMission();
   // The same decisions on one view of the map taken for the whole batch.
   Planet *FindNearestEmptyPlanet(const AIMapView &view, sf::Vec2 position) const;
+  bool IsSettlingProbeUnderWay() const;
   void SelectAttackMission(const AIMapView &view, int maxFleetSize);
   std::vector<Warship *> ChooseAttackMissionWarships(const AIMapView &view) const;
   void GiveMissionOrder(const AIMapView &view, Warship &warship);

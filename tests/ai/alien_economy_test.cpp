@@ -243,6 +243,25 @@ TEST_F(AlienExpansionTest, AProbeWhoseTargetThePlayerTookStopsOnTheMap) {
   EXPECT_EQ(home.GetCommandCenter().Probe(), &probe);
 }
 
+TEST_F(AlienExpansionTest, ATargetWhoseProbeIsGoneIsGivenUpAtTheNextLaunch) {
+  Planet &home = AlienPlanet("Home", {0, 0});
+  Planet &other = AlienPlanet("Other", {0, 3000});
+  Planet &target = AddPlanet("Near", {1000, 0}, Owner::None);
+  SetPool({15, 0, 0, 0, 0});
+  Ai().LaunchOnePossibleSpaceProbe();
+  ASSERT_EQ(Ai().SettlingTargetPlanet(), &target);
+  // Its launching planet is conquered, which ends the probe.
+  galaxy->SpaceProbes().front()->Destroy(0.0f);
+  backend.RunFrames(1);
+  ASSERT_TRUE(galaxy->SpaceProbes().empty());
+  Ai().RemovePlanet(home);
+  SetPool({15, 0, 0, 0, 0});
+  Ai().LaunchOnePossibleSpaceProbe();
+  ASSERT_EQ(galaxy->SpaceProbes().size(), 1u);
+  EXPECT_EQ(galaxy->SpaceProbes().front()->StartPlanet(), &other);
+  EXPECT_EQ(Ai().SettlingTargetPlanet(), &target);
+}
+
 TEST_F(AlienExpansionTest, AStepReportedWithoutATargetIsIgnored) {
   AlienPlanet("Home", {0, 0});
   AddPlanet("Near", {400, 0}, Owner::None);
