@@ -310,6 +310,10 @@ void GalaxyManager::ShowWarp(Warship &warship, Planet &planet) {
     Play(&AudioManager::PlayWarp);
     ship->CancelMove();
     ship->SetTurnEnded(true);
+    // Its turn is used up, so it no longer shows as ready to attack.
+    if (sf::SceneObject *ready = ship->Object().Find(Planet::AttackReadyName)) {
+      ready->SetActive(false);
+    }
     DeactivateWarship();
     PlayWarpActivateAnimation(ship->Object());
     StartRoutine(DelayedMove(shipRef, planetRef));

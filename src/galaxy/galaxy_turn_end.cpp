@@ -55,6 +55,11 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   if (ActiveWarship() != nullptr) {
     DeactivateWarship();
   }
+  // A planet chosen to attack and left waiting is let go with the turn.
+  if (ActivePlanet() != nullptr) {
+    SetActivePlanet(nullptr);
+    selected->SetActive(false);
+  }
   if (GalaxyUIManager *panelHud = hud.Get()) {
     panelHud->ShowBlinkPanel(0.15f, true);
   }
