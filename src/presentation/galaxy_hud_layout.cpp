@@ -1,6 +1,7 @@
 #include "presentation/galaxy_hud_layout.h"
 
 #include "art/picture_names.h"
+#include "front_end/volume_controller.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -44,6 +45,8 @@ void BuildTopBar(sf::SceneObject &canvas) {
       hud->ShowStartOver();
     }
   });
+  UIFactory::CreateIconButton(bar, "Settings", {Left, {Margin * 3 + ButtonSize * 2, 0.0f}, {ButtonSize - 10, ButtonSize - 10}},
+                              PictureNames::IconSettings);
 
 }
 
@@ -167,6 +170,11 @@ sf::SceneObject &GalaxyHudLayout::Build(CameraController *mainCamera) {
   BuildBlinkPanel(canvas);
   BuildDialog(canvas);
   BuildVictory(canvas);
+  // Last, so the options panel lies over everything when open.
+  VolumeController &options = VolumeController::BuildPanel(canvas);
+  if (sf::SceneObject *settings = canvas.Find("TopBar/Settings")) {
+    settings->Get<sf::Button>()->AddAction([&options] { options.Open(); });
+  }
   canvas.Add<GalaxyUIManager>();
   return canvas;
 }

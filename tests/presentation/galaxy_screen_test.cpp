@@ -1,6 +1,7 @@
 // The galaxy screen as the game builds it, from a shipped galaxy: cameras, the map, the display.
 #include <gtest/gtest.h>
 
+#include "front_end/volume_controller.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/camera.h"
@@ -40,6 +41,18 @@ TEST(GalaxyScreen, OpensAShippedGalaxyWithTheViewOnTheHomePlanet) {
   EXPECT_NE(sf::Scene::Find("/PopupCanvas/PopupWindow"), nullptr);
   const sf::Image *fog = sf::Scene::Find("/Canvas/Minimap/Explored")->Get<sf::Image>();
   EXPECT_EQ(fog->texture, galaxy->ExploredTexture().Texture());
+}
+
+TEST(GalaxyScreen, TheSettingsControlOpensTheOptionsPanel) {
+  sf::HeadlessBackend backend;
+  GalaxyLoadInfo::SetFromAsset("Cradle");
+  BuildGalaxyScreen();
+  backend.RunFrames(2);
+  sf::SceneObject *panel = sf::Scene::Find(std::string("/Canvas/") + VolumeController::PanelName);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ActiveInHierarchy());
+  sf::Scene::Find("/Canvas/TopBar/Settings")->Get<sf::Button>()->Press();
+  EXPECT_TRUE(panel->ActiveInHierarchy());
 }
 
 } // namespace
