@@ -3,8 +3,12 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <map>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -31,7 +35,54 @@ std::vector<uint32_t> Repertoire() {
 }
 } // namespace
 
+namespace {
+struct MadeGlyph {
+  unsigned char *sdf = nullptr;
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+};
+
+// The distance fields of many glyphs, made on a few threads; each slot is written by one thread.
+std::vector<MadeGlyph> MakeDistanceFields(const stbtt_fontinfo &font, const float scale, const std::vector<int> &indices) {
+  std::vector<MadeGlyph> made(indices.size());
+  const unsigned char onEdge = 128;
+  const float distanceScale = 128.0f / static_cast<float>(Font::Spread);
+  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::vector<std::future<void>> jobs;
+  for (size_t worker = 0; worker < workers; ++worker) {
+    jobs.push_back(std::async(std::launch::async, [&, worker] {
+      for (size_t i = worker; i < indices.size(); i += workers) {
+        MadeGlyph &g = made[i];
+        g.sdf = stbtt_GetGlyphSDF(&font, scale, indices[i], Font::Spread, onEdge, distanceScale, &g.w, &g.h, &g.xoff,
+                                  &g.yoff);
+      }
+    }));
+  }
+  for (auto &job : jobs) {
+    job.get();
+  }
+  return made;
+}
+
+// Fonts already made in this process, by file and picture prefix: a window opened again (the
+// render tests open one per case) reuses them.
+std::map<std::string, Font> &MadeFonts() {
+  static std::map<std::string, Font> fonts;
+  return fonts;
+}
+
+// A copied font's reader still points into the other copy's bytes; point it at its own.
+void Rebind(std::vector<uint8_t> &data, std::vector<uint8_t> &info) {
+  stbtt_InitFont(reinterpret_cast<stbtt_fontinfo *>(info.data()), data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
+}
+} // namespace
+
 bool Font::Load(const std::string &path, const std::string &namePrefix) {
+  const std::string key = path + '\n' + namePrefix;
+  if (const auto it = MadeFonts().find(key); it != MadeFonts().end()) {
+    *this = it->second;
+    Rebind(data, info);
+    return true;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     Log::Error("Font: cannot read " + path);
@@ -54,45 +105,46 @@ bool Font::Load(const std::string &path, const std::string &namePrefix) {
   ascent = static_cast<float>(asc) * scale / BakeSize;
   descent = static_cast<float>(desc) * scale / BakeSize;
   lineGap = static_cast<float>(gap) * scale / BakeSize;
-  const unsigned char onEdge = 128;
-  const float distanceScale = 128.0f / static_cast<float>(Spread);
+  std::vector<uint32_t> codes;
+  std::vector<int> indices;
   for (const uint32_t code : Repertoire()) {
     const int index = stbtt_FindGlyphIndex(font, static_cast<int>(code));
-    if (index == 0 && code != ' ') {
-      continue;
+    if (index != 0 || code == ' ') {
+      codes.push_back(code);
+      indices.push_back(index);
     }
+  }
+  const std::vector<MadeGlyph> made = MakeDistanceFields(*font, scale, indices);
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const uint32_t code = codes[i];
     int advance = 0;
     int bearing = 0;
-    stbtt_GetGlyphHMetrics(font, index, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(font, indices[i], &advance, &bearing);
     Glyph glyph;
     glyph.advance = static_cast<float>(advance) * scale / BakeSize;
-    int w = 0;
-    int h = 0;
-    int xoff = 0;
-    int yoff = 0;
-    unsigned char *sdf = stbtt_GetGlyphSDF(font, scale, index, Spread, onEdge, distanceScale, &w, &h, &xoff, &yoff);
-    if (sdf != nullptr && w > 0 && h > 0) {
+    const MadeGlyph &g = made[i];
+    if (g.sdf != nullptr && g.w > 0 && g.h > 0) {
       Picture picture;
-      picture.width = w;
-      picture.height = h;
-      picture.pixels.resize(static_cast<size_t>(w) * h * 4);
+      picture.width = g.w;
+      picture.height = g.h;
+      picture.pixels.resize(static_cast<size_t>(g.w) * g.h * 4);
       // The distance rides in alpha; rows are flipped to run from the bottom.
-      for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-          uint8_t *p = &picture.pixels[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+      for (int y = 0; y < g.h; ++y) {
+        for (int x = 0; x < g.w; ++x) {
+          uint8_t *p = &picture.pixels[(static_cast<size_t>(g.h - 1 - y) * g.w + x) * 4];
           p[0] = p[1] = p[2] = 255;
-          p[3] = sdf[y * w + x];
+          p[3] = g.sdf[y * g.w + x];
         }
       }
       glyph.pictureName = namePrefix + std::to_string(code);
-      glyph.left = static_cast<float>(xoff) / BakeSize;
-      glyph.bottom = -static_cast<float>(yoff + h) / BakeSize;
-      glyph.width = static_cast<float>(w) / BakeSize;
-      glyph.height = static_cast<float>(h) / BakeSize;
+      glyph.left = static_cast<float>(g.xoff) / BakeSize;
+      glyph.bottom = -static_cast<float>(g.yoff + g.h) / BakeSize;
+      glyph.width = static_cast<float>(g.w) / BakeSize;
+      glyph.height = static_cast<float>(g.h) / BakeSize;
       pictures.emplace_back(glyph.pictureName, std::move(picture));
     }
-    if (sdf != nullptr) {
-      stbtt_FreeSDF(sdf, nullptr);
+    if (g.sdf != nullptr) {
+      stbtt_FreeSDF(g.sdf, nullptr);
     }
     glyphs[code] = glyph;
   }
@@ -100,6 +152,9 @@ bool Font::Load(const std::string &path, const std::string &namePrefix) {
   if (question != glyphs.end()) {
     missing = question->second;
   }
+  Font &kept = MadeFonts()[key];
+  kept = *this;
+  Rebind(kept.data, kept.info);
   return true;
 }
 
