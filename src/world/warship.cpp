@@ -74,8 +74,10 @@ int Warship::ComputeDamage(const int attack, const int defense) {
 int Warship::ComputeDamage(const int attack, const int defense, const float randomFactor) {
   const float advantage = static_cast<float>(attack - defense);
   const float scaled = std::exp(advantage * 0.06f) * 30.0f * randomFactor;
+  // Far beyond any health; keeps an overwhelming attack from overflowing the integer.
+  constexpr float MaxDamage = 1.0e6f;
   // The default rounding mode rounds halves to even.
-  return std::max(0, static_cast<int>(std::nearbyint(scaled)));
+  return std::max(0, static_cast<int>(std::nearbyint(std::min(scaled, MaxDamage))));
 }
 
 WeaponType Warship::GetWeaponType(const IWarObject &attacker) {

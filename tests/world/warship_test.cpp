@@ -72,6 +72,7 @@ TEST(WarshipDamage, FormulaWithAGivenFactorRoundsHalvesToEven) {
       {0, 67, 0.9f, 0},            // far below the defence: nothing
       {0, 60, 1.1f, 1},
       {-500, 500, 1.0f, 0},        // never negative
+      {1000, 0, 1.1f, 1000000},    // overwhelming: held far beyond any health, no overflow
   };
   for (const Case &c : cases) {
     EXPECT_EQ(Warship::ComputeDamage(c.attack, c.defense, c.factor), c.expected)
