@@ -76,10 +76,8 @@ int main(const int argc, char **argv) {
   }
   RegisterGameScreens();
   // A galaxy named on the command line opens at once, resumed when it has progress.
-  if (!galaxy.empty()) {
-    GalaxyLoadInfo::SetFromProgressOrAsset(galaxy);
-  }
-  sf::Screens::Load(galaxy.empty() || GalaxyLoadInfo::LoadFileString.empty() ? "Start" : "Galaxy");
+  const bool openGalaxy = !galaxy.empty() && GalaxyLoadInfo::SetFromProgressOrAsset(galaxy);
+  sf::Screens::Load(openGalaxy ? "Galaxy" : "Start");
   sf::Engine::Run(backend);
   return 0;
 }

@@ -25,19 +25,23 @@ void GalaxyLoadInfo::SetFromAsset(const std::string &name) {
   LoadFileSource = "Galaxy/" + name;
 }
 
-void GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {
+bool GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {
   if (IsUsableGalaxyName(name)) {
     const std::string path = UIHelper::GetSaveFilePath(name);
     if (sf::Files::Exists(path)) {
       if (std::optional<std::string> text = sf::Files::ReadAll(path)) {
         LoadFileString = std::move(*text);
         LoadFileSource = path;
-        return;
+        return true;
       }
-      sf::Log::Error("Cannot read " + path + "; starting " + name + " from its definition");
+      // Starting from the definition would overwrite the progress at the next autosave.
+      sf::Log::Error("Cannot read save file " + path);
+      SetResume();
+      return false;
     }
   }
   SetFromAsset(name);
+  return !LoadFileString.empty();
 }
 
 void GalaxyLoadInfo::SetResume() {

@@ -25,8 +25,9 @@ public:
 
   // Hands over the definition of a galaxy (a new game, or starting over).
   static void SetFromAsset(const std::string &name);
-  // Hands over the galaxy's progress file when there is one, else its definition.
-  static void SetFromProgressOrAsset(const std::string &name);
+  // Hands over the galaxy's progress file when there is one, else its definition; false, with
+  // nothing handed over, when neither can be read.
+  static bool SetFromProgressOrAsset(const std::string &name);
   // Resumes the galaxy in memory next time the galaxy screen starts.
   static void SetResume();
 };
