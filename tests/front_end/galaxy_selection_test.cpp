@@ -19,17 +19,17 @@ protected:
     MenuTest::SetUp();
     OpenScreen("Start");
   }
-  // The shipped list: Cradle (package 0), Meridian (2), Helix (3).
+  // The shipped list: Cradle (package 0), Meridian (2), Helix (3), Kepler (4).
   const sf::Vec2 card = ScreenPoint({0.0f, 100.0f});
 };
 
 TEST_F(GalaxySelection, BuildsOneCardPerGalaxyWithItsNameAndSize) {
   const StartControl &menu = Menu();
-  ASSERT_EQ(menu.galaxyList.size(), 3u);
-  EXPECT_FLOAT_EQ(menu.maxScroll, 1500.0f);
+  ASSERT_EQ(menu.galaxyList.size(), 4u);
+  EXPECT_FLOAT_EQ(menu.maxScroll, 2000.0f);
   const sf::SceneObject &strip = menu.Object();
-  const char *sizes[] = {"Tiny", "Small", "Medium"};
-  for (size_t i = 0; i < 3; ++i) {
+  const char *sizes[] = {"Tiny", "Small", "Medium", "Large"};
+  for (size_t i = 0; i < 4; ++i) {
     const sf::SceneObject *cardObject = strip.Child(i);
     EXPECT_EQ(cardObject->Name(), menu.galaxyList[i].Name);
     EXPECT_FLOAT_EQ(cardObject->LocalPosition().x, 500.0f * static_cast<float>(i));
@@ -53,7 +53,8 @@ TEST_F(GalaxySelection, ReleaseSnapsToTheNearestCardWithinTheStrip) {
       {-250.0f, 1, -500.0f},   // exactly half: the later card
       {-740.0f, 1, -500.0f},
       {-760.0f, 2, -1000.0f},
-      {-1400.0f, 2, -1000.0f}, // beyond the last card: back to it
+      {-1400.0f, 3, -1500.0f},
+      {-1900.0f, 3, -1500.0f}, // beyond the last card: back to it
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.drag);
