@@ -113,7 +113,9 @@ void GalaxyManager::OnPointerDown() {
     if (window != nullptr) {
       window->Object().SetActive(false);
     }
-    if (GalaxyUIManager *hud = HUD()) {
+    // A press on the panel itself keeps it, or its Defense button could never be released on.
+    GalaxyUIManager *hud = HUD();
+    if (hud != nullptr && !IsOverCanvasChild(GalaxyUIManager::WarshipInfoName, screen)) {
       hud->HideWarshipInfo();
     }
   }

@@ -73,8 +73,6 @@ void BuildObjective(sf::SceneObject &canvas) {
   sf::SceneObject &star = UIFactory::CreateElement(
       canvas, "ObjectiveStars", {TopLeft, {Margin, -(GalaxyHudLayout::TopBarHeight + Margin)}, {100.0f, 100.0f}});
   UIFactory::AddImage(star, PictureNames::StarEmpty);
-  auto &controller = star.Add<ObjectiveUIController>();
-  star.Add<sf::Button>().AddAction([&controller] { controller.ToggleProgress(); });
 
   sf::SceneObject &progress =
       UIFactory::CreatePanel(star, ObjectiveUIController::ProgressName, {{0.0f, 1.0f}, {110.0f, 0.0f}, {760.0f, 300.0f}},
@@ -87,6 +85,9 @@ void BuildObjective(sf::SceneObject &canvas) {
                          "Touch the star to close this panel", 30.0f)
       .Get<sf::Label>()
       ->color = UIFactory::DimTextColor;
+  // Added once the panel exists, so that its set-up finds the panel to hide.
+  auto &controller = star.Add<ObjectiveUIController>();
+  star.Add<sf::Button>().AddAction([&controller] { controller.ToggleProgress(); });
 }
 
 void BuildMinimap(sf::SceneObject &canvas, CameraController *mainCamera) {

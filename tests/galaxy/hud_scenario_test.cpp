@@ -1,0 +1,347 @@
+// The heads-up display on the real galaxy screen: the message line's rules, the dialogs through
+// their buttons, victory and defeat, the planet window's placement, the shipping window's
+// counting and memory, the Defense button and the objective panel.
+#include <gtest/gtest.h>
+
+#include "galaxy/screen_fixture.h"
+#include "persistence/achievement_save_and_load.h"
+#include "platform/time.h"
+#include "world/building.h"
+#include "world/warships_manager.h"
+
+namespace {
+
+std::vector<std::string> Clips(std::initializer_list<std::string AudioManager::*> clips) {
+  std::vector<std::string> names;
+  for (auto clip : clips) {
+    names.push_back(AudioManager::Instance()->*clip);
+  }
+  return names;
+}
+
+class HudScenario : public GalaxyScreenFixture {
+protected:
+  static bool AlertShown() { return Shown("/Canvas/Alert"); }
+  static float BlinkAlpha() { return sf::Scene::Find("/Canvas/BlinkPanel")->Get<sf::Image>()->color.a; }
+  void Show(const MessageID id, const float time) { Galaxy()->DisplayMessage(id, time); }
+  // Ends the turn with the arrow, confirming the question when it comes; the seconds it took.
+  float EndTurnNow() {
+    const int turn = Galaxy()->TurnCount();
+    const double start = sf::Time::Now();
+    TapControl("/Canvas/NextTurn");
+    if (Shown("/Canvas/Dialog")) {
+      TapControl("/Canvas/Dialog/Confirm");
+    }
+    for (int i = 0; i < 200 && Galaxy()->TurnCount() == turn; ++i) {
+      backend.Advance(0.1f);
+    }
+    EXPECT_EQ(Galaxy()->TurnCount(), turn + 1);
+    return static_cast<float>(sf::Time::Now() - start);
+  }
+  void Settle(const std::string &name) {
+    Planet &planet = PlanetNamed(name);
+    planet.Settle(Owner::Player);
+    planet.Object().SetActive(true);
+    Galaxy()->UpdatePlanetDrawing(planet);
+  }
+};
+
+// --- The message line.
+
+TEST_F(HudScenario, UntimedMessagesStayAndTimedOnesExpireOnGameTime) {
+  Show(MessageID::LaunchSpaceProbe, 0.0f);
+  backend.Advance(29.0f);
+  EXPECT_EQ(Message(), "Touch where you want to launch space probe");
+  // Half a minute into the first turn the arrow button is pointed out, once, with no time limit.
+  backend.Advance(2.0f);
+  EXPECT_EQ(Message(), "To finish turn, touch arrow button in the top-right corner");
+  backend.Advance(60.0f);
+  EXPECT_EQ(Message(), "To finish turn, touch arrow button in the top-right corner");
+
+  Show(MessageID::FoundBlackHole, 10.0f);
+  backend.Advance(9.9f);
+  EXPECT_EQ(Message(), "Spacecraft will be destroyed if it approaches to black hole");
+  backend.Advance(0.2f);
+  EXPECT_TRUE(Message().empty());
+  EXPECT_TRUE(Galaxy()->IsMessageEmpty());
+
+  // A timed message replaced by an untimed one no longer expires.
+  Show(MessageID::GuideMine, 20.0f);
+  Show(MessageID::ProvidingTo, 0.0f);
+  backend.Advance(30.0f);
+  EXPECT_EQ(Message(), "Select shipping destination planet");
+}
+
+TEST_F(HudScenario, ClearingANamedMessageLeavesAnotherOneShowing) {
+  Show(MessageID::PlayerPlanetDestroyed, 10.0f);
+  Galaxy()->ClearMessage(MessageID::GuideAttack, false);
+  EXPECT_EQ(Message(), "Alien conquered your planet");
+  Galaxy()->ClearMessage(MessageID::PlayerPlanetDestroyed, false);
+  EXPECT_TRUE(Message().empty());
+  EXPECT_FALSE(AlertShown());
+}
+
+TEST_F(HudScenario, TheAlertMarksOnlyActionMessages) {
+  Show(MessageID::AlienPlanetDestroyed, 10.0f);
+  EXPECT_EQ(Message(), "You conquered alien planet");
+  EXPECT_TRUE(AlertShown());
+  Show(MessageID::ProvidingTo, 0.0f);
+  EXPECT_FALSE(AlertShown());
+}
+
+TEST_F(HudScenario, TheEndOfTurnKeepsOnlyTheMessagesThatSurviveIt) {
+  // A second planet, so that no probe hint takes the line at the end of the turn.
+  Settle(Second);
+  Show(MessageID::GuideAttack, 0.0f);
+  const float first = EndTurnNow();
+  EXPECT_TRUE(Message().empty());
+
+  Show(MessageID::SpacecraftAsteroid, first + 20.0f);
+  const float second = EndTurnNow();
+  EXPECT_EQ(Message(), "Warship was damaged by asteroid");
+  // ...and still expires on its own timer.
+  backend.Advance(first + 20.0f - second + 0.1f);
+  EXPECT_TRUE(Message().empty());
+}
+
+// --- The dialogs, through their buttons.
+
+TEST_F(HudScenario, TheFinishTurnQuestionCancelledThenConfirmed) {
+  TapControl("/Canvas/NextTurn");
+  ASSERT_TRUE(Shown("/Canvas/Dialog"));
+  EXPECT_EQ(Text("/Canvas/Dialog"), "Finish your turn?");
+  EXPECT_EQ(Text("/Canvas/Dialog/Text"), "You can attack alien warship or planet");
+  EXPECT_FLOAT_EQ(BlinkAlpha(), 0.5f);
+  EXPECT_TRUE(Galaxy()->IsUIBlocked());
+  // While it asks, the map does not answer.
+  TapShip(PlayerShip);
+  EXPECT_EQ(Galaxy()->ActiveWarship(), nullptr);
+
+  audio.Mark();
+  TapControl("/Canvas/Dialog/Cancel");
+  EXPECT_EQ(audio.UI(), Clips({&AudioManager::buttonClickShort}));
+  EXPECT_FALSE(Shown("/Canvas/Dialog"));
+  EXPECT_FALSE(Shown("/Canvas/BlinkPanel"));
+  EXPECT_FALSE(Galaxy()->IsUIBlocked());
+  backend.Advance(5.0f);
+  EXPECT_EQ(Galaxy()->TurnCount(), 1);
+
+  TapControl("/Canvas/NextTurn");
+  audio.Mark();
+  TapControl("/Canvas/Dialog/Confirm");
+  ASSERT_FALSE(audio.UI().empty());
+  EXPECT_EQ(audio.UI().front(), Clips({&AudioManager::buttonClickLong}).front());
+  // The sequence dims the screen with its saving text.
+  EXPECT_TRUE(Shown("/Canvas/BlinkPanel"));
+  EXPECT_TRUE(Shown("/Canvas/BlinkPanel/Text"));
+  EXPECT_FLOAT_EQ(BlinkAlpha(), 0.15f);
+  backend.Advance(8.0f);
+  EXPECT_EQ(Galaxy()->TurnCount(), 2);
+  EXPECT_EQ(Text("/Canvas/TurnCount"), "2");
+  EXPECT_FALSE(Shown("/Canvas/BlinkPanel"));
+}
+
+TEST_F(HudScenario, ExitQuestionCancelledThenConfirmed) {
+  TapControl("/Canvas/TopBar/Home");
+  EXPECT_EQ(audio.UI(), Clips({&AudioManager::buttonClickShort}));
+  EXPECT_EQ(Text("/Canvas/Dialog"), "Exit to main menu");
+  EXPECT_EQ(Text("/Canvas/Dialog/Text"), "");
+  EXPECT_FLOAT_EQ(BlinkAlpha(), 0.7f);
+  TapControl("/Canvas/Dialog/Cancel");
+  EXPECT_FALSE(Shown("/Canvas/Dialog"));
+  EXPECT_NE(Galaxy(), nullptr);
+
+  TapControl("/Canvas/TopBar/Home");
+  audio.Mark();
+  TapControl("/Canvas/Dialog/Confirm");
+  EXPECT_EQ(audio.UI(), Clips({&AudioManager::buttonClickLong}));
+  backend.Advance(1.0f);
+  EXPECT_EQ(Galaxy(), nullptr);
+  EXPECT_EQ(sf::Screens::Current(), "Start");
+}
+
+TEST_F(HudScenario, StartOverReloadsTheGalaxyFromItsDefinition) {
+  // The shipped definition, so that starting over has an asset to read.
+  Open(GalaxyLoadInfo::LoadFromAsset("Cradle"));
+  EndTurnNow();
+  ASSERT_EQ(Galaxy()->TurnCount(), 2);
+  TapControl("/Canvas/TopBar/StartOver");
+  EXPECT_EQ(Text("/Canvas/Dialog"), "Start a new game");
+  EXPECT_EQ(Text("/Canvas/Dialog/Text"), "All progress will be lost");
+  TapControl("/Canvas/Dialog/Confirm");
+  backend.Advance(1.0f);
+  ASSERT_NE(Galaxy(), nullptr);
+  EXPECT_EQ(sf::Screens::Current(), "Galaxy");
+  EXPECT_EQ(Galaxy()->TurnCount(), 1);
+  EXPECT_EQ(Galaxy()->Name(), "Cradle");
+}
+
+// --- Victory and defeat.
+
+TEST_F(HudScenario, ConqueringTheLastAlienColonyWinsAndIsRecorded) {
+  Warship &bomber = Galaxy()->warshipsManager->CreateWarship(Owner::Player, WarshipType::Bomber, "");
+  bomber.SetPosition(At(PlanetNamed(AlienPlanet).Object()) + sf::Vec2{-250.0f, -100.0f});
+  TapWorld(At(bomber.Object()));
+  ASSERT_EQ(Galaxy()->ActiveWarship(), &bomber);
+  TapPlanet(AlienPlanet);
+  TapOnlyPopup("Attack");
+  backend.Advance(5.0f);
+  EXPECT_EQ(PlanetNamed(AlienPlanet).Owner(), Owner::Player);
+  ASSERT_TRUE(Shown("/Canvas/Victory"));
+  EXPECT_EQ(Text("/Canvas/Victory"), "Victory");
+  EXPECT_EQ(Text("/Canvas/Victory/Button/Text"), "Close");
+  EXPECT_EQ(AchievementSaveAndLoad::Load(), std::vector<std::string>{"Commands"});
+  const auto played = audio.UI();
+  EXPECT_NE(std::find(played.begin(), played.end(), Clips({&AudioManager::victory}).front()), played.end());
+  TapControl("/Canvas/Victory/Button");
+  backend.Advance(1.0f);
+  EXPECT_EQ(sf::Screens::Current(), "Start");
+}
+
+TEST_F(HudScenario, LosingTheLastPlanetIsADefeatAndRecordsNothing) {
+  PlanetNamed(Home).Destroy();
+  ASSERT_TRUE(Shown("/Canvas/Victory"));
+  EXPECT_EQ(Text("/Canvas/Victory"), "Defeated");
+  EXPECT_TRUE(AchievementSaveAndLoad::Load().empty());
+  EXPECT_EQ(audio.UI(), Clips({&AudioManager::defeated}));
+}
+
+TEST_F(HudScenario, VictoryWinsWhenTheLastPlanetFallsAsTheObjectiveIsMet) {
+  PlanetNamed(AlienPlanet).SetIsBuilt(BuildingType::Residence, false);
+  PlanetNamed(Home).Destroy();
+  EXPECT_EQ(Text("/Canvas/Victory"), "Victory");
+  EXPECT_EQ(AchievementSaveAndLoad::Load(), std::vector<std::string>{"Commands"});
+}
+
+// --- The planet window.
+
+TEST_F(HudScenario, ThePlanetWindowOpensBesideItsPlanetAndOnTheLeftNearTheRightEdge) {
+  TapPlanet(Home);
+  const sf::SceneObject &window = *sf::Scene::Find("/PopupCanvas/PopupWindow");
+  ASSERT_TRUE(window.ActiveSelf());
+  EXPECT_EQ(audio.UI(), Clips({&AudioManager::buttonClickLong}));
+  EXPECT_GT(window.Position().x, At(PlanetNamed(Home).Object()).x);
+  EXPECT_EQ(Text("/PopupCanvas/PopupWindow/PlanetInfo/PlanetOwner"), "Player");
+  EXPECT_EQ(Text("/Canvas/WarshipInfo/Name"), Home);
+  EXPECT_EQ(Message(), "Touch planet information window, if you want to go to planet");
+
+  // A touch elsewhere closes it and clears its hint.
+  TapWorld({-300.0f, -600.0f});
+  EXPECT_FALSE(window.ActiveSelf());
+  EXPECT_TRUE(Message().empty());
+
+  // Drag the map until the alien planet sits near the right edge of the view.
+  const sf::Vec2 from{600.0f, 540.0f};
+  backend.Press(from);
+  backend.RunFrames(1);
+  for (int step = 1; step <= 10; ++step) {
+    backend.MoveTo(from + sf::Vec2{50.0f * static_cast<float>(step), 0.0f});
+    backend.RunFrames(1);
+  }
+  backend.Release();
+  backend.RunFrames(1);
+  const float right = sf::Camera::Main()->Object().Position().x + 1000.0f * 16.0f / 9.0f;
+  ASSERT_LT(right - At(PlanetNamed(AlienPlanet).Object()).x, 600.0f);
+  TapPlanet(AlienPlanet);
+  ASSERT_TRUE(window.ActiveSelf());
+  EXPECT_LT(window.Position().x, At(PlanetNamed(AlienPlanet).Object()).x);
+  EXPECT_EQ(Text("/PopupCanvas/PopupWindow/PlanetInfo/PlanetOwner"), "Alien");
+  // An alien planet's window does not open the planet screen.
+  TapControl("/PopupCanvas/PopupWindow/FrameM");
+  backend.RunFrames(2);
+  EXPECT_EQ(sf::Screens::Current(), "Galaxy");
+}
+
+// --- The shipping window.
+
+class ShippingScenario : public HudScenario {
+protected:
+  void SetUp() override {
+    HudScenario::SetUp();
+    Settle(Second);
+  }
+  static std::string Row(const char *part) { return std::string("/Canvas/ShippingWindow/Titanium/") + part; }
+};
+
+TEST_F(ShippingScenario, PlusTenCountsUpToTheStockAndTheAmountIsRememberedWithinTheTurn) {
+  ASSERT_EQ(PlanetNamed(Home).Resources().Inventory()[1], 25);
+  TapPlanet(Home);
+  ASSERT_TRUE(Shown("/Canvas/ShippingWindow"));
+  EXPECT_FALSE(Shown(Row("Minus")));
+  std::vector<std::string> counts;
+  for (int i = 0; i < 3; ++i) {
+    TapControl(Row("PlusPlus"));
+    counts.push_back(Text(Row("Count")));
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"10", "20", "25"}));
+  EXPECT_FALSE(Shown(Row("Plus")));
+  EXPECT_FALSE(Shown(Row("PlusPlus")));
+  EXPECT_TRUE(Shown(Row("Minus")));
+  TapControl(Row("Minus"));
+  EXPECT_EQ(Text(Row("Count")), "24");
+
+  // Closed by a touch on the map, reopened in the same turn: the amount is still there.
+  TapWorld({-300.0f, -600.0f});
+  EXPECT_FALSE(Shown("/Canvas/ShippingWindow"));
+  TapPlanet(Home);
+  EXPECT_EQ(Text(Row("Count")), "24");
+
+  // Another turn starts from zero.
+  TapWorld({-300.0f, -600.0f});
+  EndTurnNow();
+  TapPlanet(Home);
+  EXPECT_EQ(Text(Row("Count")), "0");
+}
+
+TEST_F(ShippingScenario, HoldingPlusTenRepeatsIt) {
+  TapPlanet(Home);
+  const sf::Vec2 plusTen = CentreOf(*sf::Scene::Find(Row("PlusPlus")));
+  backend.Press(plusTen);
+  backend.RunFrames(1);
+  EXPECT_EQ(Text(Row("Count")), "10");
+  backend.Advance(0.65f);
+  EXPECT_EQ(Text(Row("Count")), "25");
+  backend.Release();
+  backend.RunFrames(1);
+}
+
+TEST_F(ShippingScenario, APlanetHoldingNothingOpensNoShippingWindow) {
+  TapPlanet(Second);
+  EXPECT_TRUE(Shown("/PopupCanvas/PopupWindow"));
+  EXPECT_FALSE(Shown("/Canvas/ShippingWindow"));
+}
+
+// --- The information panel's Defense button and the objective panel.
+
+TEST_F(HudScenario, TheDefenseButtonTurnsTheFighterIntoAStationAndFreesItsSupply) {
+  EXPECT_EQ(Text("/Canvas/Supply"), "1/10");
+  TapShip(PlayerShip);
+  ASSERT_TRUE(Shown("/Canvas/WarshipInfo/Defense"));
+  audio.Mark();
+  TapControl("/Canvas/WarshipInfo/Defense");
+  EXPECT_EQ(audio.Battle(), Clips({&AudioManager::defenseStation}));
+  EXPECT_TRUE(ShipNamed(PlayerShip).IsDefenseStation());
+  EXPECT_EQ(Text("/Canvas/Supply"), "0/10");
+  EXPECT_EQ(Galaxy()->ActiveWarship(), nullptr);
+  EXPECT_TRUE(Popups().empty());
+  // A station cannot be selected any more.
+  TapShip(PlayerShip);
+  EXPECT_EQ(Galaxy()->ActiveWarship(), nullptr);
+}
+
+TEST_F(HudScenario, TheObjectivePanelToggleAndItsGuideLine) {
+  const std::string star = "/Canvas/ObjectiveStars";
+  for (int opening = 1; opening <= 3; ++opening) {
+    TapControl(star);
+    ASSERT_TRUE(Shown(star + "/Progress"));
+    EXPECT_EQ(Text(star + "/Progress/Message"), "Destroy all alien planets with residence. Progress: 1 remaining");
+    EXPECT_TRUE(Shown(star + "/Progress/Guide")) << opening;
+    TapControl(star);
+    EXPECT_FALSE(Shown(star + "/Progress"));
+  }
+  TapControl(star);
+  EXPECT_EQ(Text(star + "/Progress/GalaxyName"), "Commands");
+  EXPECT_FALSE(Shown(star + "/Progress/Guide"));
+}
+
+} // namespace
