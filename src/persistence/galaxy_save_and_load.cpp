@@ -271,7 +271,10 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     if (probe == nullptr) {
       continue;
     }
-    if (!record.IsArrived) {
+    if (!record.IsArrived && probe->Owner() == Owner::Alien) {
+      // An alien probe flies to the planet it will settle, as the alien player aimed it.
+      probe->Movable::SetTargetPosition(record.TargetPosition);
+    } else if (!record.IsArrived) {
       probe->SetTargetPosition(record.TargetPosition);
     }
     start->GetCommandCenter().SetProbe(probe);

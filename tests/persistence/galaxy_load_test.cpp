@@ -113,6 +113,8 @@ TEST_F(GalaxyLoad, AProgressFileResumesAtTheNextTurnWithEveryObject) {
 TEST_F(GalaxyLoad, AnAlienProbeSavedInFlightSettlesItsTargetAfterLoading) {
   StartScreen(FixtureText("progress_turn5.json"), "Fixture_save.json");
   ASSERT_EQ(galaxy->SpaceProbes().size(), 1u);
+  // It flies to the planet it will settle, not on to the galaxy's edge.
+  EXPECT_EQ(galaxy->SpaceProbes().front()->TargetPosition(), PlanetNamed("Field").Object().Position().XY());
   for (int step = 0; step < 2; ++step) {
     for (SpaceProbe *probe : galaxy->SpaceProbes()) {
       probe->MoveOneStep();
