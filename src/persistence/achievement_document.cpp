@@ -4,18 +4,11 @@
 #include "persistence/json_out.h"
 
 ReadResult<SaveData::Achievement> ReadAchievement(const std::string_view text, const std::string &fileName) {
-  ReadResult<SaveData::Achievement> result;
-  JsonFields fields(fileName);
-  rapidjson::Document document;
-  if (fields.Parse(document, text)) {
+  return ReadDocument<SaveData::Achievement>(text, fileName, [](JsonFields &fields, const JsonFields::Value &document) {
     SaveData::Achievement achievement;
     achievement.ClearedGalaxies = fields.Strings(document, "ClearedGalaxies");
-    if (!fields.Failed()) {
-      result.value = std::move(achievement);
-    }
-  }
-  result.error = fields.Error();
-  return result;
+    return achievement;
+  });
 }
 
 std::string WriteAchievement(const SaveData::Achievement &achievement) {

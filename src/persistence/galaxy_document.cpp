@@ -155,20 +155,7 @@ std::vector<int16_t> ReadExploredTexture(JsonFields &fields, const Value &object
 template <typename Record, typename ReadOne>
 std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std::string_view name, ReadOne readOne) {
   std::vector<Record> records;
-  const Value *array = fields.Array(object, name);
-  if (array == nullptr) {
-    return records;
-  }
-  records.reserve(array->Size());
-  for (rapidjson::SizeType i = 0; i < array->Size() && !fields.Failed(); ++i) {
-    const JsonFields::Scope scope = fields.EnterElement(name, i);
-    const Value &element = (*array)[i];
-    if (!element.IsObject()) {
-      fields.Fail("", "expected an object");
-      break;
-    }
-    records.push_back(readOne(fields, element));
-  }
+  fields.EachObject(object, name, [&](const Value &element) { records.push_back(readOne(fields, element)); });
   return records;
 }
 
@@ -183,6 +170,43 @@ void CheckName(JsonFields &fields, const std::string &name) {
     fields.Fail("Name", problem);
   }
 }
+
+SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
+  SaveData::Galaxy galaxy;
+  galaxy.Version = fields.String(document, "Version");
+  CheckVersion(fields, galaxy.Version);
+  galaxy.Package = fields.Int(document, "Package");
+  galaxy.TurnCount = fields.Int(document, "TurnCount");
+  fields.RequireRange(galaxy.TurnCount, 0, MaxCount, "TurnCount");
+  galaxy.Name = fields.String(document, "Name");
+  CheckName(fields, galaxy.Name);
+  galaxy.Pivot = fields.Vec2(document, "Pivot");
+  galaxy.Goal = fields.Int(document, "Goal");
+  galaxy.Center = fields.Vec2(document, "Center");
+  galaxy.HalfHeight = fields.Float(document, "HalfHeight");
+  if (!fields.Failed() && !(galaxy.HalfHeight > 0.0f)) {
+    // The galaxy's extent: every map conversion divides by it.
+    fields.Fail("HalfHeight", "must be above 0");
+  }
+  galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
+  fields.RequireRange(galaxy.NewWarshipNumber, 0, MaxCount, "NewWarshipNumber");
+  galaxy.ExploredTexture = ReadExploredTexture(fields, document);
+  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", ReadPlanet);
+  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", ReadSpaceProbe);
+  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", ReadWarship);
+  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", ReadCargo);
+  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", ReadAsteroid);
+  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", ReadBlackHole);
+  // A definition without an alien record plays against the default alien.
+  if (const Value *ai = fields.Object(document, "AI"); ai != nullptr) {
+    const JsonFields::Scope scope = fields.Enter("AI");
+    galaxy.AI = ReadAI(fields, *ai);
+  } else {
+    galaxy.AI = SaveData::AI::Defaults();
+  }
+  return galaxy;
+}
+
 
 template <typename Out> void WritePlanet(Out &out, const SaveData::Planet &planet) {
   out.StartObject();
@@ -339,81 +363,20 @@ void WriteList(Out &out, const std::vector<Record> &records, WriteOne writeOne) 
 } // namespace
 
 ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::string &fileName) {
-  ReadResult<SaveData::Galaxy> result;
-  JsonFields fields(fileName);
-  rapidjson::Document document;
-  if (!fields.Parse(document, text)) {
-    result.error = fields.Error();
-    return result;
-  }
-  SaveData::Galaxy galaxy;
-  galaxy.Version = fields.String(document, "Version");
-  CheckVersion(fields, galaxy.Version);
-  galaxy.Package = fields.Int(document, "Package");
-  galaxy.TurnCount = fields.Int(document, "TurnCount");
-  fields.RequireRange(galaxy.TurnCount, 0, MaxCount, "TurnCount");
-  galaxy.Name = fields.String(document, "Name");
-  CheckName(fields, galaxy.Name);
-  galaxy.Pivot = fields.Vec2(document, "Pivot");
-  galaxy.Goal = fields.Int(document, "Goal");
-  galaxy.Center = fields.Vec2(document, "Center");
-  galaxy.HalfHeight = fields.Float(document, "HalfHeight");
-  if (!fields.Failed() && !(galaxy.HalfHeight > 0.0f)) {
-    // The galaxy's extent: every map conversion divides by it.
-    fields.Fail("HalfHeight", "must be above 0");
-  }
-  galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
-  fields.RequireRange(galaxy.NewWarshipNumber, 0, MaxCount, "NewWarshipNumber");
-  galaxy.ExploredTexture = ReadExploredTexture(fields, document);
-  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", ReadPlanet);
-  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", ReadSpaceProbe);
-  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", ReadWarship);
-  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", ReadCargo);
-  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", ReadAsteroid);
-  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", ReadBlackHole);
-  // A definition without an alien record plays against the default alien.
-  if (const Value *ai = fields.Object(document, "AI"); ai != nullptr) {
-    const JsonFields::Scope scope = fields.Enter("AI");
-    galaxy.AI = ReadAI(fields, *ai);
-  } else {
-    galaxy.AI = SaveData::AI::Defaults();
-  }
-  if (fields.Failed()) {
-    result.error = fields.Error();
-    return result;
-  }
-  result.value = std::move(galaxy);
-  result.notices = std::move(fields.Notices());
-  return result;
+  return ReadDocument<SaveData::Galaxy>(text, fileName, ReadGalaxyRecord);
 }
 
 ReadResult<std::string> ReadVersion(const std::string_view text, const std::string &fileName) {
-  ReadResult<std::string> result;
-  JsonFields fields(fileName);
-  rapidjson::Document document;
-  if (fields.Parse(document, text)) {
+  return ReadDocument<std::string>(text, fileName, [](JsonFields &fields, const Value &document) {
     std::string version = fields.String(document, "Version");
     CheckVersion(fields, version);
-    if (!fields.Failed()) {
-      result.value = std::move(version);
-    }
-  }
-  result.error = fields.Error();
-  return result;
+    return version;
+  });
 }
 
 ReadResult<int> ReadTurnCount(const std::string_view text, const std::string &fileName) {
-  ReadResult<int> result;
-  JsonFields fields(fileName);
-  rapidjson::Document document;
-  if (fields.Parse(document, text)) {
-    const int turnCount = fields.Int(document, "TurnCount");
-    if (!fields.Failed()) {
-      result.value = turnCount;
-    }
-  }
-  result.error = fields.Error();
-  return result;
+  return ReadDocument<int>(text, fileName,
+                           [](JsonFields &fields, const Value &document) { return fields.Int(document, "TurnCount"); });
 }
 
 std::string WriteGalaxy(const SaveData::Galaxy &galaxy, const JsonLayout layout) {

@@ -6,23 +6,10 @@
 #include "persistence/json_fields.h"
 
 ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, const std::string &fileName) {
-  ReadResult<GalaxyList::GalaxyList> result;
-  JsonFields fields(fileName);
-  rapidjson::Document document;
-  if (!fields.Parse(document, text)) {
-    result.error = fields.Error();
-    return result;
-  }
-  GalaxyList::GalaxyList list;
-  list.Version = fields.String(document, "Version");
-  if (const JsonFields::Value *galaxies = fields.Array(document, "Galaxies"); galaxies != nullptr) {
-    for (rapidjson::SizeType i = 0; i < galaxies->Size() && !fields.Failed(); ++i) {
-      const JsonFields::Scope scope = fields.EnterElement("Galaxies", i);
-      const JsonFields::Value &element = (*galaxies)[i];
-      if (!element.IsObject()) {
-        fields.Fail("", "expected an object");
-        break;
-      }
+  return ReadDocument<GalaxyList::GalaxyList>(text, fileName, [](JsonFields &fields, const JsonFields::Value &document) {
+    GalaxyList::GalaxyList list;
+    list.Version = fields.String(document, "Version");
+    fields.EachObject(document, "Galaxies", [&](const JsonFields::Value &element) {
       GalaxyList::Galaxy galaxy;
       galaxy.Name = fields.String(element, "Name");
       galaxy.Package = fields.Int(element, "Package");
@@ -31,18 +18,12 @@ ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, c
       galaxy.Size = fields.Int(element, "Size");
       if (const std::string problem = GalaxyNameProblem(galaxy.Name); !problem.empty()) {
         fields.Notice("Name", problem + "; the galaxy is left out");
-        continue;
+        return;
       }
       list.Galaxies.push_back(std::move(galaxy));
-    }
-  }
-  if (fields.Failed()) {
-    result.error = fields.Error();
-    return result;
-  }
-  result.value = std::move(list);
-  result.notices = std::move(fields.Notices());
-  return result;
+    });
+    return list;
+  });
 }
 
 std::string WriteGalaxyList(const GalaxyList::GalaxyList &list, const JsonLayout layout) {

@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
 
+#include "persistence/read_result.h"
 #include "platform/vec.h"
 
 class JsonFields {
@@ -50,6 +52,10 @@ public:
   // Exactly N elements; a missing array has the wrong length too.
   template <size_t N> std::array<int, N> Ints(const Value &object, std::string_view name);
   template <size_t N> std::array<bool, N> Bools(const Value &object, std::string_view name);
+
+  // Calls readOne(element) for each element of a list member, each named for the messages;
+  // stops at the first failure or at an element that is not an object.
+  template <typename ReadOne> void EachObject(const Value &object, std::string_view name, const ReadOne &readOne);
 
   // The value clamped into [low, high], with a notice when it had to move.
   int Clamped(int value, int low, int high, std::string_view name);
@@ -99,4 +105,39 @@ template <size_t N> std::array<bool, N> JsonFields::Bools(const Value &object, c
     values[i] = BoolElement((*array)[static_cast<rapidjson::SizeType>(i)], name, i);
   }
   return values;
+}
+
+template <typename ReadOne>
+void JsonFields::EachObject(const Value &object, const std::string_view name, const ReadOne &readOne) {
+  const Value *array = Array(object, name);
+  if (array == nullptr) {
+    return;
+  }
+  for (rapidjson::SizeType i = 0; i < array->Size() && !Failed(); ++i) {
+    const Scope scope = EnterElement(name, i);
+    const Value &element = (*array)[i];
+    if (!element.IsObject()) {
+      Fail("", "expected an object");
+      return;
+    }
+    readOne(element);
+  }
+}
+
+// Parses a document and reads its record with read(fields, document); the record (and its
+// notices) is given only when nothing failed, else the one error line.
+template <typename Record, typename Read>
+ReadResult<Record> ReadDocument(const std::string_view text, const std::string &fileName, const Read &read) {
+  ReadResult<Record> result;
+  JsonFields fields(fileName);
+  rapidjson::Document document;
+  if (fields.Parse(document, text)) {
+    Record record = read(fields, document);
+    if (!fields.Failed()) {
+      result.value = std::move(record);
+      result.notices = std::move(fields.Notices());
+    }
+  }
+  result.error = fields.Error();
+  return result;
 }
