@@ -42,7 +42,8 @@ struct RectTransform : Component {
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
-enum class TextOverflow { Overflow, Wrap, Truncate, Shrink };
+// Fit wraps at spaces and then shrinks until the lines fit the rectangle.
+enum class TextOverflow { Overflow, Wrap, Truncate, Shrink, Fit };
 
 struct Label : Component {
   std::string text;

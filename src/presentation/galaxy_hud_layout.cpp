@@ -20,6 +20,8 @@ constexpr sf::Vec2 Center{0.5f, 0.5f};
 constexpr sf::Vec2 Left{0.0f, 0.5f};
 constexpr float Margin = 20.0f;
 constexpr float ButtonSize = 110.0f;
+constexpr float BarButtonSize = 100.0f;
+constexpr sf::Color MinimapFogTint{0.62f, 0.68f, 1.0f, 1.0f};
 
 void BuildTopBar(sf::SceneObject &canvas) {
   sf::SceneObject &bar = canvas.CreateChild("TopBar");
@@ -30,43 +32,51 @@ void BuildTopBar(sf::SceneObject &canvas) {
   rect.size = {0.0f, GalaxyHudLayout::TopBarHeight};
   UIFactory::AddImage(bar, PictureNames::Panel, {1.0f, 1.0f, 1.0f, 0.85f}, true);
 
-  sf::SceneObject &home = UIFactory::CreateIconButton(bar, "Home", {Left, {Margin, 0.0f}, {ButtonSize - 10, ButtonSize - 10}},
-                                                      PictureNames::IconMenu);
+  const sf::Vec2 buttonSize{BarButtonSize, BarButtonSize};
+  sf::SceneObject &home = UIFactory::CreateIconButton(bar, "Home", {Left, {Margin, 0.0f}, buttonSize}, PictureNames::IconMenu);
   home.Get<sf::Button>()->AddAction([&canvas] {
     if (auto *hud = canvas.Get<GalaxyUIManager>()) {
       hud->ShowGoHome();
     }
   });
-  sf::SceneObject &over = UIFactory::CreateIconButton(
-      bar, "StartOver", {Left, {Margin * 2 + ButtonSize, 0.0f}, {ButtonSize - 10, ButtonSize - 10}},
-      PictureNames::IconClose);
+  sf::SceneObject &over = UIFactory::CreateIconButton(bar, "StartOver", {Left, {Margin * 2 + BarButtonSize, 0.0f}, buttonSize},
+                                                      PictureNames::IconClose);
   over.Get<sf::Button>()->AddAction([&canvas] {
     if (auto *hud = canvas.Get<GalaxyUIManager>()) {
       hud->ShowStartOver();
     }
   });
-  UIFactory::CreateIconButton(bar, "Settings", {Left, {Margin * 3 + ButtonSize * 2, 0.0f}, {ButtonSize - 10, ButtonSize - 10}},
+  UIFactory::CreateIconButton(bar, "Settings", {Left, {Margin * 3 + BarButtonSize * 2, 0.0f}, buttonSize},
                               PictureNames::IconSettings);
-
 }
 
-// The texts the heads-up display fills sit on the canvas itself, over the bar.
+// The texts the heads-up display fills sit on the canvas itself, over the bar: the turn and
+// the supply right of the three buttons, then the message line, which takes the room left
+// before the arrow button and wraps and shrinks long messages into it.
 void BuildTopTexts(sf::SceneObject &canvas) {
-  const float y = -GalaxyHudLayout::TopBarHeight / 2.0f;
-  UIFactory::AddImage(UIFactory::CreateElement(canvas, "Alert", {TopLeft, {480.0f, y + 28.0f}, {56.0f, 56.0f}}),
-                      PictureNames::IconAlert, {1.0f, 0.76f, 0.29f, 1.0f});
-  UIFactory::CreateLabel(canvas, "Message", {Top, {0.0f, y + 45.0f}, {900.0f, 90.0f}}, "", 38.0f);
-  UIFactory::CreateLabel(canvas, "TurnCaption", {TopRight, {-(ButtonSize + 380.0f), y + 40.0f}, {150.0f, 36.0f}},
-                         "TURN", 28.0f)
+  const float middle = -GalaxyHudLayout::TopBarHeight / 2.0f;
+  const float turnX = Margin * 4 + BarButtonSize * 3 + 10.0f;
+  UIFactory::CreateLabel(canvas, "TurnCaption", {TopLeft, {turnX, middle + 46.0f}, {110.0f, 34.0f}}, "TURN", 26.0f)
       .Get<sf::Label>()
       ->color = UIFactory::DimTextColor;
-  UIFactory::CreateLabel(canvas, "TurnCount", {TopRight, {-(ButtonSize + 380.0f), y + 2.0f}, {150.0f, 56.0f}}, "1",
-                         46.0f);
-  UIFactory::CreateElement(canvas, "SupplyIcon", {TopRight, {-(ButtonSize + 280.0f), y + 30.0f}, {60.0f, 60.0f}})
-      .Add<sf::Image>()
-      .picture = PictureNames::IconSupply;
-  UIFactory::CreateLabel(canvas, "Supply", {TopRight, {-(ButtonSize + 60.0f), y + 30.0f}, {200.0f, 60.0f}}, "0/0", 42.0f,
+  sf::Label &turn = *UIFactory::CreateLabel(canvas, "TurnCount", {TopLeft, {turnX, middle + 14.0f}, {110.0f, 62.0f}}, "1",
+                                            50.0f)
+                         .Get<sf::Label>();
+  turn.bold = true;
+  const float supplyX = turnX + 130.0f;
+  UIFactory::AddImage(UIFactory::CreateElement(canvas, "SupplyIcon", {TopLeft, {supplyX, middle + 28.0f}, {56.0f, 56.0f}}),
+                      PictureNames::IconSupply);
+  UIFactory::CreateLabel(canvas, "Supply", {TopLeft, {supplyX + 66.0f, middle + 30.0f}, {170.0f, 60.0f}}, "0/0", 42.0f,
                          sf::TextAlign::Left);
+  const float messageX = supplyX + 66.0f + 170.0f + 30.0f;
+  UIFactory::AddImage(UIFactory::CreateElement(canvas, "Alert", {TopLeft, {messageX, middle + 28.0f}, {56.0f, 56.0f}}),
+                      PictureNames::IconAlert, {1.0f, 0.76f, 0.29f, 1.0f});
+  sf::SceneObject &message = UIFactory::CreateLabel(canvas, "Message", {TopLeft, {messageX + 70.0f, middle + 50.0f}, {0.0f, 100.0f}},
+                                                    "", 38.0f, sf::TextAlign::Left);
+  message.Get<sf::Label>()->overflow = sf::TextOverflow::Fit;
+  auto &rect = *message.Get<sf::RectTransform>();
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.size.x = -(messageX + 70.0f + ButtonSize + Margin * 2);
 }
 
 void BuildObjective(sf::SceneObject &canvas) {
@@ -90,14 +100,17 @@ void BuildObjective(sf::SceneObject &canvas) {
   star.Add<sf::Button>().AddAction([&controller] { controller.ToggleProgress(); });
 }
 
+// The minimap camera draws the map into this corner; over its picture lie the fog (the
+// explored map, veiling what was never seen), the frame and the outline of the main view.
 void BuildMinimap(sf::SceneObject &canvas, CameraController *mainCamera) {
   const float size = GalaxyHudLayout::MinimapSize;
   sf::SceneObject &minimap = UIFactory::CreateElement(canvas, "Minimap", {BottomLeft, {Margin, Margin}, {size, size}});
   minimap.Add<MinimapViewport>();
+  sf::SceneObject &explored = UIFactory::CreateFill(minimap, "Explored");
+  // A cool tint keeps the veil in the display's colours rather than a grey wash.
+  UIFactory::AddImage(explored, PictureNames::White, MinimapFogTint);
   sf::SceneObject &frame = UIFactory::CreateFill(minimap, "Frame");
   UIFactory::AddImage(frame, PictureNames::MinimapFrame, sf::Color::White(), true);
-  sf::SceneObject &explored = UIFactory::CreateFill(minimap, "Explored");
-  UIFactory::AddImage(explored, PictureNames::White);
   sf::SceneObject &view = UIFactory::CreateElement(minimap, "CameraRect", {Center, {}, {size, size}});
   UIFactory::AddImage(view, PictureNames::White);
   view.Add<MinimapController>(mainCamera);

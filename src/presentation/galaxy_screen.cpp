@@ -9,6 +9,7 @@
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_hud_layout.h"
 #include "presentation/galaxy_popup_layout.h"
+#include "presentation/sight_shade.h"
 #include "presentation/star_field.h"
 #include "presentation/ui_helper.h"
 
@@ -55,4 +56,5 @@ void BuildGalaxyScreen() {
   sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
   sf::Scene::CreateRoot("GalaxySaveAndLoad").Add<GalaxySaveAndLoad>();
   StarField::Build(UIHelper::MinimapCameraRect());
+  SightShade::Build(UIHelper::MinimapCameraRect());
 }

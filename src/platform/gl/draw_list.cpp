@@ -456,6 +456,7 @@ void DrawListBuilder::AddText(const Label &label, const Rect rect, const float p
     }
     return w;
   };
+  const bool wraps = label.overflow == TextOverflow::Wrap || label.overflow == TextOverflow::Fit;
   const auto layout = [&](const float s) {
     lines.clear();
     size_t start = 0;
@@ -463,7 +464,7 @@ void DrawListBuilder::AddText(const Label &label, const Rect rect, const float p
       if (i == codes.size() || codes[i] == '\n') {
         // Word wrap within the rectangle's width.
         size_t lineStart = start;
-        while (label.overflow == TextOverflow::Wrap && lineStart < i && widthOf(lineStart, i, s) > rect.width) {
+        while (wraps && lineStart < i && widthOf(lineStart, i, s) > rect.width) {
           size_t cut = lineStart;
           size_t lastSpace = lineStart;
           for (size_t k = lineStart; k < i; ++k) {
@@ -485,7 +486,7 @@ void DrawListBuilder::AddText(const Label &label, const Rect rect, const float p
     }
   };
   layout(size);
-  if (label.overflow == TextOverflow::Shrink) {
+  if (label.overflow == TextOverflow::Shrink || label.overflow == TextOverflow::Fit) {
     for (int attempt = 0; attempt < 12; ++attempt) {
       float widest = 0.0f;
       for (const auto &l : lines) {
