@@ -9,8 +9,6 @@
 #include "front_end/volume_controller.h"
 #include "planet_screen/planet_sprite_loader.h"
 #include "platform/animation.h"
-#include "platform/camera.h"
-#include "platform/scene.h"
 #include "presentation/ui_factory.h"
 
 namespace {
@@ -29,25 +27,6 @@ constexpr sf::Color ClearedColor{1.0f, 0.86f, 0.4f, 1.0f};
 constexpr const char *FeatureNames[StartControl::ToggleCount] = {"Military base", "Supply routes", "Bomber",
                                                                  "Support ship", "Warp station", "Defense station"};
 
-void AddCamera() {
-  auto &camera = sf::Scene::CreateRoot("MainCamera").Add<sf::Camera>();
-  camera.isMain = true;
-  camera.orthographicSize = 540.0f;
-  camera.background = sf::Color{0.01f, 0.01f, 0.04f, 1.0f};
-}
-
-void AddBackground(sf::SceneObject &canvas) {
-  UIFactory::AddImage(UIFactory::CreateFill(canvas, "Nebula"), PictureNames::BackgroundNebula).blocksTouches = false;
-  UIFactory::AddImage(UIFactory::CreateFill(canvas, "Stars"), PictureNames::BackgroundStars).blocksTouches = false;
-}
-
-sf::SceneObject &AddPicture(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
-                            const std::string &picture) {
-  sf::SceneObject &object = UIFactory::CreateElement(parent, name, placement);
-  UIFactory::AddImage(object, picture).blocksTouches = false;
-  return object;
-}
-
 StartControl &AddStrip(sf::SceneObject &canvas) {
   sf::SceneObject &strip = UIFactory::CreateElement(canvas, "Galaxies", {{0.5f, 0.5f}, {0.0f, StripY}, {StartControl::CardSize, StartControl::CardSize}});
   auto &control = strip.Add<StartControl>();
@@ -60,7 +39,7 @@ StartControl &AddStrip(sf::SceneObject &canvas) {
 }
 
 sf::SceneObject &AddClearedMark(sf::SceneObject &canvas) {
-  sf::SceneObject &mark = AddPicture(canvas, "Cleared", {{0.5f, 0.5f}, {175.0f, StripY - 165.0f}, {130.0f, 130.0f}},
+  sf::SceneObject &mark = UIFactory::CreatePicture(canvas, "Cleared", {{0.5f, 0.5f}, {175.0f, StripY - 165.0f}, {130.0f, 130.0f}},
                                      PictureNames::MenuCleared);
   sf::SceneObject &label = UIFactory::CreateLabel(mark, "Text", {{0.5f, 0.5f}, {0.0f, -80.0f}, {220.0f, 44.0f}}, "Cleared", 30.0f);
   label.Get<sf::Label>()->color = ClearedColor;
@@ -77,7 +56,7 @@ GalaxySetupController &AddLegend(sf::SceneObject &canvas) {
   for (int i = 0; i < StartControl::ToggleCount; ++i) {
     const float y = -30.0f - LegendRow * static_cast<float>(i + 1);
     sf::SceneObject &row = UIFactory::CreateElement(panel, "Feature" + std::to_string(i), {{0.5f, 1.0f}, {0.0f, y}, {LegendWidth - 60.0f, LegendRow}});
-    AddPicture(row, "Icon", {{0.0f, 0.5f}, {10.0f, 0.0f}, {IndicatorSize, IndicatorSize}}, PictureNames::MenuIndicator(i, true));
+    UIFactory::CreatePicture(row, "Icon", {{0.0f, 0.5f}, {10.0f, 0.0f}, {IndicatorSize, IndicatorSize}}, PictureNames::MenuIndicator(i, true));
     UIFactory::CreateLabel(row, "Text", {{0.0f, 0.5f}, {120.0f, 0.0f}, {LegendWidth - 200.0f, LegendRow}}, FeatureNames[i],
                            UIFactory::BodyFontSize, sf::TextAlign::Left);
   }
@@ -94,7 +73,7 @@ void AddIndicators(sf::SceneObject &canvas, StartControl &control, GalaxySetupCo
   sf::SceneObject &row = UIFactory::CreateElement(canvas, "Indicators", {{0.5f, 0.5f}, {0.0f, IndicatorY}, {width, IndicatorSize}});
   for (int i = 0; i < StartControl::ToggleCount; ++i) {
     const float x = IndicatorStep * (static_cast<float>(i) - (StartControl::ToggleCount - 1) * 0.5f) - 50.0f;
-    sf::SceneObject &icon = AddPicture(row, "Indicator" + std::to_string(i), {{0.5f, 0.5f}, {x, 0.0f}, {IndicatorSize, IndicatorSize}},
+    sf::SceneObject &icon = UIFactory::CreatePicture(row, "Indicator" + std::to_string(i), {{0.5f, 0.5f}, {x, 0.0f}, {IndicatorSize, IndicatorSize}},
                                        PictureNames::MenuIndicator(i, false));
     control.toggleIcons[static_cast<size_t>(i)] = icon.Get<sf::Image>();
     control.toggleActives[static_cast<size_t>(i)] = PictureNames::MenuIndicator(i, true);
@@ -110,10 +89,10 @@ void AddIndicators(sf::SceneObject &canvas, StartControl &control, GalaxySetupCo
 void BuildStartScreen() {
   AudioManager::AddToScreen();
   PlanetSpriteLoader::AddToScreen();
-  AddCamera();
+  UIFactory::CreateScreenCamera();
   sf::SceneObject &canvas = UIFactory::CreateCanvas("Canvas", 0);
   VolumeController::ApplyUIScale();
-  AddBackground(canvas);
+  UIFactory::CreateBackground(canvas);
   UIFactory::CreateLabel(canvas, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 110.0f}}, "STARFOLD", 84.0f)
       .Get<sf::Label>()
       ->bold = true;

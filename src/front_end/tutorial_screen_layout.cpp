@@ -5,21 +5,12 @@
 #include "front_end/tutorial_controller.h"
 #include "front_end/tutorial_pages.h"
 #include "front_end/volume_controller.h"
-#include "platform/camera.h"
-#include "platform/scene.h"
 #include "presentation/ui_factory.h"
 
 namespace {
 constexpr float PageWidth = 960.0f;
 constexpr float PageHeight = 600.0f;
 constexpr float PageY = 95.0f;
-
-void AddCamera() {
-  auto &camera = sf::Scene::CreateRoot("MainCamera").Add<sf::Camera>();
-  camera.isMain = true;
-  camera.orthographicSize = 540.0f;
-  camera.background = sf::Color{0.01f, 0.01f, 0.04f, 1.0f};
-}
 
 void FillChapter(const int chapter, std::vector<std::string> &pictures, std::vector<std::string> &texts) {
   for (const TutorialPage &page : TutorialPages::Chapter(chapter)) {
@@ -31,11 +22,10 @@ void FillChapter(const int chapter, std::vector<std::string> &pictures, std::vec
 
 void BuildTutorialScreen() {
   AudioManager::AddToScreen();
-  AddCamera();
+  UIFactory::CreateScreenCamera();
   sf::SceneObject &canvas = UIFactory::CreateCanvas("Canvas", 0);
   VolumeController::ApplyUIScale();
-  UIFactory::AddImage(UIFactory::CreateFill(canvas, "Nebula"), PictureNames::BackgroundNebula).blocksTouches = false;
-  UIFactory::AddImage(UIFactory::CreateFill(canvas, "Stars"), PictureNames::BackgroundStars).blocksTouches = false;
+  UIFactory::CreateBackground(canvas);
 
   sf::SceneObject &root = UIFactory::CreateFill(canvas, "Tutorial");
   UIFactory::CreateLabel(root, "Title", {{0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 90.0f}}, "Tutorial", UIFactory::TitleFontSize)

@@ -9,8 +9,6 @@
 #include "planet_screen/planet_ui_manager.h"
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
-#include "platform/camera.h"
-#include "platform/scene.h"
 #include "presentation/ui_factory.h"
 #include "world/building.h"
 #include "world/resources_base.h"
@@ -35,34 +33,12 @@ constexpr sf::Color SupplyProductionColor{0.5f, 0.95f, 0.6f, 1.0f};
 constexpr sf::Color PositiveColor{0.9f, 0.95f, 1.0f, 1.0f};
 constexpr sf::Color NegativeColor{1.0f, 0.45f, 0.42f, 1.0f};
 
-void AddCamera() {
-  sf::SceneObject &object = sf::Scene::CreateRoot("MainCamera");
-  auto &camera = object.Add<sf::Camera>();
-  camera.isMain = true;
-  camera.orthographicSize = 540.0f;
-  camera.background = sf::Color{0.01f, 0.01f, 0.04f, 1.0f};
-}
-
-void AddBackground(sf::SceneObject &canvas) {
-  sf::SceneObject &nebula = UIFactory::CreateFill(canvas, "Nebula");
-  UIFactory::AddImage(nebula, PictureNames::BackgroundNebula).blocksTouches = false;
-  sf::SceneObject &stars = UIFactory::CreateFill(canvas, "Stars");
-  UIFactory::AddImage(stars, PictureNames::BackgroundStars).blocksTouches = false;
-}
-
-sf::SceneObject &AddPicture(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
-                            const std::string &picture) {
-  sf::SceneObject &object = UIFactory::CreateElement(parent, name, placement);
-  UIFactory::AddImage(object, picture).blocksTouches = false;
-  return object;
-}
-
 // The planet with its buildings standing on it, on the left half.
 PlanetViewManager &AddPlanetView(sf::SceneObject &canvas) {
   sf::SceneObject &view = UIFactory::CreateElement(canvas, "PlanetView", {{0.0f, 0.0f}, {-80.0f, -110.0f}, {1100.0f, 1100.0f}});
   auto &manager = view.Add<PlanetViewManager>();
-  manager.planetPicture = AddPicture(view, "Planet", {{0.5f, 0.5f}, {}, {1100.0f, 1100.0f}}, "").Get<sf::Image>();
-  manager.habitableOverlay = AddPicture(view, "HabitableOverlay", {{0.5f, 0.5f}, {}, {1100.0f, 1100.0f}}, "").Get<sf::Image>();
+  manager.planetPicture = UIFactory::CreatePicture(view, "Planet", {{0.5f, 0.5f}, {}, {1100.0f, 1100.0f}}, "").Get<sf::Image>();
+  manager.habitableOverlay = UIFactory::CreatePicture(view, "HabitableOverlay", {{0.5f, 0.5f}, {}, {1100.0f, 1100.0f}}, "").Get<sf::Image>();
   struct Spot {
     BuildingType type;
     sf::Vec2 offset;
@@ -76,10 +52,10 @@ PlanetViewManager &AddPlanetView(sf::SceneObject &canvas) {
     const std::string name = Building::TypeToString(spot.type);
     const UIPlacement placement{{0.5f, 0.5f}, spot.offset, {190.0f, 190.0f}};
     manager.buildings[static_cast<size_t>(ToIndex(spot.type))] =
-        &AddPicture(view, name, placement, PictureNames::PlanetBuilding(spot.type, false));
+        &UIFactory::CreatePicture(view, name, placement, PictureNames::PlanetBuilding(spot.type, false));
     if (spot.type == BuildingType::Mine || spot.type == BuildingType::Farm || spot.type == BuildingType::MilitaryBase) {
       sf::SceneObject &upgraded =
-          AddPicture(view, name + " Upgraded", placement, PictureNames::PlanetBuilding(spot.type, true));
+          UIFactory::CreatePicture(view, name + " Upgraded", placement, PictureNames::PlanetBuilding(spot.type, true));
       if (spot.type == BuildingType::Mine) {
         manager.MineUpgraded = &upgraded;
       } else if (spot.type == BuildingType::Farm) {
@@ -115,7 +91,7 @@ ResourcesUIManager &AddResourceBar(sf::SceneObject &canvas) {
     const float x = 24.0f + static_cast<float>(i) * 190.0f;
     sf::SceneObject &entry =
         UIFactory::CreateElement(bar, ResourcesBase::TypeToString(type), {{0.0f, 0.5f}, {x, 0.0f}, {180.0f, 110.0f}});
-    AddPicture(entry, "Icon", {{0.0f, 0.5f}, {}, {66.0f, 66.0f}}, PictureNames::ResourceIcon(type));
+    UIFactory::CreatePicture(entry, "Icon", {{0.0f, 0.5f}, {}, {66.0f, 66.0f}}, PictureNames::ResourceIcon(type));
     UIFactory::CreateLabel(entry, ResourcesUIManager::CountName, {{0.0f, 1.0f}, {74.0f, -4.0f}, {106.0f, 54.0f}}, "0",
                            42.0f, sf::TextAlign::Left);
     sf::SceneObject &increment = UIFactory::CreateLabel(
@@ -205,9 +181,9 @@ BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas) {
 void BuildPlanetScreen() {
   AudioManager::AddToScreen();
   PlanetSpriteLoader::AddToScreen();
-  AddCamera();
+  UIFactory::CreateScreenCamera();
   sf::SceneObject &canvas = UIFactory::CreateCanvas("PlanetCanvas", 0);
-  AddBackground(canvas);
+  UIFactory::CreateBackground(canvas);
   PlanetViewManager &view = AddPlanetView(canvas);
   PlanetUIManager &planetUI = AddPlanetUI(canvas);
   ResourcesUIManager &resources = AddResourceBar(canvas);

@@ -1,7 +1,15 @@
 #include "presentation/ui_factory.h"
 
 #include "art/picture_names.h"
+#include "platform/camera.h"
 #include "platform/scene.h"
+
+void UIFactory::CreateScreenCamera() {
+  auto &camera = sf::Scene::CreateRoot("MainCamera").Add<sf::Camera>();
+  camera.isMain = true;
+  camera.orthographicSize = 540.0f;
+  camera.background = sf::Color{0.01f, 0.01f, 0.04f, 1.0f};
+}
 
 sf::SceneObject &UIFactory::CreateCanvas(const std::string &name, const int sortOrder) {
   sf::SceneObject &canvas = sf::Scene::CreateRoot(name);
@@ -37,6 +45,18 @@ sf::Image &UIFactory::AddImage(sf::SceneObject &object, const std::string &pictu
   image.color = color;
   image.sliced = sliced;
   return image;
+}
+
+sf::SceneObject &UIFactory::CreatePicture(sf::SceneObject &parent, const std::string &name,
+                                          const UIPlacement &placement, const std::string &picture) {
+  sf::SceneObject &object = CreateElement(parent, name, placement);
+  AddImage(object, picture).blocksTouches = false;
+  return object;
+}
+
+void UIFactory::CreateBackground(sf::SceneObject &canvas) {
+  AddImage(CreateFill(canvas, "Nebula"), PictureNames::BackgroundNebula).blocksTouches = false;
+  AddImage(CreateFill(canvas, "Stars"), PictureNames::BackgroundStars).blocksTouches = false;
 }
 
 sf::SceneObject &UIFactory::CreatePanel(sf::SceneObject &parent, const std::string &name,

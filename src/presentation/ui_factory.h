@@ -21,6 +21,8 @@ public:
   static constexpr float BodyFontSize = 34.0f;
   static constexpr float TitleFontSize = 48.0f;
 
+  // The main camera of a screen drawn only by its canvas, clearing to deep space.
+  static void CreateScreenCamera();
   // A screen-space canvas filling the screen.
   static sf::SceneObject &CreateCanvas(const std::string &name, int sortOrder);
   // An empty layout element.
@@ -29,6 +31,11 @@ public:
   static sf::SceneObject &CreateFill(sf::SceneObject &parent, const std::string &name);
   static sf::Image &AddImage(sf::SceneObject &object, const std::string &picture, sf::Color color = sf::Color::White(),
                              bool sliced = false);
+  // A picture that lets touches through to what lies under it.
+  static sf::SceneObject &CreatePicture(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
+                                        const std::string &picture);
+  // The nebula and the stars filling a canvas behind everything else on it.
+  static void CreateBackground(sf::SceneObject &canvas);
   static sf::SceneObject &CreatePanel(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
                                       const std::string &picture);
   static sf::SceneObject &CreateLabel(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
