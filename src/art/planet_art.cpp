@@ -206,8 +206,8 @@ sf::Picture MakePlanet(const Relief &relief, const Palette &palette, const Plane
         const float hz = nz + lz;
         const float hx = nx + lx;
         const float hy = ny + ly;
-        const float spec = Power40(std::max(0.0f, hz / std::sqrt(hx * hx + hy * hy + hz * hz)));
-        color = color + Rgb{1.0f, 0.95f, 0.85f} * (spec * s.specular * (1.0f - s.cloud));
+        const float highlight = Power40(std::max(0.0f, hz / std::sqrt(hx * hx + hy * hy + hz * hz)));
+        color = color + Rgb{1.0f, 0.95f, 0.85f} * (highlight * s.specular * (1.0f - s.cloud));
         color = color + s.emission * (1.0f - diffuse * 0.6f);
         // Atmosphere thickens at the limb.
         const float limb = 1.0f - nz;
