@@ -13,7 +13,6 @@
 #include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
-#include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"

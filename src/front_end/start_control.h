@@ -89,7 +89,6 @@ public:
   double messageStartTime = 0.0;
 
   // What the selection worked out for the start action.
-  const std::string &SaveFilePath() const { return saveFilePath; }
   bool SaveFileExists() const { return saveFileExists; }
   bool IsTutorialDue() const { return tutorialDue; }
 

@@ -7,8 +7,6 @@
 #include "galaxy/galaxy_ui_manager.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
-#include "platform/random.h"
-#include "platform/scene.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_helper.h"
 #include "world/asteroid.h"

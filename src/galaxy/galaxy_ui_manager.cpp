@@ -8,7 +8,6 @@
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/animation.h"
-#include "platform/drawing.h"
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/time.h"

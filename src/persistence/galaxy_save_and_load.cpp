@@ -9,7 +9,6 @@
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/scene.h"
 #include "platform/version.h"
 #include "presentation/asteroid_visualizer.h"
 #include "presentation/black_hole_visualizer.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/animation.h"
-#include "platform/behaviour_walk.h"
-#include "platform/camera.h"
 #include "platform/engine_state.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"

@@ -4,7 +4,6 @@
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/camera.h"
-#include "platform/drawing.h"
 #include "platform/scene.h"
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_hud_layout.h"
@@ -14,7 +13,8 @@
 #include "presentation/ui_helper.h"
 
 namespace {
-constexpr float DefaultMainCameraSize = 1000.0f;
+// Close enough that planets, ships and the planet window read well on a phone.
+constexpr float DefaultMainCameraSize = 700.0f;
 constexpr float MainCameraZ = -10.0f;
 constexpr sf::Color SpaceColor{0.02f, 0.024f, 0.06f, 1.0f};
 

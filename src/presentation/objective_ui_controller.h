@@ -29,8 +29,6 @@ public:
   void HideProgress();
   void SetAccomplished(bool accomplished);
 
-  int OpenCount() const { return openCount; }
-
 private:
   int openCount = 0;
 };

@@ -7,7 +7,6 @@
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
-#include "world/types.h"
 
 class Planet;
 
@@ -27,8 +26,6 @@ public:
   void UpdatePopupScaleAndPosition();
   void OpenPlanetScene();
   sf::Rect GetActiveFrameWorldRect() const;
-
-  Planet *SelectedPlanet() const { return selectedPlanet.Get(); }
 
 private:
   void FillYields(const Planet &planet) const;
