@@ -291,6 +291,16 @@ void BuildingsManager::SetupCommandCenterUI(Planet &planet) {
   }
 }
 
+void BuildingsManager::OfferBuilding(const Planet &planet, const BuildingType type, sf::SceneObject &item,
+                                     const std::string &offer, const std::string &buildingWord) {
+  if (planet.HasEnoughCost(type)) {
+    SetDescription(GetDescription(item), offer, true);
+    SetButton(GetButton(item), "Build", [this, type] { BuildBuilding(type); });
+  } else {
+    SetDescription(GetDescription(item), "Not enough resources to build " + buildingWord, false);
+  }
+}
+
 void BuildingsManager::SetupUpgradeRow(const Planet &planet, const BuildingType type, const std::string &buildingWord) {
   sf::SceneObject *item = GetNextAvailableItem();
   if (item == nullptr) {
@@ -317,12 +327,7 @@ void BuildingsManager::SetupMineUI(Planet &planet) {
     SetDescription(GetDescription(*item), "The production of resources in each turn", true);
   } else {
     SetupCostUI(mine.Cost(), *item);
-    if (planet.HasEnoughCost(BuildingType::Mine)) {
-      SetDescription(GetDescription(*item), "Build mine to gain resources", true);
-      SetButton(GetButton(*item), "Build", [this] { BuildBuilding(BuildingType::Mine); });
-    } else {
-      SetDescription(GetDescription(*item), "Not enough resources to build mine", false);
-    }
+    OfferBuilding(planet, BuildingType::Mine, *item, "Build mine to gain resources", "mine");
   }
   if (mine.IsBuilt() && !mine.Upgraded()) {
     SetupUpgradeRow(planet, BuildingType::Mine, "mine");
@@ -342,12 +347,7 @@ void BuildingsManager::SetupFarmUI(Planet &planet) {
     SetDescription(GetDescription(*item), "Farm can only be built in habitable planet", false);
   } else {
     SetupCostUI(farm.Cost(), *item);
-    if (planet.HasEnoughCost(BuildingType::Farm)) {
-      SetDescription(GetDescription(*item), "Build farm to gain foods", true);
-      SetButton(GetButton(*item), "Build", [this] { BuildBuilding(BuildingType::Farm); });
-    } else {
-      SetDescription(GetDescription(*item), "Not enough resources to build farm", false);
-    }
+    OfferBuilding(planet, BuildingType::Farm, *item, "Build farm to gain foods", "farm");
   }
   if (farm.IsBuilt() && !farm.Upgraded()) {
     SetupUpgradeRow(planet, BuildingType::Farm, "farm");
@@ -368,12 +368,7 @@ void BuildingsManager::SetupResidenceUI(Planet &planet) {
     SetDescription(GetDescription(*item), "Residence can only be built in habitable planet", false);
   } else {
     SetupCostUI(residence.Cost(), *item);
-    if (planet.HasEnoughCost(BuildingType::Residence)) {
-      SetDescription(GetDescription(*item), "Build residence", true);
-      SetButton(GetButton(*item), "Build", [this] { BuildBuilding(BuildingType::Residence); });
-    } else {
-      SetDescription(GetDescription(*item), "Not enough resources to build residence", false);
-    }
+    OfferBuilding(planet, BuildingType::Residence, *item, "Build residence", "residence");
   }
 }
 
@@ -390,11 +385,8 @@ void BuildingsManager::SetupMilitaryBaseUI(Planet &planet) {
       SetDescription(GetDescription(*item), "Military base can only be built in habitable planet", false);
     } else if (!planet.GetResidence().IsBuilt()) {
       SetDescription(GetDescription(*item), "Residence is required to build military base", false);
-    } else if (planet.HasEnoughCost(BuildingType::MilitaryBase)) {
-      SetDescription(GetDescription(*item), "Build military base to make warships", true);
-      SetButton(GetButton(*item), "Build", [this] { BuildBuilding(BuildingType::MilitaryBase); });
     } else {
-      SetDescription(GetDescription(*item), "Not enough resources to build military base", false);
+      OfferBuilding(planet, BuildingType::MilitaryBase, *item, "Build military base to make warships", "military base");
     }
     return;
   }

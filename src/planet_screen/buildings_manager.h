@@ -86,6 +86,9 @@ private:
   void SetupResidenceUI(Planet &planet);
   void SetupMilitaryBaseUI(Planet &planet);
   void SetupWarpStationUI(Planet &planet);
+  // The offer of a building not yet standing: a "Build" button when affordable, else what is lacking.
+  void OfferBuilding(const Planet &planet, BuildingType type, sf::SceneObject &item, const std::string &offer,
+                     const std::string &buildingWord);
   // A row of an upgrade: its cost, and an "Upgrade" button when affordable.
   void SetupUpgradeRow(const Planet &planet, BuildingType type, const std::string &buildingWord);
 
