@@ -79,16 +79,17 @@ void BuildPlayerInfo(sf::SceneObject &window) {
 }
 
 void BuildShippingRow(sf::SceneObject &window, const ResourceType type, const float y) {
-  sf::SceneObject &row = UIFactory::CreatePanel(window, ResourcesBase::TypeToString(type), {Center, {0.0f, y}, {560.0f, 96.0f}},
+  sf::SceneObject &row = UIFactory::CreatePanel(window, ResourcesBase::TypeToString(type), {TopCenter, {0.0f, y}, {510.0f, 87.0f}},
                                                 PictureNames::ResourceRow(type, true));
-  UIFactory::CreateLabel(row, "Count", {Center, {-20.0f, 0.0f}, {120.0f, 60.0f}}, "0", 42.0f);
+  UIFactory::CreateLabel(row, "Count", {Center, {-30.0f, 0.0f}, {110.0f, 60.0f}}, "0", 42.0f);
   const struct {
     const char *name;
     const char *text;
     float x;
-  } controls[] = {{"Minus", "-", -150.0f}, {"Plus", "+", 110.0f}, {"PlusPlus", "+10", 220.0f}};
+    float width;
+  } controls[] = {{"Minus", "-", -140.0f, 80.0f}, {"Plus", "+", 95.0f, 80.0f}, {"PlusPlus", "+10", 195.0f, 90.0f}};
   for (const auto &control : controls) {
-    sf::SceneObject &button = UIFactory::CreateButton(row, control.name, {Center, {control.x, 0.0f}, {96.0f, 88.0f}},
+    sf::SceneObject &button = UIFactory::CreateButton(row, control.name, {Center, {control.x, 0.0f}, {control.width, 76.0f}},
                                                       control.text);
     button.Add<HoldButtonController>();
   }
@@ -112,14 +113,17 @@ sf::SceneObject &GalaxyPopupLayout::BuildPopupCanvas() {
   return canvas;
 }
 
+// Right of the map, between the top bar and the information panel, which shows the same
+// planet while the window is open.
 sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas) {
   sf::SceneObject &window = UIFactory::CreatePanel(canvas, ShippingWindowController::ObjectName,
-                                                   {{1.0f, 0.5f}, {-20.0f, 40.0f}, {620.0f, 720.0f}}, PictureNames::Window);
-  UIFactory::CreateLabel(window, "Title", {TopCenter, {0.0f, -24.0f}, {560.0f, 56.0f}}, "Ship resources", 44.0f);
+                                                   {{1.0f, 0.0f}, {-20.0f, 330.0f}, {560.0f, 620.0f}}, PictureNames::Window);
+  UIFactory::CreateLabel(window, "Title", {TopCenter, {0.0f, -16.0f}, {500.0f, 50.0f}}, "Ship resources", 40.0f);
   for (int i = 0; i < ResourceTypeCount; ++i) {
-    BuildShippingRow(window, static_cast<ResourceType>(i), 210.0f - 104.0f * static_cast<float>(i));
+    // Rows hang by their top edge below the title.
+    BuildShippingRow(window, static_cast<ResourceType>(i), -66.0f - 90.0f * static_cast<float>(i));
   }
-  UIFactory::CreateButton(window, "Button", {{0.5f, 0.0f}, {0.0f, 24.0f}, {300.0f, 100.0f}}, "Send");
+  UIFactory::CreateButton(window, "Button", {{0.5f, 0.0f}, {0.0f, 14.0f}, {300.0f, 84.0f}}, "Send");
   window.Add<ShippingWindowController>();
   return window;
 }

@@ -1,5 +1,7 @@
 #include "presentation/galaxy_screen.h"
 
+#include <string>
+
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -54,6 +56,10 @@ void BuildGalaxyScreen() {
   // The controller sets up first (a copy made on re-entry destroys itself), then the loader
   // builds or resumes the galaxy in its own set-up; the controller's start step follows.
   sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+  // Course and route lines are the player's plans: drawn over the shade of what is out of sight.
+  if (sf::SceneObject *guidance = sf::Scene::Find(std::string("/Galaxy/") + GalaxyManager::GuidanceName)) {
+    guidance->SetLocalPosition({0.0f, 0.0f, SightShade::PlansZ});
+  }
   sf::Scene::CreateRoot("GalaxySaveAndLoad").Add<GalaxySaveAndLoad>();
   StarField::Build(UIHelper::MinimapCameraRect());
   SightShade::Build(UIHelper::MinimapCameraRect());

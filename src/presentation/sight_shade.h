@@ -9,6 +9,8 @@ public:
   static constexpr const char *ObjectName = "SightShade";
   // In front of the map objects (near z 0), behind the popup layer.
   static constexpr float ShadeZ = -3.0f;
+  // Between the shade and the popup layer: what the player plans stays bright everywhere.
+  static constexpr float PlansZ = -4.0f;
   static constexpr float Overscan = 1.5f;
   static constexpr sf::Color ShadeColor{0.0f, 0.01f, 0.04f, 0.55f};
 

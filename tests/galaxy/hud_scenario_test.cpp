@@ -231,16 +231,20 @@ TEST_F(HudScenario, ThePlanetWindowOpensBesideItsPlanetAndOnTheLeftNearTheRightE
   EXPECT_TRUE(Message().empty());
 
   // Drag the map until the alien planet sits near the right edge of the view.
+  const sf::Camera &view = *sf::Camera::Main();
+  const float halfWidth = view.orthographicSize * view.Aspect();
+  const float shift = view.Object().Position().x - (At(PlanetNamed(AlienPlanet).Object()).x + 300.0f - halfWidth);
+  const float pixels = shift * view.PixelRect().height / (2.0f * view.orthographicSize);
   const sf::Vec2 from{600.0f, 540.0f};
   backend.Press(from);
   backend.RunFrames(1);
   for (int step = 1; step <= 10; ++step) {
-    backend.MoveTo(from + sf::Vec2{50.0f * static_cast<float>(step), 0.0f});
+    backend.MoveTo(from + sf::Vec2{pixels * static_cast<float>(step) / 10.0f, 0.0f});
     backend.RunFrames(1);
   }
   backend.Release();
   backend.RunFrames(1);
-  const float right = sf::Camera::Main()->Object().Position().x + 1000.0f * 16.0f / 9.0f;
+  const float right = view.Object().Position().x + halfWidth;
   ASSERT_LT(right - At(PlanetNamed(AlienPlanet).Object()).x, 600.0f);
   TapPlanet(AlienPlanet);
   ASSERT_TRUE(window.ActiveSelf());
