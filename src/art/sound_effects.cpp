@@ -97,7 +97,7 @@ std::vector<float> MakeLaunchSpacecraft(const double seconds) {
   const float length = static_cast<float>(seconds);
   return Render(seconds, [&](const float t) {
     const float u = t / length;
-    const float env = SmoothStep(0.0f, 0.15f, u) * (1.0f - SmoothStep(0.6f, 1.0f, u));
+    const float env = SwellEnvelope(u, 0.0f, 0.15f, 0.6f, 1.0f);
     const float cutoff = 300.0f * std::pow(12.0f, u);
     const float air = sweep.Process(noise.Next(), cutoff, 2.5f).band;
     const float tone = soften.Process(engine.Saw(120.0f + 500.0f * u * u), 1500.0f);
@@ -118,12 +118,12 @@ std::vector<float> MakeMakeWarship(const double seconds) {
     const float u = t / length;
     const float drone = (low.Saw(70.0f) + lowDetuned.Saw(70.7f)) * 0.5f;
     const float opened = filter.Process(drone, 200.0f + 2200.0f * SmoothStep(0.0f, 0.7f, u), 3.0f).low;
-    const float droneEnv = SmoothStep(0.0f, 0.05f, u) * (1.0f - SmoothStep(0.75f, 1.0f, u));
+    const float droneEnv = SwellEnvelope(u, 0.0f, 0.05f, 0.75f, 1.0f);
     float s = opened * droneEnv * 0.7f;
     s += clanks[0].Sample(t - 0.05f, 190.0f, 1.73f, 4.0f, 0.12f) * 0.6f;
     s += clanks[1].Sample(t - 0.35f, 240.0f, 1.73f, 4.0f, 0.12f) * 0.6f;
     s += noise.Next() * PercEnvelope(t - 0.05f, 0.001f, 0.02f) * 0.3f;
-    const float rise = SmoothStep(0.55f, 0.9f, u) * (1.0f - SmoothStep(0.9f, 1.0f, u));
+    const float rise = SwellEnvelope(u, 0.55f, 0.9f, 0.9f, 1.0f);
     s += power.Square(300.0f + 600.0f * SmoothStep(0.55f, 0.95f, u)) * rise * 0.15f;
     return s;
   });
@@ -156,7 +156,7 @@ std::vector<float> MakeOpenPlanetScene(const double seconds) {
     for (int k = 0; k < 3; ++k) {
       pad += voices[k].Saw(chord[k]);
     }
-    const float padEnv = SmoothStep(0.1f, 0.5f, u) * (1.0f - SmoothStep(0.7f, 1.0f, u));
+    const float padEnv = SwellEnvelope(u, 0.1f, 0.5f, 0.7f, 1.0f);
     return air * 0.8f + warm.Process(pad, 1800.0f) * padEnv * 0.25f;
   });
 }
@@ -191,7 +191,7 @@ std::vector<float> MakeTerraforming(const double seconds) {
   const float length = static_cast<float>(seconds);
   return Render(seconds, [&](const float t) {
     const float u = t / length;
-    const float env = SmoothStep(0.0f, 0.1f, u) * (1.0f - SmoothStep(0.7f, 1.0f, u));
+    const float env = SwellEnvelope(u, 0.0f, 0.1f, 0.7f, 1.0f);
     const float lfo = 0.5f + 0.5f * wobble.Sine(7.0f + 5.0f * u);
     const float bubbling = bubbles.Process(noise.Next(), 250.0f + 1200.0f * lfo, 6.0f).band;
     const float rumble = rumbleFilter.Process(noise.Brown(), 180.0f);
@@ -301,7 +301,7 @@ std::vector<float> MakeWarp(const double seconds) {
     const float dive = u < 0.55f ? 600.0f * std::pow(0.15f, u / 0.55f) : 90.0f + 2400.0f * SmoothStep(0.55f, 1.0f, u);
     const float fm = carrier.SinePM(dive, 3.0f * modulator.Sine(dive * 1.5f));
     const float air = resonance.Process(noise.Next(), dive * 3.0f, 5.0f).band;
-    const float env = SmoothStep(0.0f, 0.08f, u) * (1.0f - SmoothStep(0.85f, 1.0f, u));
+    const float env = SwellEnvelope(u, 0.0f, 0.08f, 0.85f, 1.0f);
     return (fm * 0.5f + air * 0.5f) * env;
   });
 }

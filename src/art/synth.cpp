@@ -105,6 +105,11 @@ float SmoothStep(const float edge0, const float edge1, const float x) {
   return t * t * (3.0f - 2.0f * t);
 }
 
+float SwellEnvelope(const float x, const float riseStart, const float riseEnd, const float fallStart,
+                    const float fallEnd) {
+  return SmoothStep(riseStart, riseEnd, x) * (1.0f - SmoothStep(fallStart, fallEnd, x));
+}
+
 float MidiToHz(const float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
 float OnePoleLowPass::Process(const float in, const float cutoffHz) {

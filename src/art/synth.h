@@ -43,6 +43,8 @@ float PercEnvelope(float t, float attack, float decay);
 float GateEnvelope(float t, float attack, float length, float release);
 // Smooth 0..1 ramp.
 float SmoothStep(float edge0, float edge1, float x);
+// Rises smoothly over riseStart..riseEnd, holds at 1, falls smoothly over fallStart..fallEnd.
+float SwellEnvelope(float x, float riseStart, float riseEnd, float fallStart, float fallEnd);
 float MidiToHz(float note);
 
 class OnePoleLowPass {
