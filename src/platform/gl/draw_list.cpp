@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -19,6 +20,18 @@ const std::string WhitePicture = "ui/white";
 uint8_t Byte(const float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 bool HasSize(const Rect &r) { return r.width > 0.0f && r.height > 0.0f; }
+
+// Whether points, widened by a margin, reach into a rectangle.
+template <typename Points> bool Reaches(const Points &points, const size_t count, const float margin, const Rect &r) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (size_t i = 0; i < count; ++i) {
+    x0 = std::min(x0, points[i].x);
+    y0 = std::min(y0, points[i].y);
+    x1 = std::max(x1, points[i].x);
+    y1 = std::max(y1, points[i].y);
+  }
+  return x1 + margin >= r.x && y1 + margin >= r.y && x0 - margin <= r.XMax() && y0 - margin <= r.YMax();
+}
 
 Rect Intersect(const Rect &a, const Rect &b) {
   if (!HasSize(a)) {
@@ -58,8 +71,8 @@ struct Placement {
   }
 };
 
-const std::string &PictureOf(const SceneObject &object, const Sprite &sprite) {
-  if (const Animator *animator = object.Get<Animator>(); animator != nullptr) {
+const std::string &PictureOf(const Animator *animator, const Sprite &sprite) {
+  if (animator != nullptr) {
     if (AnimationSet::Find(animator->AnimationSetName()) != nullptr) {
       static thread_local std::string frame;
       frame = animator->CurrentFrame();
@@ -69,10 +82,6 @@ const std::string &PictureOf(const SceneObject &object, const Sprite &sprite) {
   return sprite.picture;
 }
 
-bool CanvasInScreenSpace(const SceneObject &object) {
-  const Canvas *canvas = object.GetInParent<Canvas>();
-  return canvas != nullptr && canvas->mode == Canvas::Mode::ScreenSpace;
-}
 } // namespace
 
 size_t FrameList::DrawCalls() const {
@@ -84,6 +93,62 @@ size_t FrameList::DrawCalls() const {
 }
 
 const AtlasEntry *DrawListBuilder::White() const { return atlas.Find(WhitePicture); }
+
+// One pass over the components; each concrete type is classified once and then known by its
+// type's address, since a cast per part and component cost more than the drawing.
+void DrawListBuilder::Collect(const SceneObject &object) {
+  parts = Parts{};
+  for (const auto &component : object.Components()) {
+    const Component *c = component.get();
+    const std::type_info *type = &typeid(*c);
+    auto found = kinds.find(type);
+    if (found == kinds.end()) {
+      const Kind kind = dynamic_cast<const Sprite *>(c) != nullptr          ? Kind::Sprite
+                        : dynamic_cast<const SpriteMask *>(c) != nullptr    ? Kind::Mask
+                        : dynamic_cast<const Line *>(c) != nullptr          ? Kind::Line
+                        : dynamic_cast<const RectTransform *>(c) != nullptr ? Kind::Rect
+                        : dynamic_cast<const Image *>(c) != nullptr         ? Kind::Image
+                        : dynamic_cast<const Label *>(c) != nullptr         ? Kind::Label
+                        : dynamic_cast<const Canvas *>(c) != nullptr        ? Kind::Canvas
+                        : dynamic_cast<const ScrollView *>(c) != nullptr    ? Kind::Scroll
+                        : dynamic_cast<const Animator *>(c) != nullptr      ? Kind::Animator
+                                                                            : Kind::Other;
+      found = kinds.emplace(type, kind).first;
+    }
+    // The first part of a kind counts, as a lookup by type would find it.
+    switch (found->second) {
+    case Kind::Sprite:
+      parts.sprite = parts.sprite != nullptr ? parts.sprite : static_cast<const Sprite *>(c);
+      break;
+    case Kind::Mask:
+      parts.mask = parts.mask != nullptr ? parts.mask : static_cast<const SpriteMask *>(c);
+      break;
+    case Kind::Line:
+      parts.line = parts.line != nullptr ? parts.line : static_cast<const Line *>(c);
+      break;
+    case Kind::Rect:
+      parts.rect = parts.rect != nullptr ? parts.rect : static_cast<const RectTransform *>(c);
+      break;
+    case Kind::Image:
+      parts.image = parts.image != nullptr ? parts.image : static_cast<const Image *>(c);
+      break;
+    case Kind::Label:
+      parts.label = parts.label != nullptr ? parts.label : static_cast<const Label *>(c);
+      break;
+    case Kind::Canvas:
+      parts.canvas = parts.canvas != nullptr ? parts.canvas : static_cast<const Canvas *>(c);
+      break;
+    case Kind::Scroll:
+      parts.scroll = parts.scroll != nullptr ? parts.scroll : static_cast<const ScrollView *>(c);
+      break;
+    case Kind::Animator:
+      parts.animator = parts.animator != nullptr ? parts.animator : static_cast<const Animator *>(c);
+      break;
+    case Kind::Other:
+      break;
+    }
+  }
+}
 
 void DrawListBuilder::Build(FrameList &frame) {
   frame.vertices.clear();
@@ -110,6 +175,8 @@ void DrawListBuilder::BuildCamera(const Camera &camera, FrameList &frame) {
   view.clear = camera.clear;
   view.background = camera.background;
   pixelWorld = view.pixels.height > 0.0f ? view.world.height / view.pixels.height : 1.0f;
+  visible = view.world;
+  screenSpace = false;
   items.clear();
   scratchVertices.clear();
   scratchIndices.clear();
@@ -146,6 +213,8 @@ void DrawListBuilder::BuildOverlay(FrameList &frame) {
   view.pixels = {0.0f, 0.0f, static_cast<float>(in.screenWidth), static_cast<float>(in.screenHeight)};
   view.world = view.pixels;
   pixelWorld = 1.0f;
+  visible = view.world;
+  screenSpace = true;
   items.clear();
   scratchVertices.clear();
   scratchIndices.clear();
@@ -170,34 +239,34 @@ void DrawListBuilder::Walk(SceneObject &object, const Camera *camera, Rect sciss
   if (!object.ActiveSelf() || object.IsDestroying()) {
     return;
   }
+  Collect(object);
   if (camera != nullptr) {
     // Screen-space canvases are drawn over everything, not through a camera.
-    if (const Canvas *canvas = object.Get<Canvas>(); canvas != nullptr && canvas->mode == Canvas::Mode::ScreenSpace) {
+    if (parts.canvas != nullptr && parts.canvas->mode == Canvas::Mode::ScreenSpace) {
       return;
     }
     if (camera->layers.count(object.GetLayer()) != 0) {
-      if (object.Get<Sprite>() != nullptr) {
+      if (parts.sprite != nullptr) {
         AddSprite(object, frame);
       }
-      if (object.Get<SpriteMask>() != nullptr) {
+      if (parts.mask != nullptr) {
         AddMask(object, frame);
       }
-      if (object.Get<Line>() != nullptr) {
+      if (parts.line != nullptr) {
         AddLine(object, frame);
       }
-      if (object.Get<RectTransform>() != nullptr) {
+      if (parts.rect != nullptr) {
         AddImage(object, scissor, frame);
         AddLabel(object, scissor, frame);
       }
     }
-  } else if (object.Get<RectTransform>() != nullptr) {
+  } else if (parts.rect != nullptr) {
     AddImage(object, scissor, frame);
     AddLabel(object, scissor, frame);
   }
-  if (object.Get<ScrollView>() != nullptr) {
-    if (const auto *rect = object.Get<RectTransform>(); rect != nullptr && (camera == nullptr || !rect->InScreenSpace())) {
-      scissor = Intersect(scissor, rect->WorldRect());
-    }
+  // Cameras never walk into screen-space canvases, so a scroll view clips in the walk's own space.
+  if (parts.scroll != nullptr && parts.rect != nullptr) {
+    scissor = Intersect(scissor, parts.rect->WorldRect());
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     Walk(*object.Child(i), camera, scissor, frame);
@@ -241,7 +310,7 @@ void DrawListBuilder::Quad(Item &item, FrameList &, const Vec2 corners[4], const
 }
 
 void DrawListBuilder::AddSprite(SceneObject &object, FrameList &frame) {
-  const Sprite &sprite = *object.Get<Sprite>();
+  const Sprite &sprite = *parts.sprite;
   if (sprite.tint.a <= 0.0f) {
     return;
   }
@@ -259,7 +328,7 @@ void DrawListBuilder::AddSprite(SceneObject &object, FrameList &frame) {
       frame.textures.push_back(sprite.texture);
     }
   } else {
-    const std::string &name = PictureOf(object, sprite);
+    const std::string &name = PictureOf(parts.animator, sprite);
     if (name.empty()) {
       return;
     }
@@ -279,12 +348,15 @@ void DrawListBuilder::AddSprite(SceneObject &object, FrameList &frame) {
   }
   const Vec2 corners[4] = {place.Apply({-half.x, -half.y}), place.Apply({half.x, -half.y}),
                            place.Apply({half.x, half.y}), place.Apply({-half.x, half.y})};
+  if (!Reaches(corners, 4, 0.0f, visible)) {
+    return;
+  }
   Item &item = Begin(place.z, sprite.sortingOrder, page, texture, stencil, {}, frame);
   Quad(item, frame, corners, u0, v0, u1, v1, sprite.tint, VertexMode::Picture);
 }
 
 void DrawListBuilder::AddMask(SceneObject &object, FrameList &frame) {
-  const SpriteMask &mask = *object.Get<SpriteMask>();
+  const SpriteMask &mask = *parts.mask;
   const AtlasEntry *entry = atlas.Find(mask.picture);
   if (entry == nullptr) {
     return;
@@ -298,7 +370,7 @@ void DrawListBuilder::AddMask(SceneObject &object, FrameList &frame) {
 }
 
 void DrawListBuilder::AddLine(SceneObject &object, FrameList &frame) {
-  const Line &line = *object.Get<Line>();
+  const Line &line = *parts.line;
   const size_t count = line.points.size();
   const AtlasEntry *white = White();
   if (count < 2 || white == nullptr) {
@@ -308,6 +380,10 @@ void DrawListBuilder::AddLine(SceneObject &object, FrameList &frame) {
   const Placement place(object);
   for (size_t i = 0; i < count; ++i) {
     points[i] = line.worldSpace ? line.points[i].XY() : place.Apply(line.points[i].XY());
+  }
+  // Off-screen lines (range circles of the whole galaxy) are skipped before they are built.
+  if (!Reaches(points, count, std::max({line.startWidth, line.endWidth, pixelWorld}), visible)) {
+    return;
   }
   if (line.loop) {
     points.push_back(points.front());
@@ -370,13 +446,13 @@ void DrawListBuilder::AddLine(SceneObject &object, FrameList &frame) {
 }
 
 void DrawListBuilder::AddImage(SceneObject &object, const Rect scissor, FrameList &frame) {
-  const Image *image = object.Get<Image>();
+  const Image *image = parts.image;
   if (image == nullptr || image->color.a <= 0.0f) {
     return;
   }
-  const RectTransform &rectTransform = *object.Get<RectTransform>();
+  const RectTransform &rectTransform = *parts.rect;
   const Rect rect = rectTransform.WorldRect();
-  const float z = CanvasInScreenSpace(object) ? 0.0f : object.Position().z;
+  const float z = screenSpace ? 0.0f : object.Position().z;
   if (image->texture) {
     if (std::find(frame.textures.begin(), frame.textures.end(), image->texture) == frame.textures.end()) {
       frame.textures.push_back(image->texture);
@@ -400,7 +476,7 @@ void DrawListBuilder::AddImage(SceneObject &object, const Rect scissor, FrameLis
   }
   // One picture pixel is one canvas unit, so frames keep their look whatever the rectangle.
   const float unit = rectTransform.size.y > 0.0f ? rect.height / std::max(1.0f, rectTransform.size.y)
-                                                 : (CanvasInScreenSpace(object) ? Canvas::ScaleFactor() : 1.0f);
+                                                 : (screenSpace ? Canvas::ScaleFactor() : 1.0f);
   const float scale = std::min({unit, rect.width / static_cast<float>(std::max(1, picture.borderLeft + picture.borderRight)),
                                 rect.height / static_cast<float>(std::max(1, picture.borderBottom + picture.borderTop))});
   const float xs[4] = {rect.x, rect.x + picture.borderLeft * scale, rect.XMax() - picture.borderRight * scale, rect.XMax()};
@@ -418,13 +494,13 @@ void DrawListBuilder::AddImage(SceneObject &object, const Rect scissor, FrameLis
 }
 
 void DrawListBuilder::AddLabel(SceneObject &object, const Rect scissor, FrameList &frame) {
-  const Label *label = object.Get<Label>();
+  const Label *label = parts.label;
   if (label == nullptr || label->text.empty() || label->color.a <= 0.0f) {
     return;
   }
-  const RectTransform &rectTransform = *object.Get<RectTransform>();
+  const RectTransform &rectTransform = *parts.rect;
   const Rect rect = rectTransform.WorldRect();
-  const bool screen = CanvasInScreenSpace(object);
+  const bool screen = screenSpace;
   float unit = rectTransform.size.y > 0.0f ? rect.height / rectTransform.size.y : 0.0f;
   if (unit <= 0.0f) {
     unit = screen ? Canvas::ScaleFactor() : object.WorldScale().y;

@@ -2,6 +2,8 @@
 // The frame as data: the scene walked per camera into sorted, batched triangles. No GL here,
 // so building the list can be measured and tested on its own.
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gl/atlas.h"
@@ -12,8 +14,16 @@
 namespace sf {
 
 class SceneObject;
+struct Animator;
 struct Camera;
+struct Canvas;
+struct Image;
 struct Label;
+struct Line;
+struct RectTransform;
+struct ScrollView;
+struct Sprite;
+struct SpriteMask;
 
 enum class VertexMode : uint8_t { Picture = 0, Text = 1, TextOutline = 2 };
 enum class StencilUse : uint8_t { None, Write, Inside, Outside };
@@ -74,6 +84,21 @@ private:
     uint32_t indexCount = 0;
   };
 
+  // The parts of the object being walked that drawing reads.
+  struct Parts {
+    const Sprite *sprite = nullptr;
+    const SpriteMask *mask = nullptr;
+    const Line *line = nullptr;
+    const RectTransform *rect = nullptr;
+    const Image *image = nullptr;
+    const Label *label = nullptr;
+    const Canvas *canvas = nullptr;
+    const ScrollView *scroll = nullptr;
+    const Animator *animator = nullptr;
+  };
+  enum class Kind : uint8_t { Sprite, Mask, Line, Rect, Image, Label, Canvas, Scroll, Animator, Other };
+
+  void Collect(const SceneObject &object);
   void BuildCamera(const Camera &camera, FrameList &frame);
   void BuildOverlay(FrameList &frame);
   void Walk(SceneObject &object, const Camera *camera, Rect scissor, FrameList &frame);
@@ -99,6 +124,10 @@ private:
   std::vector<uint32_t> scratchIndices;
   uint32_t sequence = 0;
   float pixelWorld = 1.0f; // world units per pixel in the current view
+  Rect visible{};          // what the current view shows, for skipping what lies outside
+  bool screenSpace = false; // walking the screen-space canvases
+  Parts parts;
+  std::unordered_map<const std::type_info *, Kind> kinds;
 };
 
 } // namespace sf
