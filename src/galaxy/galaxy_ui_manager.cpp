@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "front_end/audio_manager.h"
 #include "art/picture_names.h"
+#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/animation.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/time.h"
@@ -46,6 +47,15 @@ sf::Button &ButtonOf(sf::SceneObject &parent, const char *buttonName, const std:
 void Play(void (AudioManager::*sound)()) {
   if (AudioManager *audio = AudioManager::Instance()) {
     (audio->*sound)();
+  }
+}
+
+// Presses a child button as a tap would, when it is shown and takes presses.
+void PressButton(const sf::SceneObject &parent, const char *name) {
+  sf::SceneObject *object = parent.Find(name);
+  const sf::Button *button = object != nullptr ? object->Get<sf::Button>() : nullptr;
+  if (button != nullptr && button->interactable && object->ActiveInHierarchy()) {
+    button->Press();
   }
 }
 
@@ -123,11 +133,34 @@ void GalaxyUIManager::Start() {
 }
 
 void GalaxyUIManager::Update() {
+  HandleKeys();
   const float t = static_cast<float>(sf::Time::Now() - messageShownAt) / MessageAppearSeconds;
   message->color.a = std::clamp(t, 0.0f, 1.0f);
 }
 
 void GalaxyUIManager::OnDestroy() { OnDisable(); }
+
+void GalaxyUIManager::HandleKeys() {
+  const sf::InputState &input = sf::Input::State();
+  if (!input.confirmPressed && !input.backPressed) {
+    return;
+  }
+  // With the dialog up, Escape answers it as Cancel does; the result panel waits for its button.
+  if (dialog->ActiveSelf()) {
+    if (input.backPressed) {
+      PressButton(*dialog, "Cancel");
+    }
+    return;
+  }
+  if (victory->ActiveSelf()) {
+    return;
+  }
+  if (input.confirmPressed) {
+    PressButton(Object(), NextTurnName);
+  } else {
+    ShowGoHome();
+  }
+}
 
 void GalaxyUIManager::OnDisable() {
   if (GalaxyManager *galaxy = GalaxyManager::Instance(); galaxy != nullptr && subscribed) {

@@ -77,6 +77,8 @@ public:
 
 private:
   void BindElements();
+  // Space or Enter presses the arrow button; Escape asks whether to leave or cancels the dialog.
+  void HandleKeys();
   void LeaveGalaxy(const std::string &sceneName);
   void FillInfo(const std::string &name, int health, int attack);
   // The one dialog with this showing's question and actions; earlier actions are removed.

@@ -2,6 +2,7 @@
 
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
+#include "platform/input.h"
 #include "planet_screen/buildings_manager.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_factory.h"
@@ -18,6 +19,12 @@ void PlanetUIManager::Start() {
   UIFactory::SetText(typeObject, Planet::TypeToString(planet->Type()));
   if (sf::Label *label = UIFactory::LabelOf(typeObject)) {
     label->color = DrawingHelper::PlanetTypeColors[static_cast<size_t>(planet->Type())];
+  }
+}
+
+void PlanetUIManager::Update() {
+  if (sf::Input::State().backPressed) {
+    ToGalaxyScene();
   }
 }
 

@@ -8,6 +8,8 @@ public:
   static constexpr const char *PlanetTypeName = "PlanetType";
 
   void Start() override;
+  // Escape on a desktop goes back, as the back control does.
+  void Update() override;
 
   // The back control's action.
   void ToGalaxyScene();

@@ -160,6 +160,32 @@ TEST_F(HudScenario, ExitQuestionCancelledThenConfirmed) {
   EXPECT_EQ(sf::Screens::Current(), "Start");
 }
 
+TEST_F(HudScenario, DesktopKeysEndTheTurnAskToLeaveAndGoBackFromThePlanet) {
+  // Space or Enter is the arrow button: with attacks left it asks first.
+  backend.PressConfirm();
+  backend.RunFrames(1);
+  ASSERT_TRUE(Shown("/Canvas/Dialog"));
+  EXPECT_EQ(Text("/Canvas/Dialog"), "Finish your turn?");
+  // Escape answers the dialog as Cancel does.
+  backend.PressBack();
+  backend.RunFrames(1);
+  EXPECT_FALSE(Shown("/Canvas/Dialog"));
+  EXPECT_FALSE(Galaxy()->IsUIBlocked());
+  // Escape on the map asks whether to leave for the menu.
+  backend.PressBack();
+  backend.RunFrames(1);
+  EXPECT_EQ(Text("/Canvas/Dialog"), "Exit to main menu");
+  backend.PressBack();
+  backend.RunFrames(1);
+
+  // On the planet screen Escape goes back to the galaxy.
+  OpenPlanetScreen(Home);
+  ASSERT_EQ(sf::Screens::Current(), "Planet");
+  backend.PressBack();
+  backend.RunFrames(2);
+  EXPECT_EQ(sf::Screens::Current(), "Galaxy");
+}
+
 TEST_F(HudScenario, StartOverReloadsTheGalaxyFromItsDefinition) {
   // The shipped definition, so that starting over has an asset to read.
   Open(GalaxyLoadInfo::LoadFromAsset("Cradle"));

@@ -29,6 +29,10 @@ void HeadlessBackend::PollInput() {
   }
   in.pointerHeld = held;
   in.wheel = pendingWheel;
+  in.confirmPressed = pendingConfirm;
+  in.backPressed = pendingBack;
+  pendingConfirm = false;
+  pendingBack = false;
   pendingPress = false;
   pendingRelease = false;
   pendingWheel = 0.0f;

@@ -36,6 +36,9 @@ public:
   void SetTouches(int count, Vec2 at = {});
   void MoveTouch(size_t index, Vec2 screenPoint);
   void Wheel(float steps);
+  // The desktop keys, for the next frame: Space or Enter, and Escape.
+  void PressConfirm() { pendingConfirm = true; }
+  void PressBack() { pendingBack = true; }
 
 private:
   void Frame(float seconds);
@@ -45,6 +48,8 @@ private:
   bool pendingRelease = false;
   bool held = false;
   float pendingWheel = 0.0f;
+  bool pendingConfirm = false;
+  bool pendingBack = false;
 };
 
 } // namespace sf
