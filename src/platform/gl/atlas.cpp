@@ -63,13 +63,15 @@ void Atlas::Place(const std::string &name, const Picture &picture, const int x, 
   AtlasPage &target = pages[static_cast<size_t>(page)];
   const int w = std::min(picture.width, PageSize - Padding * 2);
   const int h = std::min(picture.height, PageSize - Padding * 2);
+  // Row by row: the picture's row in one copy, its edge pixels repeated into the padding.
   for (int row = -Padding; row < h + Padding; ++row) {
     const int sy = std::clamp(row, 0, h - 1);
-    for (int col = -Padding; col < w + Padding; ++col) {
-      const int sx = std::clamp(col, 0, w - 1);
-      const uint8_t *src = &picture.pixels[(static_cast<size_t>(sy) * picture.width + sx) * 4];
-      uint8_t *dst = &target.pixels[(static_cast<size_t>(y + row) * PageSize + x + col) * 4];
-      std::memcpy(dst, src, 4);
+    const uint8_t *src = &picture.pixels[static_cast<size_t>(sy) * picture.width * 4];
+    uint8_t *dst = &target.pixels[(static_cast<size_t>(y + row) * PageSize + x) * 4];
+    std::memcpy(dst, src, static_cast<size_t>(w) * 4);
+    for (int pad = 1; pad <= Padding; ++pad) {
+      std::memcpy(dst - pad * 4, src, 4);
+      std::memcpy(dst + (w - 1 + pad) * 4, src + (w - 1) * 4, 4);
     }
   }
   const float size = static_cast<float>(PageSize);

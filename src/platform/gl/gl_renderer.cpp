@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <future>
 #include <string>
 
 #include "platform/log.h"
@@ -70,15 +71,47 @@ unsigned Compile(const GLenum kind, const char *source) {
   return shader;
 }
 
-void Upload(const unsigned id, const int width, const int height, const uint8_t *pixels, const bool mipmaps) {
+void Upload(const unsigned id, const int width, const int height, const uint8_t *pixels) {
   glBindTexture(GL_TEXTURE_2D, id);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The smaller levels of a square page, each the 2 x 2 average of the one above (the pixels are
+// premultiplied, so plain averages are right). Made here because a software GL driver's own
+// mipmap generation takes several times longer and sits on the way to the first frame.
+std::vector<std::vector<uint8_t>> MipLevels(const uint8_t *pixels, const int size) {
+  std::vector<std::vector<uint8_t>> levels;
+  const uint8_t *above = pixels;
+  for (int s = size; s > 1; s /= 2) {
+    const int n = s / 2;
+    std::vector<uint8_t> level(static_cast<size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y) {
+      const uint8_t *top = above + static_cast<size_t>(2 * y) * s * 4;
+      const uint8_t *bottom = top + static_cast<size_t>(s) * 4;
+      uint8_t *out = &level[static_cast<size_t>(y) * n * 4];
+      for (int i = 0; i < n * 4; ++i) {
+        const int x = (i / 4) * 8 + i % 4;
+        out[i] = static_cast<uint8_t>((top[x] + top[x + 4] + bottom[x] + bottom[x + 4] + 2) / 4);
+      }
+    }
+    levels.push_back(std::move(level));
+    above = levels.back().data();
+  }
+  return levels;
+}
+
+void UploadPage(const unsigned id, const int size, const uint8_t *pixels, const std::vector<std::vector<uint8_t>> &levels) {
+  Upload(id, size, size, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  int s = size;
+  for (size_t level = 0; level < levels.size(); ++level) {
+    s /= 2;
+    glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA, s, s, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 levels[level].data());
   }
 }
 
@@ -155,10 +188,14 @@ void GLRenderer::PackIfChanged() {
     glDeleteTextures(1, &id);
   }
   pageTextures.assign(atlas.Pages().size(), 0);
+  std::vector<std::future<std::vector<std::vector<uint8_t>>>> levels;
+  for (const AtlasPage &page : atlas.Pages()) {
+    levels.push_back(std::async(std::launch::async, MipLevels, page.pixels.data(), page.size));
+  }
   for (size_t i = 0; i < atlas.Pages().size(); ++i) {
     glGenTextures(1, &pageTextures[i]);
     const AtlasPage &page = atlas.Pages()[i];
-    Upload(pageTextures[i], page.size, page.size, page.pixels.data(), true);
+    UploadPage(pageTextures[i], page.size, page.pixels.data(), levels[i].get());
   }
 }
 
@@ -176,7 +213,7 @@ unsigned GLRenderer::TextureFor(const Texture &texture) {
         premultiplied[i + c] = static_cast<uint8_t>((premultiplied[i + c] * a + 127) / 255);
       }
     }
-    Upload(entry.id, texture.Width(), texture.Height(), premultiplied.data(), false);
+    Upload(entry.id, texture.Width(), texture.Height(), premultiplied.data());
     entry.version = texture.Version();
   }
   return entry.id;
