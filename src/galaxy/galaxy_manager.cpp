@@ -25,7 +25,7 @@
 #include "world/warships_manager.h"
 
 namespace {
-constexpr int HealthSpriteCount = 101;
+constexpr int HealthSpriteCount = PictureNames::MaxHealth + 1;
 
 template <typename T> std::vector<T *> ComponentsOfChildren(const sf::SceneObject *container) {
   std::vector<T *> found;
@@ -64,7 +64,7 @@ GalaxyManager::GalaxyManager()
     : exploredTexture(MakeExploredTexture()), aiManager(std::make_shared<::AIManager>(*this)) {
   healthSprites.reserve(HealthSpriteCount);
   for (int health = 0; health < HealthSpriteCount; ++health) {
-    healthSprites.push_back("health/" + std::to_string(health));
+    healthSprites.push_back(PictureNames::HealthBar(health));
   }
   nextTurnGuided = false;
 }

@@ -90,19 +90,20 @@ public:
   std::string animSparkBombShot = AnimationNames::SparkBombShot;
   std::string animExplosionBombShot = AnimationNames::ExplosionBombShot;
   std::string animWarpActivate = AnimationNames::WarpActivate;
-  std::string cargoSprite = "cargo";
+  std::string cargoSprite = PictureNames::Cargo;
   // Indexed directly by a health value 0..100.
   std::vector<std::string> healthSprites;
-  std::string attackReadySprite = "marker/attack_ready";
-  std::string providingPlanetSprite = "marker/providing_planet";
-  std::string maskSprite = "mask/circle";
+  std::string attackReadySprite = PictureNames::AttackReady;
+  std::string providingPlanetSprite = PictureNames::ProvidingPlanet;
+  std::string maskSprite = PictureNames::SightMask;
   // Indexed by Owner.
-  std::array<std::string, 3> minimapSpaceProbeIcon{"minimap/probe_none", "minimap/probe_player",
-                                                   "minimap/probe_alien"};
+  std::array<std::string, 3> minimapSpaceProbeIcon{PictureNames::MinimapSpaceProbe(Owner::None),
+                                                   PictureNames::MinimapSpaceProbe(Owner::Player),
+                                                   PictureNames::MinimapSpaceProbe(Owner::Alien)};
   float minimapSpaceProbeIconScale = 1.0f;
   // Index 0 is the defence station icon, otherwise the warship's Owner.
-  std::array<std::string, 3> minimapWarshipIcon{"minimap/defense_station", "minimap/warship_player",
-                                                "minimap/warship_alien"};
+  std::array<std::string, 3> minimapWarshipIcon{PictureNames::MinimapWarship(0), PictureNames::MinimapWarship(1),
+                                                PictureNames::MinimapWarship(2)};
   float minimapWarshipIconScale = 1.0f;
   float minimapTargetIconScale = 1.0f;
 

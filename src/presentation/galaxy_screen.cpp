@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "art/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -44,21 +43,6 @@ void CreateMinimapCamera() {
   camera.background = {0.01f, 0.012f, 0.03f, 1.0f};
 }
 
-// The controller's pictures for markers and minimap icons, as the art module names them.
-void AssignMapPictures(GalaxyManager &galaxy) {
-  galaxy.healthSprites.clear();
-  for (int health = 0; health <= PictureNames::MaxHealth; ++health) {
-    galaxy.healthSprites.push_back(PictureNames::HealthBar(health));
-  }
-  galaxy.cargoSprite = PictureNames::Cargo;
-  galaxy.attackReadySprite = PictureNames::AttackReady;
-  galaxy.providingPlanetSprite = PictureNames::ProvidingPlanet;
-  galaxy.maskSprite = PictureNames::SightMask;
-  for (const Owner owner : {Owner::None, Owner::Player, Owner::Alien}) {
-    galaxy.minimapSpaceProbeIcon[static_cast<size_t>(owner)] = PictureNames::MinimapSpaceProbe(owner);
-    galaxy.minimapWarshipIcon[static_cast<size_t>(owner)] = PictureNames::MinimapWarship(static_cast<int>(owner));
-  }
-}
 } // namespace
 
 void BuildGalaxyScreen() {
@@ -72,7 +56,7 @@ void BuildGalaxyScreen() {
   GalaxyPopupLayout::BuildPopupCanvas();
   // The controller sets up first (a copy made on re-entry destroys itself), then the loader
   // builds or resumes the galaxy in its own set-up; the controller's start step follows.
-  AssignMapPictures(sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>());
+  sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
   // Course and route lines are the player's plans: drawn over the shade of what is out of sight.
   if (sf::SceneObject *guidance = sf::Scene::Find(std::string("/Galaxy/") + GalaxyManager::GuidanceName)) {
     guidance->SetLocalPosition({0.0f, 0.0f, SightShade::PlansZ});
