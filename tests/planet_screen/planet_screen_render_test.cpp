@@ -2,68 +2,41 @@
 // look at, and checks that the planet, its buildings, the window and the bars are on screen.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "art/art.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "planet_screen/planet_screen.h"
-#include "platform/engine.h"
 #include "platform/gl/gl_backend.h"
-#include "platform/log.h"
 #include "platform/scene.h"
+#include "support/gl_fixture.h"
 #include "world/planet.h"
 
 namespace {
 constexpr int Width = 1280;
 constexpr int Height = 720;
 
-class PlanetScreenRender : public testing::Test {
+class PlanetScreenRender : public GLFixture {
 protected:
   void SetUp() override {
-    sf::Engine::Reset();
-    sf::Log::SetEcho(false);
-    Art::Load();
-    backend = std::make_unique<sf::GLBackend>(sf::WindowOptions{Width, Height, "Starfold planet screen", "", 30});
-    if (!backend->Open()) {
-      backend.reset();
+    GLFixture::SetUp();
+    if (!OpenWindow(Width, Height, "Starfold planet screen")) {
       GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-  }
-  void TearDown() override {
-    sf::Engine::Reset();
-    backend.reset();
-  }
-
-  void DrawFrames(const int count) {
-    for (int i = 0; i < count; ++i) {
-      backend->PollInput();
-      sf::Engine::Step(1.0f / 60.0f);
-      if (i == count - 1) {
-        backend->CaptureNextFrame();
-      }
-      backend->Present();
     }
   }
 
   // Share of pixels in a rectangle (fractions of the frame from the lower left) brighter than a level.
   double BrightShare(const float x0, const float y0, const float x1, const float y1, const int level) const {
-    const auto &frame = backend->LastFrame();
     const int w = backend->FramebufferWidth();
     const int h = backend->FramebufferHeight();
     int bright = 0;
     int total = 0;
     for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y) {
       for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
-        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-        bright += frame[i] + frame[i + 1] + frame[i + 2] > level ? 1 : 0;
+        bright += At(x, y).Brightness() > level ? 1 : 0;
         ++total;
       }
     }
     return total > 0 ? static_cast<double>(bright) / total : 0.0;
   }
-
-  std::unique_ptr<sf::GLBackend> backend;
 };
 
 TEST_F(PlanetScreenRender, ShowsThePlanetWithBuildingsTheWindowAndTheBars) {

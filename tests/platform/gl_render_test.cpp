@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "art/art.h"
 #include "art/picture_names.h"
 #include "platform/camera.h"
 #include "platform/drawing.h"
@@ -16,30 +15,19 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "support/gl_fixture.h"
 
 namespace {
 constexpr int Width = 640;
 constexpr int Height = 360;
 
-struct Pixel {
-  int r, g, b;
-  int Brightness() const { return r + g + b; }
-};
-
-class RenderTest : public testing::Test {
+class RenderTest : public GLFixture {
 protected:
   void SetUp() override {
-    sf::Engine::Reset();
-    Art::Load();
-    backend = std::make_unique<sf::GLBackend>(sf::WindowOptions{Width, Height, "Starfold render test", "", 30});
-    if (!backend->Open()) {
-      backend.reset();
+    GLFixture::SetUp();
+    if (!OpenWindow(Width, Height, "Starfold render test")) {
       GTEST_SKIP() << "no display (run under xvfb-run)";
     }
-  }
-  void TearDown() override {
-    sf::Engine::Reset();
-    backend.reset();
   }
 
   // A main camera where one world unit is one pixel, centred on the origin.
@@ -63,20 +51,8 @@ protected:
     return sprite;
   }
 
-  void DrawFrame() {
-    backend->PollInput();
-    sf::Engine::Step(1.0f / 60.0f);
-    backend->CaptureNextFrame();
-    backend->Present();
-  }
+  void DrawFrame() { DrawFrames(1); }
 
-  // Pixel at framebuffer coordinates from the lower left.
-  Pixel At(const int x, const int y) const {
-    const auto &frame = backend->LastFrame();
-    const int w = backend->FramebufferWidth();
-    const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-    return {frame[i], frame[i + 1], frame[i + 2]};
-  }
   // World point of the main camera to framebuffer pixel (one unit per pixel, origin centred).
   Pixel AtWorld(const float x, const float y) const {
     return At(backend->FramebufferWidth() / 2 + static_cast<int>(x), backend->FramebufferHeight() / 2 + static_cast<int>(y));
@@ -91,8 +67,6 @@ protected:
     }
     return count;
   }
-
-  std::unique_ptr<sf::GLBackend> backend;
 };
 
 TEST_F(RenderTest, SpritesAreTintedAndSmallerDepthDrawsInFront) {

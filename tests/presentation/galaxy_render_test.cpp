@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "art/art.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_document.h"
@@ -29,18 +28,13 @@
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_screen.h"
 #include "presentation/minimap_controller.h"
+#include "support/gl_fixture.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
 #include "world/warship.h"
 
 namespace {
-constexpr float FrameSeconds = 1.0f / 60.0f;
 const char *const Home = "Kepler 452";
-
-struct Pixel {
-  int r, g, b;
-  int Brightness() const { return r + g + b; }
-};
 
 // Kepler some turns in: three settled planets, a supply route, a cargo under way, a probe in
 // flight, a defence station, the player's ships and one alien ship in sight of a colony.
@@ -94,31 +88,21 @@ std::string PlayedKepler() {
   return WriteGalaxy(galaxy, JsonLayout::Indented);
 }
 
-class GalaxyRender : public testing::Test {
+class GalaxyRender : public GLFixture {
 protected:
   void SetUp() override {
-    sf::Engine::Reset();
-    sf::Log::SetEcho(false);
+    GLFixture::SetUp();
     dataDir = std::filesystem::temp_directory_path() / "starfold_galaxy_render";
     std::filesystem::remove_all(dataDir);
     sf::Files::SetDataDir(dataDir.string());
     sf::Random::SetFixedSeed(9);
-    Art::Load();
   }
   void TearDown() override {
-    sf::Engine::Reset();
-    backend.reset();
+    GLFixture::TearDown();
     std::filesystem::remove_all(dataDir);
   }
 
-  bool Open(const int width, const int height) {
-    backend = std::make_unique<sf::GLBackend>(sf::WindowOptions{width, height, "Starfold galaxy screen", "", 30});
-    if (!backend->Open()) {
-      backend.reset();
-      return false;
-    }
-    return true;
-  }
+  bool Open(const int width, const int height) { return OpenWindow(width, height, "Starfold galaxy screen"); }
 
   void OpenGalaxy(const std::string &loadText) {
     GalaxyLoadInfo::LoadFileString = loadText;
@@ -180,13 +164,6 @@ protected:
                             backend->LastFrame());
   }
 
-  Pixel At(const int x, const int y) const {
-    const int w = backend->FramebufferWidth();
-    const int h = backend->FramebufferHeight();
-    const auto &frame = backend->LastFrame();
-    const size_t i = (static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)) * 4;
-    return {frame[i], frame[i + 1], frame[i + 2]};
-  }
 
   int CountIn(const sf::Rect &r, const std::function<bool(Pixel)> &test) const {
     int count = 0;
@@ -275,7 +252,6 @@ protected:
 
   Planet &FindPlanet(const std::string &name) const { return *GalaxyManager::Instance()->FindPlanet(name); }
 
-  std::unique_ptr<sf::GLBackend> backend;
   std::filesystem::path dataDir;
   sf::Vec2 tapAt;
   int tapPhase = 0;
