@@ -63,17 +63,6 @@ bool IsOverCanvasChild(const char *path, const sf::Vec2 screen) {
   const sf::RectTransform *rect = object != nullptr ? object->Get<sf::RectTransform>() : nullptr;
   return object != nullptr && object->ActiveInHierarchy() && rect != nullptr && rect->ContainsScreenPoint(screen);
 }
-
-// Keeps what the planet screen needs to put the galaxy view back as it was.
-void StoreCameraState() {
-  if (const sf::Camera *main = sf::Camera::Main()) {
-    GalaxyLoadInfo::Pivot = PositionOf(main->Object());
-    GalaxyLoadInfo::MainCameraSize = main->orthographicSize;
-  }
-  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
-    GalaxyLoadInfo::HalfHeight = minimap->orthographicSize;
-  }
-}
 } // namespace
 
 bool GalaxyManager::IsCommandPending() const {
@@ -429,7 +418,7 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
       if (PlayerPlanetCount() == 2) {
         SetMessageToDisplay(MessageID::GuideShipping);
       }
-      StoreCameraState();
+      GalaxyLoadInfo::StoreCamera();
       sf::Screens::Load("Planet");
     });
   }

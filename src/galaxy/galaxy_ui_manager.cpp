@@ -59,12 +59,6 @@ void PressButton(const sf::SceneObject &parent, const char *name) {
   }
 }
 
-void SetShown(sf::SceneObject *object, const bool shown) {
-  if (object != nullptr) {
-    object->SetActive(shown);
-  }
-}
-
 void SetText(sf::SceneObject *object, const std::string &text) {
   if (object != nullptr) {
     LabelOf(*object).text = text;
@@ -243,29 +237,29 @@ void GalaxyUIManager::FillInfo(const std::string &name, const int health, const 
   SetText(warshipInfo->Find("Health"), std::to_string(health));
   SetText(warshipInfo->Find("Attack"), std::to_string(attack));
   // The Defense button is offered only for the selection that asks for it.
-  SetShown(warshipInfo->Find("Defense"), false);
+  UIFactory::SetShown(warshipInfo->Find("Defense"), false);
 }
 
 void GalaxyUIManager::ShowWarshipInfo(const Warship &warship) {
   FillInfo(Warship::TypeToString(warship.Type()), warship.Health(), warship.AttackWarship() - warship.Level());
   sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
-  SetShown(levelBonus, warship.Level() > 0);
+  UIFactory::SetShown(levelBonus, warship.Level() > 0);
   SetText(levelBonus, UIFactory::PlusText(warship.Level()));
-  SetShown(warshipInfo->Find("UpgradeBonus"), false);
-  SetShown(warshipInfo->Find("PlanetBonus"), warship.Type() == WarshipType::Bomber);
+  UIFactory::SetShown(warshipInfo->Find("UpgradeBonus"), false);
+  UIFactory::SetShown(warshipInfo->Find("PlanetBonus"), warship.Type() == WarshipType::Bomber);
   warshipInfo->SetActive(true);
 }
 
 void GalaxyUIManager::ShowPlanetInfo(const Planet &planet) {
   FillInfo(planet.Object().Name(), planet.Health(), planet.Attack());
   sf::SceneObject *levelBonus = warshipInfo->Find("LevelBonus");
-  SetShown(levelBonus, planet.HasArmyBonus());
+  UIFactory::SetShown(levelBonus, planet.HasArmyBonus());
   SetText(levelBonus, UIFactory::PlusText(Planet::ArmyBonus));
   const auto &base = static_cast<const Upgradable &>(planet.Buildings(BuildingType::MilitaryBase));
   sf::SceneObject *upgradeBonus = warshipInfo->Find("UpgradeBonus");
-  SetShown(upgradeBonus, base.Upgraded());
+  UIFactory::SetShown(upgradeBonus, base.Upgraded());
   SetText(upgradeBonus, UIFactory::PlusText(Planet::UpgradeBonus));
-  SetShown(warshipInfo->Find("PlanetBonus"), false);
+  UIFactory::SetShown(warshipInfo->Find("PlanetBonus"), false);
   warshipInfo->SetActive(true);
 }
 
@@ -276,7 +270,7 @@ void GalaxyUIManager::ShowDefenseButton(std::function<void()> call) {
   const sf::ObjectRef buttonRef(&button);
   press.AddAction([call = std::move(call), buttonRef] {
     call();
-    SetShown(buttonRef.Get(), false);
+    UIFactory::SetShown(buttonRef.Get(), false);
   });
   button.SetActive(true);
 }

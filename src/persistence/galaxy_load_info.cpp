@@ -2,6 +2,7 @@
 
 #include "persistence/galaxy_name.h"
 #include "platform/assets.h"
+#include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "presentation/ui_helper.h"
@@ -42,6 +43,16 @@ bool GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {
   }
   SetFromAsset(name);
   return !LoadFileString.empty();
+}
+
+void GalaxyLoadInfo::StoreCamera() {
+  if (const sf::Camera *main = sf::Camera::Main()) {
+    Pivot = main->Object().Position().XY();
+    MainCameraSize = main->orthographicSize;
+  }
+  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+    HalfHeight = minimap->orthographicSize;
+  }
 }
 
 void GalaxyLoadInfo::SetResume() {

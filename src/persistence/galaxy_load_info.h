@@ -28,6 +28,9 @@ public:
   // Hands over the galaxy's progress file when there is one, else its definition; false, with
   // nothing handed over, when neither can be read.
   static bool SetFromProgressOrAsset(const std::string &name);
+  // Keeps the main camera's position and size and the minimap's size, for the way back from the
+  // planet screen.
+  static void StoreCamera();
   // Resumes the galaxy in memory next time the galaxy screen starts.
   static void SetResume();
 };

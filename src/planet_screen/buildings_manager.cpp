@@ -16,15 +16,8 @@
 #include "world/warship.h"
 #include "world/warships_manager.h"
 
-
 namespace {
 AudioManager *Audio() { return AudioManager::Instance(); }
-
-void Show(sf::SceneObject *object, const bool active) {
-  if (object != nullptr) {
-    object->SetActive(active);
-  }
-}
 } // namespace
 
 Planet *BuildingsManager::ActivePlanet() {
@@ -140,12 +133,12 @@ void BuildingsManager::UpdateBuildingUI(const BuildingType type) {
 void BuildingsManager::DeactivateAllItems() {
   for (sf::SceneObject *item : buildingWindowItems) {
     item->SetActive(false);
-    Show(item->Find(ButtonName), false);
+    UIFactory::SetShown(item->Find(ButtonName), false);
     for (int k = 0; k < MaxCostFigures; ++k) {
-      Show(item->Find(CostPrefix + std::to_string(k)), false);
+      UIFactory::SetShown(item->Find(CostPrefix + std::to_string(k)), false);
     }
-    Show(item->Find(SupplyUseName), false);
-    Show(item->Find(SupplyProductionName), false);
+    UIFactory::SetShown(item->Find(SupplyUseName), false);
+    UIFactory::SetShown(item->Find(SupplyProductionName), false);
   }
 }
 

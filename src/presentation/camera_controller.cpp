@@ -7,6 +7,11 @@
 #include "platform/scene_object.h"
 #include "presentation/ui_helper.h"
 
+CameraController *CameraController::Main() {
+  sf::Camera *camera = sf::Camera::Main();
+  return camera != nullptr ? camera->Object().Get<CameraController>() : nullptr;
+}
+
 void CameraController::Awake() {
   const sf::Camera *camera = Object().Get<sf::Camera>();
   initialOrthographicSize = camera != nullptr ? camera->orthographicSize : 1.0f;

@@ -16,6 +16,9 @@ public:
   static constexpr float ScrollZoomFactor = 200.0f;
   static constexpr float TouchZoomFactor = 1.0f;
 
+  // The controller on the main camera, or none while there is no main camera.
+  static CameraController *Main();
+
   void Awake() override;
   void Update() override;
 

@@ -1,27 +1,19 @@
 #include "presentation/popup_button_control.h"
 
-#include "platform/camera.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "presentation/camera_controller.h"
 #include "presentation/popup_button_manager.h"
 
-namespace {
-CameraController *MainCameraController() {
-  sf::Camera *camera = sf::Camera::Main();
-  return camera != nullptr ? camera->Object().Get<CameraController>() : nullptr;
-}
-} // namespace
-
 void PopupButtonControl::Start() {
-  if (CameraController *camera = MainCameraController(); camera != nullptr && !subscribed) {
+  if (CameraController *camera = CameraController::Main(); camera != nullptr && !subscribed) {
     camera->onOrthographicSizeChange.Subscribe(this, &PopupButtonControl::UpdatePopupButtonScale);
     subscribed = true;
   }
 }
 
 void PopupButtonControl::Unsubscribe() {
-  if (CameraController *camera = MainCameraController(); camera != nullptr && subscribed) {
+  if (CameraController *camera = CameraController::Main(); camera != nullptr && subscribed) {
     camera->onOrthographicSizeChange.Unsubscribe(this, &PopupButtonControl::UpdatePopupButtonScale);
   }
   subscribed = false;
@@ -39,7 +31,7 @@ void PopupButtonControl::UpdatePopupButtonScale() {
   if (!Object().ActiveInHierarchy()) {
     return;
   }
-  const CameraController *camera = MainCameraController();
+  const CameraController *camera = CameraController::Main();
   const float scale = camera != nullptr ? camera->CameraScale() : 1.0f;
   const sf::Vec2 size = PopupButtonManager::ButtonSize * scale;
   if (auto *rect = Object().Get<sf::RectTransform>()) {

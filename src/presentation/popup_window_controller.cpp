@@ -18,17 +18,6 @@
 #include "world/planet.h"
 
 namespace {
-CameraController *MainCameraController() {
-  sf::Camera *camera = sf::Camera::Main();
-  return camera != nullptr ? camera->Object().Get<CameraController>() : nullptr;
-}
-
-void SetShown(sf::SceneObject *object, const bool shown) {
-  if (object != nullptr) {
-    object->SetActive(shown);
-  }
-}
-
 void SetPicture(sf::SceneObject *object, const std::string &picture) {
   if (sf::Image *image = object != nullptr ? object->Get<sf::Image>() : nullptr) {
     image->picture = picture;
@@ -51,14 +40,14 @@ PlanetScreenIconState IconState(const Planet &planet, const BuildingType type) {
 void PopupWindowController::Awake() { Object().SetActive(false); }
 
 void PopupWindowController::Start() {
-  if (CameraController *camera = MainCameraController()) {
+  if (CameraController *camera = CameraController::Main()) {
     camera->onOrthographicSizeChange.Subscribe(this, &PopupWindowController::UpdatePopupScaleAndPosition);
     subscribed = true;
   }
 }
 
 void PopupWindowController::Unsubscribe() {
-  if (CameraController *camera = MainCameraController(); camera != nullptr && subscribed) {
+  if (CameraController *camera = CameraController::Main(); camera != nullptr && subscribed) {
     camera->onOrthographicSizeChange.Unsubscribe(this, &PopupWindowController::UpdatePopupScaleAndPosition);
   }
   subscribed = false;
@@ -71,32 +60,32 @@ void PopupWindowController::FillPlanetInfo(Planet &planet) {
   sf::SceneObject &window = Object();
   window.SetActive(true);
   for (const char *name : FrameNames) {
-    SetShown(window.Find(name), false);
+    UIFactory::SetShown(window.Find(name), false);
   }
   sf::SceneObject *owner = window.Find("PlanetInfo/PlanetOwner");
-  SetShown(owner, false);
-  SetShown(window.Find("PlanetInfo/AlienIcon"), false);
-  SetShown(window.Find("PlayerPlanetInfo"), false);
-  SetShown(window.Find("AlienPlanetInfo"), false);
+  UIFactory::SetShown(owner, false);
+  UIFactory::SetShown(window.Find("PlanetInfo/AlienIcon"), false);
+  UIFactory::SetShown(window.Find("PlayerPlanetInfo"), false);
+  UIFactory::SetShown(window.Find("AlienPlanetInfo"), false);
 
   const char *frameName = FrameNames[0];
   if (planet.Owner() == Owner::Alien) {
     frameName = FrameNames[1];
-    SetShown(window.Find("AlienPlanetInfo"), true);
-    SetShown(window.Find("PlanetInfo/AlienIcon"), true);
-    SetShown(owner, true);
+    UIFactory::SetShown(window.Find("AlienPlanetInfo"), true);
+    UIFactory::SetShown(window.Find("PlanetInfo/AlienIcon"), true);
+    UIFactory::SetShown(owner, true);
     UIFactory::SetText(owner, "Alien");
   } else if (planet.Owner() == Owner::Player) {
     frameName = FrameNames[2];
-    SetShown(window.Find("PlayerPlanetInfo"), true);
-    SetShown(owner, true);
+    UIFactory::SetShown(window.Find("PlayerPlanetInfo"), true);
+    UIFactory::SetShown(owner, true);
     UIFactory::SetText(owner, "Player");
   }
   if (sf::Label *label = UIFactory::LabelOf(owner)) {
     label->color = DrawingHelper::PlanetOwnerColors[static_cast<size_t>(planet.Owner())];
   }
   activeFrame = window.Find(frameName);
-  SetShown(activeFrame.Get(), true);
+  UIFactory::SetShown(activeFrame.Get(), true);
 
   UIFactory::SetText(window.Find("PlanetInfo/PlanetName"), planet.Object().Name());
   sf::SceneObject *type = window.Find("PlanetInfo/PlanetType");
@@ -179,7 +168,7 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
     window.SetActive(false);
     return;
   }
-  const CameraController *camera = MainCameraController();
+  const CameraController *camera = CameraController::Main();
   const float s = camera != nullptr ? camera->CameraScale() : 1.0f;
   window.SetLocalScale({s, s, window.LocalScale().z});
   const sf::Rect frameRect = GetActiveFrameWorldRect();
@@ -206,12 +195,6 @@ void PopupWindowController::OpenPlanetScene() {
   Object().SetActive(false);
   galaxy->SetActivePlanet(planet);
   galaxy->Object().Root().SetActive(false);
-  if (const sf::Camera *main = sf::Camera::Main()) {
-    GalaxyLoadInfo::Pivot = main->Object().Position().XY();
-    GalaxyLoadInfo::MainCameraSize = main->orthographicSize;
-  }
-  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
-    GalaxyLoadInfo::HalfHeight = minimap->orthographicSize;
-  }
+  GalaxyLoadInfo::StoreCamera();
   sf::Screens::Load("Planet");
 }

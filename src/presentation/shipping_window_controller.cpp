@@ -15,12 +15,6 @@
 #include "world/planet.h"
 
 namespace {
-void SetShown(sf::SceneObject *object, const bool shown) {
-  if (object != nullptr) {
-    object->SetActive(shown);
-  }
-}
-
 void PlayClick(const bool isLong) {
   if (AudioManager *audio = AudioManager::Instance()) {
     isLong ? audio->PlayButtonClickLong() : audio->PlayButtonClickShort();
@@ -91,10 +85,10 @@ void ShippingWindowController::Show(Planet &planet) {
     }
     counts[index] = start;
     anyStarting = anyStarting || start > 0;
-    SetShown(count, available);
-    SetShown(row->Find("Minus"), available && start > 0);
-    SetShown(row->Find("Plus"), available && start < maxCounts[index]);
-    SetShown(row->Find("PlusPlus"), available && start < maxCounts[index]);
+    UIFactory::SetShown(count, available);
+    UIFactory::SetShown(row->Find("Minus"), available && start > 0);
+    UIFactory::SetShown(row->Find("Plus"), available && start < maxCounts[index]);
+    UIFactory::SetShown(row->Find("PlusPlus"), available && start < maxCounts[index]);
   }
   if (std::accumulate(maxCounts.begin(), maxCounts.end(), 0) <= 0) {
     return;
@@ -106,7 +100,7 @@ void ShippingWindowController::Show(Planet &planet) {
     send->RemoveAllActions();
     send->AddAction([this, target = sf::Ref<Planet>(&planet)] { Send(target); });
   }
-  SetShown(button, anyStarting);
+  UIFactory::SetShown(button, anyStarting);
   Object().SetActive(true);
 }
 
@@ -153,7 +147,7 @@ void ShippingWindowController::UpdateSendButtonActive() {
   for (int i = 0; i < ResourceTypeCount; ++i) {
     any = any || ShownCount(i) > 0;
   }
-  SetShown(Object().Find("Button"), any);
+  UIFactory::SetShown(Object().Find("Button"), any);
 }
 
 ResourceMap ShippingWindowController::GetCargoResources() const {
@@ -179,8 +173,8 @@ void ShippingWindowController::Send(const sf::Ref<Planet> &planet) {
   if (galaxy != nullptr && planet) {
     galaxy->ShowSendCargo(*planet.Get(), GetCargoResources());
   }
-  SetShown(sf::Scene::Find(std::string("/PopupCanvas/") + PopupWindowController::ObjectName), false);
-  SetShown(sf::Scene::Find("/Canvas/WarshipInfo"), false);
+  UIFactory::SetShown(sf::Scene::Find(std::string("/PopupCanvas/") + PopupWindowController::ObjectName), false);
+  UIFactory::SetShown(sf::Scene::Find("/Canvas/WarshipInfo"), false);
   Object().SetActive(false);
   planetName.clear();
 }

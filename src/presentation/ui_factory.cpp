@@ -106,6 +106,12 @@ sf::SceneObject &UIFactory::CreateIconButton(sf::SceneObject &parent, const std:
 
 sf::Label *UIFactory::LabelOf(sf::SceneObject *object) { return object != nullptr ? object->Get<sf::Label>() : nullptr; }
 
+void UIFactory::SetShown(sf::SceneObject *object, const bool shown) {
+  if (object != nullptr) {
+    object->SetActive(shown);
+  }
+}
+
 std::string UIFactory::PlusText(const int amount) {
   // Appending, since prefixing a temporary trips a false -Wrestrict in g++ 12 release builds.
   std::string text = "+";

@@ -50,6 +50,8 @@ public:
                                            std::function<void()> action = {});
   static sf::Label *LabelOf(sf::SceneObject *object);
   static void SetText(sf::SceneObject *object, const std::string &text);
+  // Shows or hides an element that may be missing from the layout.
+  static void SetShown(sf::SceneObject *object, bool shown);
   // "+N" for bonuses and incoming amounts.
   static std::string PlusText(int amount);
 };
