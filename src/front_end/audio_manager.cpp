@@ -33,6 +33,12 @@ AudioManager::AudioManager()
 
 AudioManager::~AudioManager() { Slot().Release(*this); }
 
+void AudioManager::Play(void (AudioManager::*effect)()) {
+  if (AudioManager *audio = Instance()) {
+    (audio->*effect)();
+  }
+}
+
 AudioManager *AudioManager::Instance() { return Slot().Get(); }
 
 void AudioManager::AddToScreen() { sf::Scene::CreateRoot(ObjectName).Add<AudioManager>(); }

@@ -24,6 +24,8 @@ public:
   AudioManager();
   ~AudioManager() override;
 
+  // Plays one of the effects below when an audio manager exists; controls call it before acting.
+  static void Play(void (AudioManager::*effect)());
   static AudioManager *Instance();
   // Gives the current screen its audio manager: a root object of this name that survives
   // screen changes when it is the first, and removes itself otherwise.

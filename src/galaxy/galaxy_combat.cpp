@@ -36,12 +36,6 @@ sf::SceneObject &CreateMarker(sf::SceneObject &parent, const char *name, const s
   return marker;
 }
 
-void Play(void (AudioManager::*sound)()) {
-  if (AudioManager *audio = AudioManager::Instance()) {
-    (audio->*sound)();
-  }
-}
-
 IWarObject *WarObjectOf(const sf::SceneObject &object) {
   if (auto *warship = object.Get<Warship>()) {
     return warship;
@@ -188,7 +182,7 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
 void GalaxyManager::Attack(const int attack, IWarObject &attacker, IWarObject &target, sf::SceneObject &attackerObject,
                            sf::SceneObject &targetObject, const bool isPlanetAttack) {
   const WeaponType weapon = Warship::GetWeaponType(attacker);
-  Play(weapon != WeaponType::Shot ? &AudioManager::PlayAttackLaser : &AudioManager::PlayAttack);
+  AudioManager::Play(weapon != WeaponType::Shot ? &AudioManager::PlayAttackLaser : &AudioManager::PlayAttack);
   const bool destroyed = target.Attacked(attack, isPlanetAttack);
   PlayAttackedAnimation(weapon, targetObject, destroyed);
   PlayShotAnimation(weapon, attackerObject, PositionOf(targetObject));
@@ -219,13 +213,13 @@ sf::Routine GalaxyManager::PlayDelayedSound(const float delay, const DelayedSoun
   co_await sf::Wait(delay);
   switch (sound) {
   case DelayedSound::Explosion:
-    Play(&AudioManager::PlayExplosion);
+    AudioManager::Play(&AudioManager::PlayExplosion);
     break;
   case DelayedSound::ExplosionPlanet:
-    Play(&AudioManager::PlayExplosionPlanet);
+    AudioManager::Play(&AudioManager::PlayExplosionPlanet);
     break;
   case DelayedSound::Spark:
-    Play(&AudioManager::PlaySpark);
+    AudioManager::Play(&AudioManager::PlaySpark);
     break;
   }
 }

@@ -33,12 +33,6 @@ namespace {
 constexpr float GuideNextTurnDelay = 30.0f;
 constexpr float WarpActivateScale = 1.5f;
 
-void Play(void (AudioManager::*sound)()) {
-  if (AudioManager *audio = AudioManager::Instance()) {
-    (audio->*sound)();
-  }
-}
-
 sf::Vec2 PointerScreen() { return sf::Input::State().pointerPosition; }
 
 sf::Vec2 PointerWorld() {
@@ -216,7 +210,7 @@ void GalaxyManager::SelectWarship(Warship &warship) {
   if (same) {
     return;
   }
-  Play(&AudioManager::PlayButtonClickLong);
+  AudioManager::Play(&AudioManager::PlayButtonClickLong);
   activeWarship = &warship;
   ShowSelected(warship.Object());
   warship.DrawRange(true);
@@ -235,7 +229,7 @@ void GalaxyManager::SelectWarship(Warship &warship) {
       if (ship == nullptr) {
         return;
       }
-      Play(&AudioManager::PlayDefenseStation);
+      AudioManager::Play(&AudioManager::PlayDefenseStation);
       warshipsManager->MakeDefenseStation(*ship);
       UpdateSupply();
       if (ActiveWarship() != nullptr) {
@@ -268,7 +262,7 @@ void GalaxyManager::ShowWarshipMove() {
   if (guidanceController != nullptr) {
     guidanceController->DeleteWarshipGuidance();
   }
-  Play(&AudioManager::PlayButtonSpace);
+  AudioManager::Play(&AudioManager::PlayButtonSpace);
   DestroyAllPopupButtons();
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
   moveTarget->SetActive(true);
@@ -276,7 +270,7 @@ void GalaxyManager::ShowWarshipMove() {
     guidanceController->AddWarshipGuidance(warship->Object(), p);
   }
   ShowPopupButton("Move", p, true, [this, p] {
-    Play(&AudioManager::PlayButtonClickShort);
+    AudioManager::Play(&AudioManager::PlayButtonClickShort);
     if (Warship *ship = ActiveWarship()) {
       ship->SetTargetPosition(p);
     }
@@ -298,7 +292,7 @@ void GalaxyManager::ShowWarp(Warship &warship, Planet &planet) {
     if (ship == nullptr || !planetRef) {
       return;
     }
-    Play(&AudioManager::PlayWarp);
+    AudioManager::Play(&AudioManager::PlayWarp);
     ship->CancelMove();
     ship->SetTurnEnded(true);
     // Its turn is used up, so it no longer shows as ready to attack.
@@ -335,7 +329,7 @@ void GalaxyManager::ShowPlanetWindow(Planet &planet) {
   if (isUIBlocked || IsCommandPending()) {
     return;
   }
-  Play(&AudioManager::PlayButtonClickLong);
+  AudioManager::Play(&AudioManager::PlayButtonClickLong);
   if (PopupWindowController *window = PlanetWindow()) {
     window->FillPlanetInfo(planet);
     window->UpdatePopupScaleAndPosition();
@@ -369,7 +363,7 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
   if (PopupButtonsContains(p) || launching == nullptr) {
     return;
   }
-  Play(&AudioManager::PlayButtonSpace);
+  AudioManager::Play(&AudioManager::PlayButtonSpace);
   DestroyAllPopupButtons();
   ClearMessage(MessageID::LaunchSpaceProbe, false);
   if (guidanceController != nullptr) {
@@ -380,7 +374,7 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
     if (planet == nullptr) {
       return;
     }
-    Play(&AudioManager::PlayLaunchSpacecraft);
+    AudioManager::Play(&AudioManager::PlayLaunchSpacecraft);
     SpaceProbe *probe = CreateSpaceProbe(*planet, Owner::Player);
     if (probe != nullptr) {
       planet->LaunchSpaceProbe(probe);
@@ -405,7 +399,7 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
       if (target == nullptr) {
         return;
       }
-      Play(&AudioManager::PlayOpenPlanetScene);
+      AudioManager::Play(&AudioManager::PlayOpenPlanetScene);
       target->Settle(Owner::Player);
       ExploredTexture().Explore(*target);
       if (probe != nullptr) {
@@ -438,7 +432,7 @@ void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resourc
     }
     const sf::Ref<Planet> toRef(toPlanet);
     ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, fromRef, toRef, resources] {
-      Play(&AudioManager::PlayShip);
+      AudioManager::Play(&AudioManager::PlayShip);
       ClearMessage(MessageID::GuideShipping, false);
       Planet *from = fromRef.Get();
       Planet *to = toRef.Get();
@@ -450,7 +444,7 @@ void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resourc
     });
   }
   ShowPopupButton("Cancel", PositionOf(fromPlanet.Object()), true, [this] {
-    Play(&AudioManager::PlayButtonClickShort);
+    AudioManager::Play(&AudioManager::PlayButtonClickShort);
     ClearMessage(MessageID::GuideShipping, false);
     DestroyAllPopupButtons();
   });
@@ -468,7 +462,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
     }
     const sf::Ref<Planet> toRef(toPlanet);
     ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, toRef] {
-      Play(&AudioManager::PlayShip);
+      AudioManager::Play(&AudioManager::PlayShip);
       ClearMessage(MessageID::ProvidingTo, false);
       Planet *from = ProvidingPlanet();
       Planet *to = toRef.Get();
@@ -481,7 +475,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
     });
   }
   ShowPopupButton("Cancel", PositionOf(providing->Object()), true, [this] {
-    Play(&AudioManager::PlayButtonClickShort);
+    AudioManager::Play(&AudioManager::PlayButtonClickShort);
     ClearMessage(MessageID::ProvidingTo, false);
     SetProvidingPlanet(nullptr);
     DestroyAllPopupButtons();
@@ -502,7 +496,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
   if (PopupButtonsContains(p) || !IsWarpDestinationFreeSpace(p)) {
     return;
   }
-  Play(&AudioManager::PlayButtonSpace);
+  AudioManager::Play(&AudioManager::PlayButtonSpace);
   DestroyAllPopupButtons();
   ClearMessage(MessageID::WarpStationSetup, false);
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
@@ -512,7 +506,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
     if (planet == nullptr) {
       return;
     }
-    Play(&AudioManager::PlayWarpSetup);
+    AudioManager::Play(&AudioManager::PlayWarpSetup);
     DrawWarp(*planet, p);
     planet->SetupWarpStation(p);
     SetWarpStationPlanet(nullptr);

@@ -44,12 +44,6 @@ sf::Button &ButtonOf(sf::SceneObject &parent, const char *buttonName, const std:
   return ComponentOrNew<sf::Button>(button);
 }
 
-void Play(void (AudioManager::*sound)()) {
-  if (AudioManager *audio = AudioManager::Instance()) {
-    (audio->*sound)();
-  }
-}
-
 // Presses a child button as a tap would, when it is shown and takes presses.
 void PressButton(const sf::SceneObject &parent, const char *name) {
   sf::SceneObject *object = parent.Find(name);
@@ -305,9 +299,9 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
     if (galaxy != nullptr) {
       AchievementSaveAndLoad::SaveCleared(galaxy->Name());
     }
-    Play(&AudioManager::PlayVictory);
+    AudioManager::Play(&AudioManager::PlayVictory);
   } else {
-    Play(&AudioManager::PlayDefeated);
+    AudioManager::Play(&AudioManager::PlayDefeated);
   }
   ShowBlinkPanel(0.7f, false);
   LabelOf(*victory).text = isVictory ? "Victory" : "Defeated";
@@ -336,27 +330,27 @@ void GalaxyUIManager::HideDialog() {
 }
 
 void GalaxyUIManager::ShowGoHome() {
-  Play(&AudioManager::PlayButtonClickShort);
+  AudioManager::Play(&AudioManager::PlayButtonClickShort);
   ShowBlinkPanel(0.7f, false);
   ShowDialog(
       "Exit to main menu", "",
       [this] {
-        Play(&AudioManager::PlayButtonClickLong);
+        AudioManager::Play(&AudioManager::PlayButtonClickLong);
         LeaveGalaxy("Start");
       },
       [this] {
-        Play(&AudioManager::PlayButtonClickShort);
+        AudioManager::Play(&AudioManager::PlayButtonClickShort);
         HideDialog();
       });
 }
 
 void GalaxyUIManager::ShowStartOver() {
-  Play(&AudioManager::PlayButtonClickShort);
+  AudioManager::Play(&AudioManager::PlayButtonClickShort);
   ShowBlinkPanel(0.7f, false);
   ShowDialog(
       "Start a new game", "All progress will be lost",
       [this] {
-        Play(&AudioManager::PlayButtonClickLong);
+        AudioManager::Play(&AudioManager::PlayButtonClickLong);
         GalaxyManager *galaxy = GalaxyManager::Instance();
         if (galaxy == nullptr) {
           return;
@@ -367,7 +361,7 @@ void GalaxyUIManager::ShowStartOver() {
         StartRoutine(LoadSceneAfterDestroyed("Galaxy"));
       },
       [this] {
-        Play(&AudioManager::PlayButtonClickShort);
+        AudioManager::Play(&AudioManager::PlayButtonClickShort);
         HideDialog();
       });
 }
@@ -377,7 +371,7 @@ void GalaxyUIManager::ShowConfirmNextTurn() {
   ShowDialog(
       "Finish your turn?", "You can attack alien warship or planet",
       [this] {
-        Play(&AudioManager::PlayButtonClickLong);
+        AudioManager::Play(&AudioManager::PlayButtonClickLong);
         HideDialog();
         if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
           galaxy->ForceTurnEnd();
@@ -386,7 +380,7 @@ void GalaxyUIManager::ShowConfirmNextTurn() {
         }
       },
       [this] {
-        Play(&AudioManager::PlayButtonClickShort);
+        AudioManager::Play(&AudioManager::PlayButtonClickShort);
         HideDialog();
         if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
           galaxy->SetIsUIBlocked(false);
