@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build pkg-config libglfw3-dev libgles-dev libegl-dev lib
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play check bench clean
+.PHONY: deps play check check-release bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -28,6 +28,12 @@ check: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# The same suites optimised: the optimiser brings warnings and faults that Debug hides.
+check-release: deps
+	cmake --preset release-tests
+	cmake --build --preset release-tests -j $(JOBS)
+	ctest --preset release-tests -j $(JOBS)
 
 bench: deps
 	cmake --preset release >/dev/null

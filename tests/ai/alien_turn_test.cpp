@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_fixture.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(AlienTurnTest, ASucceedingWarshipDrawTriesDestroyerThenAssaultShipAndGive
 TEST_F(AlienTurnTest, TheGainArrivesAtTheEndOfTheTurnWithTheBonus) {
   AlienPlanet("Alien", {0, 0}, {BuildingType::Mine}, {3, 0, 0, 1, 0});
   for (int i = 0; i < 4; ++i) {
-    AddPlanet("P" + std::to_string(i), {5000.0f + 1000.0f * static_cast<float>(i), 0}, Owner::Player,
+    AddPlanet(NumberedName("P", i), {5000.0f + 1000.0f * static_cast<float>(i), 0}, Owner::Player,
               {BuildingType::Mine});
   }
   Ai().TakeTurn();
@@ -71,10 +72,10 @@ class CatchUpTest : public AIFixture, public ::testing::WithParamInterface<Catch
 TEST_P(CatchUpTest, TheBonusFollowsTheRatioOfMiningPlanets) {
   const CatchUpCase c = GetParam();
   for (int i = 0; i < c.player; ++i) {
-    AddPlanet("P" + std::to_string(i), {1000.0f * static_cast<float>(i), 0}, Owner::Player, {BuildingType::Mine});
+    AddPlanet(NumberedName("P", i), {1000.0f * static_cast<float>(i), 0}, Owner::Player, {BuildingType::Mine});
   }
   for (int i = 0; i < c.alien; ++i) {
-    AlienPlanet("A" + std::to_string(i), {1000.0f * static_cast<float>(i), 5000}, {BuildingType::Mine});
+    AlienPlanet(NumberedName("A", i), {1000.0f * static_cast<float>(i), 5000}, {BuildingType::Mine});
   }
   // A player planet without a mine does not count.
   AddPlanet("Bare", {0, -5000}, Owner::Player);
@@ -97,7 +98,7 @@ TEST_P(AlienSupplyTest, ScaledSupplyRoundsHalvesToEven) {
   const SupplyCase c = GetParam();
   Ai().SetSupplyMultiplier(c.multiplier);
   for (int i = 0; i < c.residences; ++i) {
-    AlienPlanet("A" + std::to_string(i), {1000.0f * static_cast<float>(i), 0}, {BuildingType::Residence});
+    AlienPlanet(NumberedName("A", i), {1000.0f * static_cast<float>(i), 0}, {BuildingType::Residence});
   }
   AddPlanet("Player", {0, 5000}, Owner::Player, {BuildingType::Residence});
   EXPECT_EQ(Ai().TotalSupplyProduction(), c.production);

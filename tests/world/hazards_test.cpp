@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "presentation/drawing_helper.h"
+#include "support/numbered_name.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
 #include "world/map_galaxy_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(HazardsTest, ABlackHoleDestroysWhateverEndsAStepWithinItsRange) {
     sf::ObjectRef mover;
     Planet *planet = nullptr;
     if (c.probe) {
-      planet = &AddPlanet("P" + std::to_string(index++), {c.endDistance, -300}, c.owner);
+      planet = &AddPlanet(NumberedName("P", index++), {c.endDistance, -300}, c.owner);
       mover = &Launch(*planet, end, c.owner).Object();
     } else {
       Warship &ship = AddWarship(c.owner, WarshipType::AssaultShip, {c.endDistance, -300});

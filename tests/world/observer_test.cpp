@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "galaxy/galaxy_manager.h"
+#include "support/numbered_name.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -79,7 +80,7 @@ TEST_F(ObserverTest, PlayerStepDiscoversHiddenPlanetsWithinSightOfTheSegment) {
   };
   std::vector<Planet *> planets;
   for (size_t i = 0; i < std::size(cases); ++i) {
-    planets.push_back(&AddPlanet("P" + std::to_string(i), cases[i].position, Owner::None, false));
+    planets.push_back(&AddPlanet(NumberedName("P", i), cases[i].position, Owner::None, false));
   }
   Warship &ship = AddWarship(Owner::Player, WarshipType::AssaultShip, {0, 0});
   std::vector<Planet *> found;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "galaxy/galaxy_manager.h"
+#include "support/numbered_name.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
 #include "world/map_galaxy_fixture.h"
@@ -87,7 +88,7 @@ TEST_F(SpaceProbeTest, TheTouchedPointGivesOnlyTheDirectionToTheGalaxysEdge) {
   };
   int index = 0;
   for (const Case &c : cases) {
-    Planet &planet = AddPlanet("P" + std::to_string(index++), c.start, Owner::Player);
+    Planet &planet = AddPlanet(NumberedName("P", index++), c.start, Owner::Player);
     const SpaceProbe &probe = Launch(planet, c.touched);
     EXPECT_NEAR(probe.TargetPosition().x, c.edge.x, 0.01f) << c.touched.x << ", " << c.touched.y;
     EXPECT_NEAR(probe.TargetPosition().y, c.edge.y, 0.01f) << c.touched.x << ", " << c.touched.y;
