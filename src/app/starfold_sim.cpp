@@ -1,6 +1,7 @@
 // starfold-sim: loads a galaxy document as the menu would hand it over, starts the galaxy screen
 // on the headless backend and ends a number of turns through the real end-of-turn sequence in
-// simulated time, printing one line per turn. For tests and for galaxy authors.
+// simulated time, printing one line per turn. For tests and for galaxy authors. With --check it
+// instead lists every problem of galaxy documents and galaxy lists, one line each.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -11,8 +12,10 @@
 
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
+#include "persistence/galaxy_checker.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
+#include "platform/assets.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int ExitUsage = 2;
 constexpr int ExitNotLoaded = 3;
+constexpr int ExitProblemsFound = 3;
 constexpr int ExitTurnStuck = 1;
 // Far longer than any end of turn: every attack of a large battle takes 1.5 s.
 constexpr float MaxTurnSeconds = 3600.0f;
@@ -44,7 +48,8 @@ struct Options {
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log]\n");
+  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log]\n"
+                       "       starfold-sim --check FILE...\n");
 }
 
 template <typename T> bool ParseNumber(const std::string_view text, T &value) {
@@ -165,9 +170,49 @@ void RemoveIfEmpty(const std::string &dir) {
   }
 }
 
+// A listed galaxy's definition: NAME.json beside the list, else the shipped asset.
+std::optional<std::string> DefinitionBeside(const std::filesystem::path &list, const std::string &galaxyName) {
+  const std::filesystem::path beside = list.parent_path() / (galaxyName + ".json");
+  if (sf::Files::Exists(beside.string())) {
+    return sf::Files::ReadAll(beside.string());
+  }
+  return sf::Assets::LoadText("Galaxy/" + galaxyName);
+}
+
+int CheckFiles(const int count, char **files) {
+  if (count == 0) {
+    Usage();
+    return ExitUsage;
+  }
+  bool anyProblem = false;
+  for (int i = 0; i < count; ++i) {
+    const std::string file = files[i];
+    std::vector<GalaxyProblem> problems;
+    if (const std::optional<std::string> text = sf::Files::ReadAll(file); !text) {
+      problems.push_back({file, "", "cannot be read"});
+    } else if (IsGalaxyListText(*text)) {
+      problems = CheckGalaxyListDocument(*text, file, [&file](const std::string &name) {
+        return DefinitionBeside(std::filesystem::path(file), name);
+      });
+    } else {
+      problems = CheckGalaxyDocument(*text, file);
+    }
+    for (const GalaxyProblem &problem : problems) {
+      std::printf("%s\n", problem.Line().c_str());
+    }
+    anyProblem = anyProblem || !problems.empty();
+  }
+  return anyProblem ? ExitProblemsFound : 0;
+}
+
 } // namespace
 
 int main(const int argc, char **argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--check") {
+    std::error_code error;
+    sf::Assets::SetExecutableDir(std::filesystem::canonical("/proc/self/exe", error).parent_path().string());
+    return CheckFiles(argc - 2, argv + 2);
+  }
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     Usage();

@@ -128,24 +128,31 @@ bool GalaxySaveAndLoad::Load(const std::string_view json) {
   return Load(json, GalaxyLoadInfo::LoadFileSource.empty() ? "galaxy document" : GalaxyLoadInfo::LoadFileSource);
 }
 
-bool GalaxySaveAndLoad::Load(const std::string_view json, const std::string &fileName) {
-  loadError.clear();
-  GalaxyManager *galaxy = GalaxyManager::Instance();
+ReadResult<SaveData::Galaxy> GalaxySaveAndLoad::Read(const std::string_view json, const std::string &fileName) const {
   // The version decides first: a newer build may have changed anything else in the document.
   const ReadResult<std::string> versionText = ReadVersion(json, fileName);
   const std::optional<DottedVersion> application = DottedVersion::Parse(applicationVersion);
   if (versionText.Ok() && application && *DottedVersion::Parse(*versionText.value) > *application) {
-    loadError = "Application version is older than save file. Application version: " + applicationVersion +
-                ", Save file version: " + *versionText.value;
-    sf::Log::Error(loadError);
-    return false;
+    ReadResult<SaveData::Galaxy> refused;
+    refused.error = "Application version is older than save file. Application version: " + applicationVersion +
+                    ", Save file version: " + *versionText.value;
+    return refused;
   }
   ReadResult<SaveData::Galaxy> read = ReadGalaxy(json, fileName);
   if (read.Ok()) {
-    loadError = CheckBuildable(*read.value, fileName);
-  } else {
-    loadError = read.error;
+    read.error = CheckBuildable(*read.value, fileName);
+    if (!read.error.empty()) {
+      read.value.reset();
+      read.notices.clear();
+    }
   }
+  return read;
+}
+
+bool GalaxySaveAndLoad::Load(const std::string_view json, const std::string &fileName) {
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  const ReadResult<SaveData::Galaxy> read = Read(json, fileName);
+  loadError = read.error;
   if (loadError.empty() && galaxy == nullptr) {
     loadError = fileName + ": no galaxy controller to load into";
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/read_result.h"
 #include "persistence/save_data.h"
 #include "platform/component.h"
 #include "platform/vec.h"
@@ -39,6 +40,9 @@ public:
   bool Load(std::string_view json, const std::string &fileName);
   // The TurnCount of a document, without any version check; 0 when it cannot be read.
   static int LoadProgress(std::string_view json);
+  // Reads a document as Load would, refusing what Load refuses (a newer version, unreadable
+  // fields, pictures that do not exist) with the one error line; nothing is built.
+  ReadResult<SaveData::Galaxy> Read(std::string_view json, const std::string &fileName) const;
 
   // The document of the running galaxy, as Save writes it.
   SaveData::Galaxy BuildSaveData() const;
