@@ -31,7 +31,14 @@ void AIManager::Init(const ResourceArray &warshipModeThreshold_, const ResourceA
   warshipModeThreshold = warshipModeThreshold_;
   resources = ::ResourcesCollective(inventory);
   attackMission = attackMission_;
-  attackMissionWarships = std::move(attackMissionWarships_);
+  attackMissionWarships.clear();
+  if (attackMission != nullptr) {
+    for (Warship *warship : attackMissionWarships_) {
+      if (std::find(warships.begin(), warships.end(), warship) != warships.end() && !IsInAttackMission(*warship)) {
+        attackMissionWarships.push_back(warship);
+      }
+    }
+  }
   const size_t given = std::min(aIRandomWorkChances_.size(), aIRandomWorkChances.size());
   for (size_t k = 0; k < given; ++k) {
     aIRandomWorkChances[k] = aIRandomWorkChances_[k];
@@ -174,10 +181,8 @@ void AIManager::AddWarship(Warship &warship) {
 
 void AIManager::RemoveWarship(const Warship &warship) {
   warships.erase(std::remove(warships.begin(), warships.end(), &warship), warships.end());
-  if (AttackMission() != nullptr) {
-    attackMissionWarships.erase(std::remove(attackMissionWarships.begin(), attackMissionWarships.end(), &warship),
-                                attackMissionWarships.end());
-  }
+  attackMissionWarships.erase(std::remove(attackMissionWarships.begin(), attackMissionWarships.end(), &warship),
+                              attackMissionWarships.end());
   AILog("Remove warship " + warship.Object().Name());
 }
 

@@ -75,7 +75,8 @@ public:
   bool IsInAttackMission(const Warship &warship) const;
 
   // The loader's call once every planet and warship exists; Planets and Warships stay as they are.
-  // Chances beyond the given ones keep their current values.
+  // Chances beyond the given ones keep their current values. The mission set keeps, once each, only
+  // the alien's own warships, and nothing without a mission: every mission ship is one that exists.
   void Init(const ResourceArray &warshipModeThreshold, const ResourceArray &inventory, Planet *settlingTargetPlanet,
             const std::vector<float> &aIRandomWorkChances, int attackMissionThreshold, int defenseWarshipsMinSize,
             int attackWarshipsMaxSize, float resourceGainMultiplier, float supplyMultiplier, Planet *attackMission,

@@ -359,10 +359,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     const SaveData::AI &record = document.AI;
     std::vector<Warship *> missionWarships;
     for (const std::string &name : record.AttackMissionWarshipNames) {
-      Warship *warship = galaxy.FindWarship(name);
-      // The mission set holds each ship once, and only the alien's own.
-      if (warship != nullptr && warship->Owner() == Owner::Alien &&
-          std::find(missionWarships.begin(), missionWarships.end(), warship) == missionWarships.end()) {
+      if (Warship *warship = galaxy.FindWarship(name)) {
         missionWarships.push_back(warship);
       }
     }

@@ -168,10 +168,15 @@ TEST_F(AlienTurnTest, BookkeepingKeepsTheListsAndTheMissionSet) {
   EXPECT_TRUE(sf::Log::Contains("AI: Add planet Alien"));
   EXPECT_TRUE(sf::Log::Contains("AI: Add warship " + b.Object().Name()));
 
-  // Without a mission the set is left alone.
+  // Every mission ship is an alien warship that exists: a set without a mission, a player's ship
+  // and repeats are dropped as the set is taken.
+  Warship &player = AddWarship(Owner::Player, WarshipType::Fighter, {-500, 0});
   Ai().Init(Ai().WarshipModeThreshold(), {}, nullptr, {}, 10, 7, 10, 0.5f, 1.0f, nullptr, {&a});
+  EXPECT_TRUE(Ai().AttackMissionWarships().empty());
+  Ai().Init(Ai().WarshipModeThreshold(), {}, nullptr, {}, 10, 7, 10, 0.5f, 1.0f, &home, {&a, &player, &c, &a});
+  EXPECT_EQ(Ai().AttackMissionWarships(), (std::vector<Warship *>{&a, &c}));
   Ai().RemoveWarship(a);
-  EXPECT_EQ(Ai().AttackMissionWarships(), std::vector<Warship *>{&a});
+  EXPECT_EQ(Ai().AttackMissionWarships(), std::vector<Warship *>{&c});
 
   Ai().Init(Ai().WarshipModeThreshold(), {}, nullptr, {}, 10, 7, 10, 0.5f, 1.0f, &home, {&b});
   Ai().RemoveWarship(c);
