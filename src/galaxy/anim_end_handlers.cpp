@@ -1,6 +1,5 @@
 #include "galaxy/anim_end_handlers.h"
 
-#include "ai/ai_manager.h"
 #include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/animation.h"
@@ -26,13 +25,8 @@ void OnExplosionEnd::OnEnd(const float length) {
   if (exploded == nullptr) {
     return;
   }
-  if (auto *warship = exploded->Get<Warship>()) {
-    if (warship->Owner() == Owner::Alien) {
-      warship->SetOwner(Owner::None);
-      if (galaxy != nullptr) {
-        galaxy->AIManager()->RemoveWarship(*warship);
-      }
-    }
+  // A warship left play at its fatal hit (GalaxyManager::RetireDestroyed); only its remains go.
+  if (exploded->Get<Warship>() != nullptr) {
     sf::Scene::Destroy(exploded->Find("Sprite"), length / 2.0f);
     sf::Scene::Destroy(exploded->Find("HealthMarker"), length / 2.0f);
     sf::Scene::Destroy(exploded, length);

@@ -1,18 +1,22 @@
 // Who may attack whom, one attack with its effects and sounds, hazard strikes and the markers.
 #include <cmath>
 
+#include "ai/ai_manager.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/building.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
+#include "world/space_probe.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
 
@@ -23,8 +27,6 @@ constexpr float ExplosionScale = 1.2f;
 constexpr float SparkScale = 0.8f;
 
 sf::Vec2 PositionOf(const sf::SceneObject &object) { return object.Position().XY(); }
-
-bool IsLive(const sf::SceneObject &object) { return !object.IsDestroying(); }
 
 sf::SceneObject &CreateMarker(sf::SceneObject &parent, const char *name, const sf::Vec2 localPosition,
                               const std::string &picture) {
@@ -184,7 +186,7 @@ void GalaxyManager::Attack(const int attack, IWarObject &attacker, IWarObject &t
   const WeaponType weapon = Warship::GetWeaponType(attacker);
   AudioManager::Play(weapon != WeaponType::Shot ? &AudioManager::PlayAttackLaser : &AudioManager::PlayAttack);
   const bool destroyed = target.Attacked(attack, isPlanetAttack);
-  PlayAttackedAnimation(weapon, targetObject, destroyed);
+  ResolveHit(weapon, targetObject, destroyed);
   PlayShotAnimation(weapon, attackerObject, PositionOf(targetObject));
   attacker.SetTurnEnded(true);
   auto *warship = dynamic_cast<Warship *>(&attacker);
@@ -268,6 +270,43 @@ void GalaxyManager::PlayAttackedAnimation(const WeaponType weaponType, sf::Scene
   animator.SetAnimationSet(isDestroyed ? ExplosionAnimation(weaponType) : SparkAnimation(weaponType));
 }
 
+void GalaxyManager::ResolveHit(const WeaponType weaponType, sf::SceneObject &targetObject, const bool isDestroyed) {
+  PlayAttackedAnimation(weaponType, targetObject, isDestroyed);
+  if (isDestroyed) {
+    RetireDestroyed(targetObject);
+  }
+}
+
+void GalaxyManager::RetireDestroyed(sf::SceneObject &object) {
+  if (object.Parent() == wrecks) {
+    return;
+  }
+  if (Warship *warship = object.Get<Warship>()) {
+    if (ActiveWarship() == warship) {
+      DeactivateWarship();
+    }
+    if (warship->Owner() == Owner::Alien) {
+      warship->SetOwner(Owner::None);
+      aiManager->RemoveWarship(*warship);
+    }
+    warship->Retire();
+  } else if (SpaceProbe *probe = object.Get<SpaceProbe>()) {
+    probe->Retire();
+  } else {
+    return;
+  }
+  object.RemoveComponent<sf::TouchArea>();
+  // A wreck sees nothing.
+  if (sf::SceneObject *mask = object.Find("Mask")) {
+    sf::Scene::Destroy(mask);
+  }
+  object.SetParent(wrecks, true);
+}
+
+bool GalaxyManager::IsInPlay(const sf::SceneObject &object) const {
+  return !object.IsDestroying() && object.Parent() != wrecks;
+}
+
 void GalaxyManager::PlayShotAnimation(const WeaponType weaponType, sf::SceneObject &attackerObject,
                                       const sf::Vec2 targetPos) {
   const sf::Vec3 from = attackerObject.Position();
@@ -288,18 +327,18 @@ void GalaxyManager::PlayShotAnimation(const WeaponType weaponType, sf::SceneObje
 // --- Hazards: each handler is attached once per step and acts once.
 
 void GalaxyManager::BlackHoleAttack(Movable *movable, const sf::Vec2, const bool) {
-  if (movable == nullptr || !IsLive(movable->Object())) {
+  if (movable == nullptr || !IsInPlay(movable->Object())) {
     return;
   }
   if (IsInBlackHole(movable->CurrentPosition())) {
     DisplayMessage(MessageID::SpacecraftBlackHole, 10.0f);
-    PlayAttackedAnimation(WeaponType::Shot, movable->Object(), true);
+    ResolveHit(WeaponType::Shot, movable->Object(), true);
   }
 }
 
 void GalaxyManager::AsteroidAttackWarship(Movable *movable, const sf::Vec2 moveStartPos, const bool) {
   auto *warship = dynamic_cast<Warship *>(movable);
-  if (warship == nullptr || !IsLive(warship->Object())) {
+  if (warship == nullptr || !IsInPlay(warship->Object())) {
     return;
   }
   const sf::Vec2 end = warship->CurrentPosition();
@@ -307,7 +346,7 @@ void GalaxyManager::AsteroidAttackWarship(Movable *movable, const sf::Vec2 moveS
     if (MathHelper::PointToLineSegmentDistance(PositionOf(*asteroid), moveStartPos, end) <= Asteroid::Range) {
       DisplayMessage(MessageID::SpacecraftAsteroid, 10.0f);
       const bool destroyed = warship->Attacked(Asteroid::Attack, true);
-      PlayAttackedAnimation(WeaponType::Shot, warship->Object(), destroyed);
+      ResolveHit(WeaponType::Shot, warship->Object(), destroyed);
       return;
     }
   }

@@ -116,6 +116,7 @@ void GalaxyManager::BindContainers() {
   warpDestination = &ChildOrNew(root, WarpDestinationName);
   sf::SceneObject &warships = ChildOrNew(root, WarshipsName);
   warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
+  wrecks = &ChildOrNew(root, WrecksName);
   BindMapObjectContainers();
   ComponentOrNew<PlanetVisualizer>(*planets);
   ComponentOrNew<AsteroidVisualizer>(*asteroids);

@@ -54,6 +54,8 @@ public:
   static constexpr const char *CargosName = "Cargos";
   static constexpr const char *WarpDestinationName = "WarpDestination";
   static constexpr const char *WarshipsName = "Warships";
+  // Warships and probes whose fatal hit is decided wait here for their explosion to end.
+  static constexpr const char *WrecksName = "Wrecks";
   static constexpr const char *GuidanceName = "Guidance";
   static constexpr const char *SelectedName = "Selected";
   static constexpr const char *MoveTargetName = "MoveTarget";
@@ -75,6 +77,7 @@ public:
   sf::SceneObject *cargos = nullptr;
   sf::SceneObject *warpDestination = nullptr;
   WarshipsManager *warshipsManager = nullptr;
+  sf::SceneObject *wrecks = nullptr;
   GuidanceController *guidanceController = nullptr;
   sf::SceneObject *selected = nullptr;
   sf::SceneObject *moveTarget = nullptr;
@@ -211,6 +214,14 @@ public:
   void Attack(int attack, IWarObject &attacker, IWarObject &target, sf::SceneObject &attackerObject,
               sf::SceneObject &targetObject, bool isPlanetAttack);
   void PlayAttackedAnimation(WeaponType weaponType, sf::SceneObject &targetObject, bool isDestroyed);
+  // The hit's effect; a fatal hit also takes a warship or probe out of play at once.
+  void ResolveHit(WeaponType weaponType, sf::SceneObject &targetObject, bool isDestroyed);
+  // From its fatal hit on, a warship or probe is gone for every rule and for the save: it leaves
+  // its container, the alien's lists and the selection, and can no longer be touched. Only its
+  // explosion goes on. A planet is left alone: it changes sides when its explosion ends.
+  void RetireDestroyed(sf::SceneObject &object);
+  // Not on its way out, and not a wreck.
+  bool IsInPlay(const sf::SceneObject &object) const;
   void PlayShotAnimation(WeaponType weaponType, sf::SceneObject &attackerObject, sf::Vec2 targetPos);
   sf::Routine DelayedLevelup(sf::Ref<Warship> warship);
   void BlackHoleAttack(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);

@@ -91,7 +91,7 @@ bool GalaxyManager::AnyPlayerProbeCanSettle() const {
 void GalaxyManager::AsteroidAttackSpaceProbe(Movable *movable, const sf::Vec2 moveStartPos,
                                              const bool) {
   auto *probe = dynamic_cast<SpaceProbe *>(movable);
-  if (probe == nullptr || probe->Object().IsDestroying()) {
+  if (probe == nullptr || !IsInPlay(probe->Object())) {
     return;
   }
   const sf::Vec2 end = probe->CurrentPosition();
@@ -104,7 +104,7 @@ void GalaxyManager::AsteroidAttackSpaceProbe(Movable *movable, const sf::Vec2 mo
       if (probe->Owner() == Owner::Player) {
         DisplayMessage(MessageID::SpaceProbeAsteroid, 10.0f);
       }
-      PlayAttackedAnimation(WeaponType::Shot, probe->Object(), true);
+      ResolveHit(WeaponType::Shot, probe->Object(), true);
       return;
     }
   }

@@ -19,10 +19,10 @@ template <typename T> std::vector<sf::Ref<T>> Handles(const std::vector<T *> &ob
   return std::vector<sf::Ref<T>>(objects.begin(), objects.end());
 }
 
-// What the sequence may still act on after a pause: it exists and is not on its way out.
-template <typename T> T *Alive(const sf::Ref<T> &handle) {
+// What the sequence may still act on after a pause: it exists and is still in play.
+template <typename T> T *Alive(const GalaxyManager &galaxy, const sf::Ref<T> &handle) {
   T *object = handle.Get();
-  return object != nullptr && !object->Object().IsDestroying() ? object : nullptr;
+  return object != nullptr && galaxy.IsInPlay(object->Object()) ? object : nullptr;
 }
 
 void SetHealthMarkerAtOnce(GalaxyManager &galaxy, sf::SceneObject &object, const int health) {
@@ -71,7 +71,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
 
   // Phase A: defence stations of either owner.
   for (const sf::Ref<Warship> &handle : Handles(Warships())) {
-    Warship *station = Alive(handle);
+    Warship *station = Alive(*this, handle);
     if (station == nullptr || !station->IsDefenseStation()) {
       continue;
     }
@@ -90,7 +90,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   // Phase B: alien warships, in the alien player's order.
   // Held as handles: a ship whose explosion ends during a pause leaves the alien's list meanwhile.
   for (const sf::Ref<Warship> &handle : Handles(aiManager->Warships())) {
-    Warship *warship = Alive(handle);
+    Warship *warship = Alive(*this, handle);
     if (warship == nullptr || warship->Owner() != Owner::Alien) {
       continue;
     }
@@ -110,7 +110,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   // Phase C: alien planets with a military base.
   // A planet conquered during a pause has left the alien's list and no longer attacks.
   for (const sf::Ref<Planet> &handle : Handles(aiManager->Planets())) {
-    Planet *planet = Alive(handle);
+    Planet *planet = Alive(*this, handle);
     if (planet == nullptr || planet->Owner() != Owner::Alien || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
       continue;
     }

@@ -73,12 +73,15 @@ void SpaceProbe::SetTargetPosition(const sf::Vec2 targetPosition) {
   onArrive.Subscribe(this, &SpaceProbe::LeaveGalaxy);
 }
 
-void SpaceProbe::Destroy(const float delay) {
+void SpaceProbe::Retire() {
   FreeCommandCenter();
-  // While an explosion plays out the probe neither flies on nor offers to settle.
   isRemoved = true;
   isArrived = true;
   isMoving = false;
+}
+
+void SpaceProbe::Destroy(const float delay) {
+  Retire();
   sf::Scene::Destroy(&Object(), delay);
 }
 

@@ -27,7 +27,9 @@ public:
 
   // The touched point gives only the direction: the probe flies through it to the galaxy's edge.
   void SetTargetPosition(sf::Vec2 targetPosition) override;
-  // Frees the start planet's command center at once; the object goes after delay seconds.
+  // Out of play: frees the start planet's command center; it neither flies on nor settles.
+  void Retire();
+  // Retires the probe at once; the object goes after delay seconds.
   void Destroy(float delay);
   bool IsRemoved() const { return isRemoved; }
   // Some unowned planet, hidden or not, lies within Range.

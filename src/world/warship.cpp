@@ -107,7 +107,9 @@ void Warship::Awake() {
   }
 }
 
-void Warship::OnDestroy() {
+void Warship::OnDestroy() { Retire(); }
+
+void Warship::Retire() {
   if (manager != nullptr) {
     manager->Untrack(*this);
     manager = nullptr;

@@ -93,6 +93,8 @@ public:
   bool TurnEnded() const override { return turnEnded; }
   void SetTurnEnded(const bool value) override { turnEnded = value; }
   bool Attacked(int attack, bool isPlanetAttack) override;
+  // Out of play: its way point no longer blocks other ships.
+  void Retire();
   bool Repaired(int heal);
   bool LevelUp();
 

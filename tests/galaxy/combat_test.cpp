@@ -2,6 +2,7 @@
 // explosion, and the markers.
 #include <gtest/gtest.h>
 
+#include "ai/ai_manager.h"
 #include "galaxy/messages.h"
 #include "galaxy_fixture.h"
 #include "platform/drawing.h"
@@ -78,24 +79,32 @@ TEST_F(CombatTest, AHitShowsASparkAndTheHealthMarkerFollowsItsEnd) {
             galaxy->healthSprites[static_cast<size_t>(target.Health())]);
 }
 
-TEST_F(CombatTest, AKillRemovesTheWarshipAfterItsExplosionAndLevelsTheAttacker) {
+TEST_F(CombatTest, AKillTakesTheWarshipOutOfPlayAtOnceAndLevelsTheAttacker) {
   Warship &attacker = AddWarship(Owner::Player, WarshipType::Destroyer, {0, 0});
   Warship &target = AddWarship(Owner::Alien, WarshipType::Fighter, {200, 0});
+  galaxy->AIManager()->AddWarship(target);
   const std::string targetName = target.Object().Name();
+  const sf::ObjectRef wreck(&target.Object());
   target.SetHealth(1);
   backend.RunFrames(1);
   const int attackBefore = attacker.AttackWarship();
 
   galaxy->Attack(attacker.AttackWarship(), attacker, target, attacker.Object(), target.Object(), false);
   EXPECT_EQ(target.Health(), 0);
+  // Gone for the rules from the fatal hit on, while its explosion still plays.
+  EXPECT_EQ(galaxy->FindWarship(targetName), nullptr);
+  EXPECT_EQ(galaxy->TotalSupplyUse(Owner::Alien), 0);
+  EXPECT_TRUE(galaxy->AIManager()->Warships().empty());
+  EXPECT_EQ(AIManager::FindWarshipTarget({0, 0}, Owner::Player, 1000.0f, galaxy->warshipsManager->Object()), nullptr);
+  EXPECT_FALSE(galaxy->CanAttackWarship(sf::Vec2{0, 0}, 1000.0f, nullptr));
   backend.Advance(0.45f);
   EXPECT_EQ(attacker.Level(), 0);
   backend.Advance(0.1f);
   EXPECT_EQ(attacker.Level(), 1);
   EXPECT_EQ(attacker.AttackWarship(), attackBefore + 1);
+  EXPECT_TRUE(wreck);
   backend.Advance(1.5f);
-  EXPECT_EQ(galaxy->FindWarship(targetName), nullptr);
-  EXPECT_EQ(galaxy->TotalSupplyUse(Owner::Alien), 0);
+  EXPECT_FALSE(wreck);
 }
 
 TEST_F(CombatTest, LevelsStopAtFive) {

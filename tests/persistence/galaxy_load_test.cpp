@@ -7,6 +7,7 @@
 #include "ai/ai_manager.h"
 #include "persistence/galaxy_document.h"
 #include "platform/files.h"
+#include "platform/physics.h"
 #include "world/cargo.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
@@ -146,6 +147,57 @@ TEST_F(GalaxyLoad, ASavedGalaxyLoadedAndSavedAgainGivesTheSameBytes) {
   EXPECT_EQ(ReadTextFile(path), Replaced(first, "\"TurnCount\":6", "\"TurnCount\":7"));
   // The previous progress file is kept beside the new one.
   EXPECT_EQ(ReadTextFile(dir.File("Fixture_save.bak.json")), first);
+}
+
+TEST_F(GalaxyLoad, WarshipsLostInTheMovementStepAreGoneForTheRulesAndTheSaveAtOnce) {
+  SaveData::Galaxy document = *ReadGalaxy(FixtureText("progress_turn5.json"), "fixture").value;
+  // A player destroyer and the alien fighter each end their step on the black hole.
+  document.BlackHoles[0] = {true, {1000.0f, -900.0f}};
+  for (SaveData::Warship &ship : document.Warships) {
+    if (ship.Name == "Destroyer_P_2") {
+      ship.Position = {1000.0f, -700.0f};
+      ship.TargetPosition = {1000.0f, -900.0f};
+    } else if (ship.Name == "Fighter_A_3") {
+      ship.Position = {900.0f, -700.0f};
+      ship.TargetPosition = {1100.0f, -800.0f};
+    } else {
+      continue;
+    }
+    ship.IsArrived = false;
+  }
+  // Mission ships without a mission name nothing that can outlive them.
+  document.AI.AttackMissionName = "";
+  StartScreen(WriteGalaxy(document, JsonLayout::Compact), "Fixture_save.json");
+  ASSERT_EQ(loader->LoadError(), "");
+  AIManager &ai = *galaxy->AIManager();
+  EXPECT_TRUE(ai.AttackMissionWarships().empty());
+  ASSERT_EQ(galaxy->TotalSupplyUse(Owner::Player), 3 + 1);
+
+  galaxy->MoveWarships();
+  backend->Advance(1.1f);
+  // Both are struck and their explosions have just begun; neither counts for anything.
+  ASSERT_EQ(galaxy->Object().Find(GalaxyManager::WrecksName)->Children().size(), 2u);
+  EXPECT_EQ(galaxy->Warships(), std::vector<Warship *>{galaxy->FindWarship("Fighter_P_1")});
+  EXPECT_EQ(galaxy->FindWarship("Destroyer_P_2"), nullptr);
+  EXPECT_EQ(galaxy->TotalSupplyUse(Owner::Player), 1);
+  EXPECT_EQ(galaxy->TotalSupplyUse(Owner::Alien), 0);
+  EXPECT_TRUE(ai.Warships().empty());
+  for (const sf::SceneObject *wreck : galaxy->Object().Find(GalaxyManager::WrecksName)->Children()) {
+    EXPECT_EQ(wreck->Get<sf::TouchArea>(), nullptr) << wreck->Name() << " can still be tapped";
+    EXPECT_EQ(wreck->Find("Mask"), nullptr) << wreck->Name() << " still sees";
+  }
+
+  // The autosave comes while the explosions still play out.
+  backend->Advance(0.5f);
+  loader->Save();
+  const std::string saved = ReadTextFile(dir.File("Fixture_save.json"));
+  const ReadResult<SaveData::Galaxy> reread = ReadGalaxy(saved, "Fixture_save.json");
+  ASSERT_TRUE(reread.Ok()) << reread.error;
+  ASSERT_EQ(reread.value->Warships.size(), 1u);
+  EXPECT_EQ(reread.value->Warships[0].Name, "Fighter_P_1");
+  EXPECT_TRUE(reread.value->AI.AttackMissionWarshipNames.empty());
+  StartScreen(saved, "Fixture_save.json");
+  EXPECT_EQ(loader->LoadError(), "");
 }
 
 TEST_F(GalaxyLoad, VersionsDecideWhetherAndHowADocumentLoads) {
