@@ -91,7 +91,12 @@ const BrokenCase brokenCases[] = {
        sf::Scene::Destroy(&t.raider->Object());
      },
      "the alien attack mission holds a warship that is gone"},
-    {"MissionWarshipOfThePlayer", [](GalaxyInvariants &t) { t.StartMission({t.escort}, true); },
+    // Init takes only the alien's own ships, so the ship changes sides after joining.
+    {"MissionWarshipOfThePlayer",
+     [](GalaxyInvariants &t) {
+       t.StartMission({t.raider}, true);
+       t.raider->SetOwner(Owner::Player);
+     },
      "holds the player's warship"},
 };
 
