@@ -235,6 +235,9 @@ int GalaxyManager::TotalSupplyUse(const ::Owner owner) const {
 }
 
 Planet *GalaxyManager::FindPlanet(const std::string &planetName) const {
+  if (planetName.empty()) {
+    return nullptr;
+  }
   for (Planet *planet : Planets()) {
     if (planet->Object().Name() == planetName) {
       return planet;
@@ -244,6 +247,9 @@ Planet *GalaxyManager::FindPlanet(const std::string &planetName) const {
 }
 
 Warship *GalaxyManager::FindWarship(const std::string &warshipName) const {
+  if (warshipName.empty()) {
+    return nullptr;
+  }
   for (Warship *warship : Warships()) {
     if (warship->Object().Name() == warshipName) {
       return warship;

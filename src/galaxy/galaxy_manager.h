@@ -163,6 +163,7 @@ public:
   int TotalSupplyProduction(::Owner owner) const;
   int TotalSupplyUse(::Owner owner) const;
   bool IsColonizeObjective() const { return goal > 0; }
+  // The first of that name; the empty name is "no reference" and matches nothing.
   Planet *FindPlanet(const std::string &planetName) const;
   Warship *FindWarship(const std::string &warshipName) const;
   static std::string GalaxySizeToString(int size);

@@ -27,6 +27,10 @@ void ClampStocks(JsonFields &fields, SaveData::ResourceArray &stocks, const int 
 SaveData::Planet ReadPlanet(JsonFields &fields, const Value &object) {
   SaveData::Planet planet;
   planet.Name = fields.String(object, "Name");
+  // The empty name is how references say "none", so a planet needs a real one.
+  if (!fields.Failed() && planet.Name.empty()) {
+    fields.Fail("Name", "the name is empty");
+  }
   planet.Active = fields.Bool(object, "Active");
   planet.Type = fields.Int(object, "Type");
   fields.RequireRange(planet.Type, 0, MaxPlanetType, "Type");

@@ -243,6 +243,12 @@ TEST_F(TurnEndTest, LookupsAndSizeNames) {
   EXPECT_EQ(galaxy->FindWarship("FighterP_0"), nullptr);
   const Warship &ship = AddWarship(Owner::Player, WarshipType::Fighter, {500, 0});
   EXPECT_EQ(galaxy->FindWarship(ship.Object().Name()), &ship);
+  // The empty name is no reference (an empty ProvidingTo, settling target or mission), even when
+  // some object carries it.
+  AddPlanet("", {900, 0}, Owner::None);
+  AddWarship(Owner::Alien, WarshipType::Fighter, {900, 500}).Object().SetName("");
+  EXPECT_EQ(galaxy->FindPlanet(""), nullptr);
+  EXPECT_EQ(galaxy->FindWarship(""), nullptr);
   const std::pair<int, const char *> sizes[] = {{0, "Tiny"}, {1, "Small"},   {2, "Medium"},
                                                 {3, "Large"}, {4, "X-Large"}, {-1, "X-Large"}};
   for (const auto &[size, text] : sizes) {

@@ -278,6 +278,7 @@ TEST_F(GalaxyLoad, RefusedDocumentsBuildNothingAndWriteNothing) {
       {"\"Name\": \"Fixture\"", "\"Name\": \"../Fixture\"", "test.json: Name: the galaxy name contains a path separator"},
       {"\"Name\": \"Fixture\"", "\"Name\": \"Achievement\"", "test.json: Name: the galaxy name \"Achievement\" is reserved"},
       {"\"Owner\": 2", "\"Owner\": 7", "test.json: Planets[2].Owner: 7 is not in the range 0..2"},
+      {"\"Name\": \"Home\"", "\"Name\": \"\"", "test.json: Planets[0].Name: the name is empty"},
       {"\"SpriteIndex\": 11", "\"SpriteIndex\": 12", "test.json: Planets[2].SpriteIndex: there is no planet picture 12"},
       {"\"SpriteIndex\": 1,", "\"SpriteIndex\": 4,", "test.json: Asteroids[0].SpriteIndex: there is no asteroid picture 4"},
       {"\"TurnCount\": 0", "\"TurnCount\": 2147483647", "test.json: TurnCount: 2147483647 is not in the range"},
