@@ -50,14 +50,12 @@ bool InsideScrollViews(const SceneObject &object, const Vec2 point) {
   return true;
 }
 
-// The topmost UI object under the point that has a component of type T passing the filter.
-template <typename T, typename Filter> SceneObject *TopUI(const Vec2 point, Filter &&filter) {
+// The topmost UI object under the point that passes the filter.
+template <typename Filter> SceneObject *TopUI(const Vec2 point, Filter &&filter) {
   Hit best;
   WalkScene([&](SceneObject &o) {
-    const T *component = o.Get<T>();
     const RectTransform *rect = o.Get<RectTransform>();
-    if (component == nullptr || rect == nullptr || !filter(*component) || !rect->ContainsScreenPoint(point) ||
-        !InsideScrollViews(o, point)) {
+    if (rect == nullptr || !filter(o) || !rect->ContainsScreenPoint(point) || !InsideScrollViews(o, point)) {
       return;
     }
     const int rank = CanvasRank(o);
@@ -66,6 +64,33 @@ template <typename T, typename Filter> SceneObject *TopUI(const Vec2 point, Filt
     }
   });
   return best.object;
+}
+
+// What a press lands on in the interface: the topmost interactable button or touch-blocking image
+// under the point. A blocker above a button hides it, as the dimming panel hides the top bar; a
+// blocker inside a button (its frame) is the button's own face.
+struct UIHit {
+  SceneObject *button = nullptr;
+  bool overUI = false;
+};
+
+UIHit TopUIHit(const Vec2 point) {
+  SceneObject *top = TopUI(point, [](const SceneObject &o) {
+    const Button *button = o.Get<Button>();
+    const Image *image = o.Get<Image>();
+    return (button != nullptr && button->interactable) || (image != nullptr && image->blocksTouches);
+  });
+  if (top == nullptr) {
+    return {};
+  }
+  for (SceneObject *o = top; o != nullptr; o = o->Parent()) {
+    const Button *button = o->Get<Button>();
+    const RectTransform *rect = o->Get<RectTransform>();
+    if (button != nullptr && rect != nullptr && rect->ContainsScreenPoint(point)) {
+      return {button->interactable ? o : nullptr, true};
+    }
+  }
+  return {nullptr, true};
 }
 
 SceneObject *TopTouchArea(const Vec2 point) {
@@ -96,7 +121,7 @@ bool Moved(const Vec2 from, const Vec2 to) {
 }
 
 ScrollView *ScrollViewAt(const Vec2 point) {
-  SceneObject *object = TopUI<ScrollView>(point, [](const ScrollView &) { return true; });
+  SceneObject *object = TopUI(point, [](const SceneObject &o) { return o.Get<ScrollView>() != nullptr; });
   return object != nullptr ? object->Get<ScrollView>() : nullptr;
 }
 
@@ -150,9 +175,9 @@ void DeliverTouches() {
   if (in.pointerPressed) {
     press.start = in.pointerPosition;
     press.drag = false;
-    press.button = TopUI<Button>(in.pointerPosition, [](const Button &b) { return b.interactable; });
-    const bool overImage = TopUI<Image>(in.pointerPosition, [](const Image &i) { return i.blocksTouches; }) != nullptr;
-    press.overUI = press.button || overImage;
+    const UIHit hit = TopUIHit(in.pointerPosition);
+    press.button = ObjectRef(hit.button);
+    press.overUI = hit.overUI;
     press.touchArea = press.overUI ? ObjectRef() : ObjectRef(TopTouchArea(in.pointerPosition));
   }
   if ((in.pointerHeld || in.pointerReleased) && Moved(press.start, in.pointerPosition)) {

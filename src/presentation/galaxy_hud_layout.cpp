@@ -3,6 +3,7 @@
 #include "art/picture_names.h"
 #include "front_end/volume_controller.h"
 #include "galaxy/galaxy_ui_manager.h"
+#include "presentation/galaxy_popup_layout.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "presentation/minimap_controller.h"
@@ -181,6 +182,8 @@ sf::SceneObject &GalaxyHudLayout::Build(CameraController *mainCamera) {
   BuildObjective(canvas);
   BuildMinimap(canvas, mainCamera);
   BuildWarshipInfo(canvas);
+  // Under the dimming panel, the dialog and the result panel, which cover it and take its touches.
+  GalaxyPopupLayout::BuildShippingWindow(canvas);
   BuildBlinkPanel(canvas);
   BuildDialog(canvas);
   BuildVictory(canvas);

@@ -51,8 +51,7 @@ void BuildGalaxyScreen() {
   CreateMinimapCamera();
   // The display and the popup layer come first: the loader, when it resumes a galaxy, shows a
   // message and may start a command that places popup buttons.
-  sf::SceneObject &canvas = GalaxyHudLayout::Build(mainCamera.Object().Get<CameraController>());
-  GalaxyPopupLayout::BuildShippingWindow(canvas);
+  GalaxyHudLayout::Build(mainCamera.Object().Get<CameraController>());
   GalaxyPopupLayout::BuildPopupCanvas();
   // The controller sets up first (a copy made on re-entry destroys itself), then the loader
   // builds or resumes the galaxy in its own set-up; the controller's start step follows.

@@ -108,4 +108,73 @@ TEST(Input, ButtonRectangleFollowsAnchorsAndScreenScale) {
   EXPECT_EQ(s.buttonPresses, 1);
 }
 
+// A picture filling the screen, and a button at its centre drawn under, over or as the parent of
+// it: the press goes to whichever is on top, and a blocking picture on top keeps it from the
+// button and from the map alike.
+enum class Cover { OverButton, UnderButton, InsideButton, OverWorldButton };
+
+struct CoverCase {
+  const char *name;
+  Cover cover;
+  bool blocks;
+  int presses;
+};
+
+class InputCover : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(InputCover, APressGoesToTheTopmostButtonOrBlockingPicture) {
+  const CoverCase &c = GetParam();
+  TouchScene s;
+  sf::SceneObject &canvas = *sf::Scene::Find("/Canvas");
+  const auto addCover = [&](sf::SceneObject &parent) {
+    auto &cover = parent.CreateChild("Cover");
+    auto &rect = cover.Add<sf::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.size = {0.0f, 0.0f};
+    cover.Add<sf::Image>().blocksTouches = c.blocks;
+  };
+  const auto addButton = [&](sf::SceneObject &parent) -> sf::SceneObject & {
+    auto &button = parent.CreateChild("Centre");
+    button.Add<sf::RectTransform>().size = {200.0f, 200.0f};
+    button.Add<sf::Image>();
+    button.Add<sf::Button>().AddAction([&s] { ++s.buttonPresses; });
+    return button;
+  };
+  switch (c.cover) {
+  case Cover::OverButton:
+    addButton(canvas);
+    addCover(canvas);
+    break;
+  case Cover::UnderButton:
+    addCover(canvas);
+    addButton(canvas);
+    break;
+  case Cover::InsideButton:
+    addCover(addButton(canvas));
+    break;
+  case Cover::OverWorldButton: {
+    // A world-space canvas lies under the screen-space one whatever the order of creation.
+    addCover(canvas);
+    auto &world = sf::Scene::CreateRoot("PopupCanvas");
+    world.Add<sf::Canvas>().mode = sf::Canvas::Mode::WorldSpace;
+    world.Add<sf::RectTransform>().size = {0.0f, 0.0f};
+    addButton(world);
+    break;
+  }
+  }
+  s.backend.Tap({960.0f, 540.0f});
+  EXPECT_EQ(s.buttonPresses, c.presses);
+  EXPECT_EQ(s.planetTaps, 0);
+  EXPECT_TRUE(sf::Input::PressStartedOverUI());
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, InputCover,
+                         ::testing::Values(CoverCase{"BlockingPictureOverTheButton", Cover::OverButton, true, 0},
+                                           CoverCase{"ClearPictureOverTheButton", Cover::OverButton, false, 1},
+                                           CoverCase{"PictureUnderTheButton", Cover::UnderButton, true, 1},
+                                           CoverCase{"PictureInsideTheButton", Cover::InsideButton, true, 1},
+                                           CoverCase{"ScreenPictureOverAWorldButton", Cover::OverWorldButton, true, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
