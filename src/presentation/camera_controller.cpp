@@ -46,7 +46,8 @@ void CameraController::Update() {
   }
   const sf::InputState &input = sf::Input::State();
   if (input.pointerPressed) {
-    panning = true;
+    // A drag that starts on a panel, slider or button belongs to the interface, not the map.
+    panning = !sf::Input::PressStartedOverUI();
     touchStart = sf::Vec3(MainCamera().ScreenToWorld(input.pointerPosition), 0.0f);
   }
   if (input.touches.size() > 1) {
