@@ -62,6 +62,11 @@ void ShippingWindowController::Start() {
 }
 
 void ShippingWindowController::Show(Planet &planet) {
+  // A planet holding nothing opens no window and leaves the amounts remembered for another alone.
+  const auto &inventory = planet.Resources().Inventory();
+  if (std::accumulate(inventory.begin(), inventory.end(), 0) <= 0) {
+    return;
+  }
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   const int currentTurn = galaxy != nullptr ? galaxy->TurnCount() : 0;
   const bool remembered = turnCount == currentTurn && planetName == planet.Object().Name();
@@ -89,9 +94,6 @@ void ShippingWindowController::Show(Planet &planet) {
     UIFactory::SetShown(row->Find("Minus"), available && start > 0);
     UIFactory::SetShown(row->Find("Plus"), available && start < maxCounts[index]);
     UIFactory::SetShown(row->Find("PlusPlus"), available && start < maxCounts[index]);
-  }
-  if (std::accumulate(maxCounts.begin(), maxCounts.end(), 0) <= 0) {
-    return;
   }
   turnCount = currentTurn;
   planetName = planet.Object().Name();

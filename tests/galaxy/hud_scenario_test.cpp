@@ -38,12 +38,6 @@ protected:
     EXPECT_EQ(Galaxy()->TurnCount(), turn + 1);
     return static_cast<float>(sf::Time::Now() - start);
   }
-  void Settle(const std::string &name) {
-    Planet &planet = PlanetNamed(name);
-    planet.Settle(Owner::Player);
-    planet.Object().SetActive(true);
-    Galaxy()->UpdatePlanetDrawing(planet);
-  }
 };
 
 // --- The message line.
@@ -335,10 +329,19 @@ TEST_F(ShippingScenario, HoldingPlusTenRepeatsIt) {
   backend.RunFrames(1);
 }
 
-TEST_F(ShippingScenario, APlanetHoldingNothingOpensNoShippingWindow) {
+TEST_F(ShippingScenario, APlanetHoldingNothingOpensNoShippingWindowAndChangesNothing) {
+  TapPlanet(Home);
+  TapControl(Row("PlusPlus"));
+  TapWorld({-300.0f, -600.0f});
+
   TapPlanet(Second);
   EXPECT_TRUE(Shown("/PopupCanvas/PopupWindow"));
   EXPECT_FALSE(Shown("/Canvas/ShippingWindow"));
+  // The amount chosen on the other planet is still there.
+  TapWorld({-300.0f, -600.0f});
+  TapPlanet(Home);
+  EXPECT_EQ(Text(Row("Count")), "10");
+  EXPECT_TRUE(Shown(Row("Minus")));
 }
 
 // --- The information panel's Defense button and the objective panel.

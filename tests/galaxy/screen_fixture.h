@@ -57,6 +57,14 @@ protected:
   static sf::Vec2 At(const sf::SceneObject &object) { return object.Position().XY(); }
   static std::string Message() { return Hud()->MessageText(); }
 
+  // A second player planet, which the shipping window needs.
+  static void Settle(const std::string &name) {
+    Planet &planet = PlanetNamed(name);
+    planet.Settle(Owner::Player);
+    planet.Object().SetActive(true);
+    Galaxy()->UpdatePlanetDrawing(planet);
+  }
+
   static sf::Vec2 ScreenOf(const sf::Vec2 world) { return sf::Camera::Main()->WorldToScreen(world); }
 
   void TapWorld(const sf::Vec2 world) {
