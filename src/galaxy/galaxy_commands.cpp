@@ -66,6 +66,10 @@ bool GalaxyManager::IsCommandPending() const {
 // --- Per-frame input.
 
 void GalaxyManager::Update() {
+  // A decided galaxy takes no more map input and gives no more hints.
+  if (IsDecided()) {
+    return;
+  }
   const sf::InputState &input = sf::Input::State();
   RouteTap();
   if (input.pointerPressed) {
@@ -89,20 +93,24 @@ void GalaxyManager::OnPointerDown() {
   PopupWindowController *window = PlanetWindow();
   const bool onWindow =
       window != nullptr && window->Object().ActiveInHierarchy() && window->GetActiveFrameWorldRect().Contains(PointerWorld());
-  ShippingWindowController *shipping = ShippingWindow();
   const bool onShipping = IsUnderShippingWindow(screen);
   if (!onWindow && !onShipping) {
-    ClearMessage(MessageID::OpenPlanetWindow, false);
-    if (window != nullptr) {
-      window->Object().SetActive(false);
-    }
     // A press on the panel itself keeps it, or its Defense button could never be released on.
-    GalaxyUIManager *hud = HUD();
-    if (hud != nullptr && !IsOverCanvasChild(GalaxyUIManager::WarshipInfoName, screen)) {
-      hud->HideWarshipInfo();
-    }
+    CloseWindows(IsOverCanvasChild(GalaxyUIManager::WarshipInfoName, screen));
+  } else if (ShippingWindowController *shipping = ShippingWindow(); !onShipping && shipping != nullptr) {
+    shipping->Object().SetActive(false);
   }
-  if (!onShipping && shipping != nullptr) {
+}
+
+void GalaxyManager::CloseWindows(const bool keepInfoPanel) {
+  ClearMessage(MessageID::OpenPlanetWindow, false);
+  if (PopupWindowController *window = PlanetWindow()) {
+    window->Object().SetActive(false);
+  }
+  if (GalaxyUIManager *hud = HUD(); hud != nullptr && !keepInfoPanel) {
+    hud->HideWarshipInfo();
+  }
+  if (ShippingWindowController *shipping = ShippingWindow()) {
     shipping->Object().SetActive(false);
   }
 }

@@ -103,6 +103,7 @@ void GalaxyManager::Awake() {
   warpStationPlanet = nullptr;
   providingPlanet = nullptr;
   activeWarship = nullptr;
+  result = GalaxyResult::Undecided;
   isUIBlocked = false;
 }
 
@@ -276,19 +277,26 @@ std::string GalaxyManager::GalaxySizeToString(const int size) {
 // --- Objective, supply and messages.
 
 void GalaxyManager::CheckObjective() {
+  // The first result stands: a conquest still under way when it is shown changes nothing.
+  if (IsDecided()) {
+    return;
+  }
   const bool accomplished = goal > 0 ? ColonizedPlanetCount() >= goal : AlienColonizedPlanetCount() == 0;
   if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
     objective->SetAccomplished(accomplished);
   }
-  GalaxyUIManager *hud = HUD();
-  if (hud == nullptr) {
-    return;
-  }
   // The accomplished test comes first: losing the last planet after winning is still a victory.
   if (accomplished) {
-    hud->ShowVictory(true);
+    result = GalaxyResult::Victory;
   } else if (PlayerPlanetCount() == 0) {
-    hud->ShowVictory(false);
+    result = GalaxyResult::Defeat;
+  } else {
+    return;
+  }
+  // No command answers any more; the end of turn, if running, stops at its next step.
+  isUIBlocked = true;
+  if (GalaxyUIManager *hud = HUD()) {
+    hud->ShowVictory(result == GalaxyResult::Victory);
   }
 }
 

@@ -37,6 +37,10 @@ class Warship;
 class WarshipsManager;
 class ResourceMap;
 
+// How a galaxy ends. Once decided it is neither played on nor saved: only the result panel's
+// Close answers.
+enum class GalaxyResult { Undecided, Victory, Defeat };
+
 class GalaxyManager : public sf::Behaviour {
 public:
   static constexpr float AIAttackDelay = 1.5f;
@@ -137,6 +141,8 @@ public:
   void SetProvidingPlanet(Planet *planet);
   Warship *ActiveWarship() const { return activeWarship.Get(); }
   void SetActiveWarship(Warship *warship);
+  GalaxyResult Result() const { return result; }
+  bool IsDecided() const { return result != GalaxyResult::Undecided; }
   bool IsUIBlocked() const { return isUIBlocked; }
   void SetIsUIBlocked(const bool value) { isUIBlocked = value; }
   bool MultiTouching() const { return multiTouching; }
@@ -175,6 +181,7 @@ public:
   std::vector<Cargo *> Cargos() const;
 
   // --- Actions.
+  // Decides the galaxy the first time its objective is met or its last player planet is lost.
   void CheckObjective();
   void UpdateSupply();
   void DisplayMessage(MessageID messageID, float time);
@@ -239,6 +246,9 @@ public:
   void DeactivateWarship();
   void ShowSelected(sf::SceneObject &object);
   void ShowPlanetWindow(Planet &planet);
+  // What a press on the map closes: the planet window with its hint, the shipping window and,
+  // unless kept, the information panel.
+  void CloseWindows(bool keepInfoPanel);
   bool IsUnderShippingWindow(sf::Vec2 screenPosition) const;
   void ShowWarshipMove();
   void ShowWarp(Warship &warship, Planet &planet);
@@ -305,6 +315,7 @@ private:
   sf::Ref<Planet> warpStationPlanet;
   sf::Ref<Planet> providingPlanet;
   sf::Ref<Warship> activeWarship;
+  GalaxyResult result = GalaxyResult::Undecided;
   bool isUIBlocked = false;
   bool multiTouching = false;
   MessageID messageToDisplay = MessageID::Empty;

@@ -65,9 +65,10 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   }
 
   // The routine runs on the heads-up display's object; the controller may go first when the
-  // galaxy is left, so it is looked up again after every pause.
+  // galaxy is left, so it is looked up again after every pause. A galaxy decided meanwhile is
+  // left as the result panel shows it: dimmed, blocked, unsaved and on the same turn.
   GalaxyManager *const self = this;
-  const auto stillHere = [self] { return Instance() == self; };
+  const auto goOn = [self] { return Instance() == self && !self->IsDecided(); };
 
   // Phase A: defence stations of either owner.
   for (const sf::Ref<Warship> &handle : Handles(Warships())) {
@@ -82,7 +83,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     }
     Attack(station->AttackWarship(), *station, *target, station->Object(), target->Object(), false);
     co_await sf::Wait(AIAttackDelay);
-    if (!stillHere()) {
+    if (!goOn()) {
       co_return;
     }
   }
@@ -102,7 +103,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     const int value = target.isPlanetAttack ? warship->AttackPlanet() : warship->AttackWarship();
     Attack(value, *warship, *target.target, warship->Object(), *target.targetObject, false);
     co_await sf::Wait(AIAttackDelay);
-    if (!stillHere()) {
+    if (!goOn()) {
       co_return;
     }
   }
@@ -122,7 +123,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     const int value = planet->Attack() + (planet->GetMilitaryBase().Upgraded() ? Planet::UpgradeBonus : 0);
     Attack(value, *planet, *target.target, planet->Object(), *target.targetObject, true);
     co_await sf::Wait(AIAttackDelay);
-    if (!stillHere()) {
+    if (!goOn()) {
       co_return;
     }
   }
@@ -142,7 +143,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   ResetTurnEndPlanets();
   // Every step is at most one second long, so the glides and their arrival handlers are done.
   co_await sf::Wait(MoveDelay);
-  if (!stillHere()) {
+  if (!goOn()) {
     co_return;
   }
 

@@ -7,6 +7,7 @@
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_save_and_load.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -140,9 +141,13 @@ void GalaxyUIManager::HandleKeys() {
     }
     return;
   }
-  if (victory->ActiveSelf()) {
+  // While the end of turn runs the dimming covers the controls the keys stand for.
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  if (victory->ActiveSelf() || galaxy == nullptr || galaxy->IsUIBlocked()) {
     return;
   }
+  // As a press anywhere on the map does before the button acts.
+  galaxy->CloseWindows(false);
   if (input.confirmPressed) {
     PressButton(Object(), NextTurnName);
   } else {
@@ -298,11 +303,14 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
   if (isVictory) {
     if (galaxy != nullptr) {
       AchievementSaveAndLoad::SaveCleared(galaxy->Name());
+      GalaxySaveAndLoad::RemoveProgress(galaxy->Name());
     }
     AudioManager::Play(&AudioManager::PlayVictory);
   } else {
     AudioManager::Play(&AudioManager::PlayDefeated);
   }
+  // A question left open would stay answerable over the dimming.
+  dialog->SetActive(false);
   ShowBlinkPanel(0.7f, false);
   LabelOf(*victory).text = isVictory ? "Victory" : "Defeated";
   sf::Button &close = ButtonOf(*victory, "Button", "Close");

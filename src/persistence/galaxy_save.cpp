@@ -202,3 +202,13 @@ void GalaxySaveAndLoad::Save() {
     sf::Log::Info("Progress saved into " + path);
   }
 }
+
+void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
+  if (!GalaxyNameProblem(galaxyName).empty()) {
+    return;
+  }
+  const std::string path = UIHelper::GetSaveFilePath(galaxyName);
+  if (sf::Files::Remove(path) && sf::Files::Remove(BackupPath(galaxyName))) {
+    sf::Log::Info("Progress of the won galaxy removed: " + path);
+  }
+}

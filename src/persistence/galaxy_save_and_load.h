@@ -48,6 +48,8 @@ public:
   SaveData::Galaxy BuildSaveData() const;
 
   static std::string BackupPath(const std::string &galaxyName);
+  // A won galaxy has nothing to resume: its progress file and backup go, so the menu starts it over.
+  static void RemoveProgress(const std::string &galaxyName);
   // Why the last load was refused; empty after a load that went through.
   const std::string &LoadError() const { return loadError; }
 

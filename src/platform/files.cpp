@@ -85,4 +85,14 @@ bool Files::WriteAtomic(const std::string &path, const std::string &text) {
   return true;
 }
 
+bool Files::Remove(const std::string &path) {
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) {
+    Log::Error("cannot remove " + path + ": " + error.message());
+    return false;
+  }
+  return true;
+}
+
 } // namespace sf

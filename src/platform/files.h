@@ -19,6 +19,8 @@ public:
   // Writes a temporary file beside the target, flushes it and renames it over the target, so a
   // failure at any step leaves the previous file as it was. Returns false on failure.
   static bool WriteAtomic(const std::string &path, const std::string &text);
+  // Deletes a file; a file that is not there counts as removed. False, with an error line, otherwise.
+  static bool Remove(const std::string &path);
 };
 
 } // namespace sf

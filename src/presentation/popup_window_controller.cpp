@@ -185,8 +185,9 @@ void PopupWindowController::OpenPlanetScene() {
   GalaxyManager *galaxy = GalaxyManager::Instance();
   Planet *planet = selectedPlanet.Get();
   const PopupButtonManager *buttons = PopupButtonManager::Find();
-  if (galaxy == nullptr || planet == nullptr || planet->Owner() != Owner::Player || galaxy->ActivePlanet() != nullptr ||
-      (buttons != nullptr && buttons->IsPopupButtonOn())) {
+  // Leaving for the planet screen while the end of turn runs would end that sequence half-way.
+  if (galaxy == nullptr || galaxy->IsUIBlocked() || planet == nullptr || planet->Owner() != Owner::Player ||
+      galaxy->ActivePlanet() != nullptr || (buttons != nullptr && buttons->IsPopupButtonOn())) {
     return;
   }
   if (AudioManager *audio = AudioManager::Instance()) {
