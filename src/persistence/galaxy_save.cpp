@@ -208,7 +208,8 @@ void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
     return;
   }
   const std::string path = UIHelper::GetSaveFilePath(galaxyName);
-  if (sf::Files::Remove(path) && sf::Files::Remove(BackupPath(galaxyName))) {
+  const bool saved = sf::Files::Exists(path);
+  if (sf::Files::Remove(path) && sf::Files::Remove(BackupPath(galaxyName)) && saved) {
     sf::Log::Info("Progress of the won galaxy removed: " + path);
   }
 }

@@ -65,6 +65,19 @@ TEST_F(Storage, ReadingAMissingFileGivesNothing) {
   EXPECT_FALSE(sf::Files::ReadAll(sf::Files::DataPath("missing.json")).has_value());
 }
 
+TEST_F(Storage, RemovingAFileThatIsGoneSucceedsAndAFolderWithContentStays) {
+  const std::string path = sf::Files::DataPath("Andromeda_save.json");
+  ASSERT_TRUE(sf::Files::WriteAtomic(path, "{}"));
+  EXPECT_TRUE(sf::Files::Remove(path));
+  EXPECT_FALSE(sf::Files::Exists(path));
+  EXPECT_TRUE(sf::Files::Remove(path));
+  const std::string folder = sf::Files::DataPath("Full");
+  std::filesystem::create_directory(folder);
+  ASSERT_TRUE(sf::Files::WriteAtomic(folder + "/inside.json", "{}"));
+  EXPECT_FALSE(sf::Files::Remove(folder));
+  EXPECT_TRUE(sf::Files::Exists(folder + "/inside.json"));
+}
+
 TEST(FloatText, ShortestFormReadsBackToTheSameFloat) {
   const struct {
     float value;
