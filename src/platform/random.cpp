@@ -6,8 +6,15 @@
 namespace sf {
 
 namespace {
+uint32_t ClockSeed() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
+// From the clock at its first use, so that whatever draws before any galaxy starts (the menu's
+// tip) differs from launch to launch; --seed replaces it before anything is drawn.
 std::mt19937 &Engine() {
-  static std::mt19937 engine(12345u);
+  static std::mt19937 engine(ClockSeed());
   return engine;
 }
 std::optional<uint32_t> &FixedSeed() {
@@ -23,8 +30,7 @@ void Random::SeedFromClock() {
     Seed(*FixedSeed());
     return;
   }
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  Seed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
+  Seed(ClockSeed());
 }
 
 void Random::SetFixedSeed(const uint32_t seed) {
