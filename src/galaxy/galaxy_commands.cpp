@@ -418,6 +418,12 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
       SetActivePlanet(target);
       Object().Root().SetActive(false);
       if (PlayerPlanetCount() == 2) {
+        for (Planet *planet : Planets()) {
+          if (planet->Owner() == Owner::Player && planet != target) {
+            shippingGuidePlanet = planet;
+            break;
+          }
+        }
         SetMessageToDisplay(MessageID::GuideShipping);
       }
       GalaxyLoadInfo::StoreCamera();

@@ -323,6 +323,13 @@ void GalaxyManager::ClearMessage(const MessageID messageID, const bool isTurnEnd
   }
 }
 
+std::string GalaxyManager::MessageText(const MessageID messageID) const {
+  if (const Planet *from = shippingGuidePlanet.Get(); messageID == MessageID::GuideShipping && from != nullptr) {
+    return Messages::GuideShippingText(from->Object().Name());
+  }
+  return Messages::Text(messageID);
+}
+
 bool GalaxyManager::IsMessageEmpty() const {
   const GalaxyUIManager *hud = HUD();
   return hud == nullptr || hud->IsMessageEmpty();

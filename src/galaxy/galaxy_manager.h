@@ -185,6 +185,8 @@ public:
   void CheckObjective();
   void UpdateSupply();
   void DisplayMessage(MessageID messageID, float time);
+  // A message's text as shown: the shipping guide names the planet the player settled from.
+  std::string MessageText(MessageID messageID) const;
   void ClearMessage(MessageID messageID, bool isTurnEndClear);
   bool IsMessageEmpty() const;
   SpaceProbe *CreateSpaceProbe(Planet &planet, ::Owner owner, std::optional<sf::Vec2> position = {});
@@ -316,6 +318,8 @@ private:
   sf::Ref<Planet> providingPlanet;
   sf::Ref<Warship> activeWarship;
   GalaxyResult result = GalaxyResult::Undecided;
+  // The player's first planet when the second was settled, for the shipping guide.
+  sf::Ref<Planet> shippingGuidePlanet;
   bool isUIBlocked = false;
   bool multiTouching = false;
   MessageID messageToDisplay = MessageID::Empty;

@@ -203,7 +203,8 @@ void GalaxyUIManager::DisplayMessage(const MessageID messageID, const float time
   }
   messageShownAt = sf::Time::Now();
   currentMessageID = messageID;
-  message->text = Messages::Text(messageID);
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  message->text = galaxy != nullptr ? galaxy->MessageText(messageID) : Messages::Text(messageID);
   message->color = DrawingHelper::MessageActionColor.WithAlpha(0.0f);
   messageRemainingTime = time;
 }
@@ -213,7 +214,7 @@ void GalaxyUIManager::ClearMessage(const MessageID messageID, const bool isTurnE
     return;
   }
   // Another message has replaced the one to be cleared.
-  if (messageID != MessageID::Empty && message->text != Messages::Text(messageID)) {
+  if (messageID != MessageID::Empty && currentMessageID != messageID) {
     return;
   }
   alert->SetActive(false);

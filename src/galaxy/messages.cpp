@@ -1,5 +1,9 @@
 #include "galaxy/messages.h"
 
+std::string Messages::GuideShippingText(const std::string &fromPlanetName) {
+  return "Send resources from " + fromPlanetName + " to new planet";
+}
+
 const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::Empty, ""},
     {MessageID::SpacecraftBlackHole, "Spacecraft was destroyed by black hole"},
@@ -12,7 +16,7 @@ const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::GuideSpaceProbe, "Go to planet and launch space probe to explore galaxy"},
     {MessageID::GuideMine, "Go to planet and build mine to gain resources"},
     {MessageID::GuideNextTurn, "To finish turn, touch arrow button in the top-right corner"},
-    {MessageID::GuideShipping, "Send resources from Kepler 452 to new planet"},
+    {MessageID::GuideShipping, GuideShippingText("Kepler 452")},
     {MessageID::PlayerPlanetDestroyed, "Alien conquered your planet"},
     {MessageID::AlienPlanetDestroyed, "You conquered alien planet"},
     {MessageID::ProvidingTo, "Select shipping destination planet"},

@@ -39,4 +39,6 @@ public:
   static bool IsDoNotClearWhenTurnEnd(MessageID messageID);
   // The text of a message; the empty text for Size or values outside the table.
   static const std::string &Text(MessageID messageID);
+  // The shipping guide names the planet to ship from; the table holds it for Kepler's home.
+  static std::string GuideShippingText(const std::string &fromPlanetName);
 };

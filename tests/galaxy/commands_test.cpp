@@ -234,6 +234,36 @@ TEST_F(Commands, LaunchAProbeFromThePlanetScreenAndSettleWithIt) {
   EXPECT_EQ(Message(), "Send resources from Kepler 452 to new planet");
 }
 
+// The guide after the second settled planet names the player's first; Kepler's reads as written.
+class ShippingGuide : public Commands, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {
+protected:
+  std::string Document() const override {
+    std::string text = FixtureText("commands_galaxy.json");
+    const std::string kepler = "\"Kepler 452\"";
+    for (size_t at = text.find(kepler); at != std::string::npos; at = text.find(kepler, at + 1)) {
+      text.replace(at, kepler.size(), std::string("\"") + GetParam().first + "\"");
+    }
+    return text;
+  }
+};
+
+TEST_P(ShippingGuide, NamesThePlanetTheSecondWasSettledFrom) {
+  Planet &home = PlanetNamed(GetParam().first);
+  const SpaceProbe &probe = *Galaxy()->CreateSpaceProbe(home, Owner::Player, sf::Vec2{-350.0f, -250.0f});
+  TapWorld(At(probe.Object()));
+  TapPopup("Settle", At(PlanetNamed(Second).Object()));
+  backend.RunFrames(2);
+  ASSERT_EQ(sf::Screens::Current(), "Planet");
+  TapControl("/PlanetCanvas/PlanetUI/Back");
+  backend.RunFrames(2);
+  ASSERT_EQ(sf::Screens::Current(), "Galaxy");
+  EXPECT_EQ(Message(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, ShippingGuide,
+                         ::testing::Values(std::pair{"Kepler 452", "Send resources from Kepler 452 to new planet"},
+                                           std::pair{"Aurora", "Send resources from Aurora to new planet"}));
+
 class CommandsWithTwoPlanets : public Commands {
 protected:
   void SetUp() override {

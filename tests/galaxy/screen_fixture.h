@@ -38,8 +38,11 @@ protected:
     sf::Screens::Register("Galaxy", BuildGalaxyScreen);
     sf::Screens::Register("Planet", BuildPlanetScreen);
     sf::Screens::Register("Start", [] {});
-    Open(FixtureText("commands_galaxy.json"));
+    Open(Document());
   }
+
+  // The galaxy the screen opens with.
+  virtual std::string Document() const { return FixtureText("commands_galaxy.json"); }
 
   void Open(const std::string &document) {
     GalaxyLoadInfo::LoadFileString = document;
