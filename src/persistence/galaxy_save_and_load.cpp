@@ -34,14 +34,6 @@ bool EndsWith(const std::string &text, const std::string_view suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-BuildingFlags Availability(const int package) {
-  BuildingFlags available;
-  available.fill(true);
-  available[ToIndex(BuildingType::MilitaryBase)] = package >= 1;
-  available[ToIndex(BuildingType::WarpStation)] = package > 2;
-  return available;
-}
-
 PlanetData ToPlanetData(const SaveData::Planet &record, const int package) {
   PlanetData data;
   data.name = record.Name;
@@ -56,9 +48,9 @@ PlanetData ToPlanetData(const SaveData::Planet &record, const int package) {
   data.attack = record.Attack;
   data.health = record.Health;
   data.buildings = record.Buildings;
-  data.buildingsUnlocked = Availability(package);
+  data.buildingsUnlocked = Building::UnlockedByPackage(package);
   data.upgrades = record.Upgrades;
-  data.isMilitaryBaseUpgradable = package > 2;
+  data.isMilitaryBaseUpgradable = Building::IsMilitaryBaseUpgradeUnlockedByPackage(package);
   return data;
 }
 

@@ -200,6 +200,39 @@ TEST_F(GalaxyLoad, WarshipsLostInTheMovementStepAreGoneForTheRulesAndTheSaveAtOn
   EXPECT_EQ(loader->LoadError(), "");
 }
 
+struct PackageCase {
+  int package;
+  bool militaryBase;
+  bool warpStation;
+  bool militaryBaseUpgrade;
+};
+
+class GalaxyPackage : public LoaderFixture, public ::testing::WithParamInterface<PackageCase> {};
+
+// The galaxy's package decides what every planet of it can build.
+TEST_P(GalaxyPackage, UnlocksTheMilitaryBaseTheWarpStationAndTheUpgradeOnEveryPlanet) {
+  const PackageCase c = GetParam();
+  StartScreen(Replaced(FixtureText("small_definition.json"), "\"Package\": 3", "\"Package\": " + std::to_string(c.package)),
+              "Galaxy/Fixture");
+  ASSERT_EQ(loader->LoadError(), "");
+  ASSERT_FALSE(galaxy->Planets().empty());
+  for (const Planet *planet : galaxy->Planets()) {
+    SCOPED_TRACE(planet->Object().Name());
+    for (const BuildingType always :
+         {BuildingType::CommandCenter, BuildingType::Mine, BuildingType::Farm, BuildingType::Residence}) {
+      EXPECT_TRUE(planet->Buildings(always).IsUnlocked());
+    }
+    EXPECT_EQ(planet->Buildings(BuildingType::MilitaryBase).IsUnlocked(), c.militaryBase);
+    EXPECT_EQ(planet->Buildings(BuildingType::WarpStation).IsUnlocked(), c.warpStation);
+    EXPECT_EQ(planet->GetMilitaryBase().IsUpgradeUnlocked(), c.militaryBaseUpgrade);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, GalaxyPackage,
+                         ::testing::Values(PackageCase{0, false, false, false}, PackageCase{1, true, false, false},
+                                           PackageCase{2, true, false, false}, PackageCase{3, true, true, true},
+                                           PackageCase{4, true, true, true}));
+
 TEST_F(GalaxyLoad, VersionsDecideWhetherAndHowADocumentLoads) {
   struct Case {
     const char *document;

@@ -87,29 +87,4 @@ TEST(BuildingTest, DestroyOnAnUpgradedMineKeepsItUnlockedAndUpgradable) {
   EXPECT_FALSE(residence.IsBuilt());
 }
 
-struct PackageCase {
-  int package;
-  bool militaryBase;
-  bool warpStation;
-  bool militaryBaseUpgrade;
-};
-
-class PackageTest : public testing::TestWithParam<PackageCase> {};
-
-TEST_P(PackageTest, LevelUnlocksMilitaryBaseWarpStationAndUpgrade) {
-  const BuildingFlags unlocked = Building::UnlockedByPackage(GetParam().package);
-  for (const BuildingType always : {BuildingType::CommandCenter, BuildingType::Mine, BuildingType::Farm,
-                                    BuildingType::Residence}) {
-    EXPECT_TRUE(unlocked[ToIndex(always)]);
-  }
-  EXPECT_EQ(unlocked[ToIndex(BuildingType::MilitaryBase)], GetParam().militaryBase);
-  EXPECT_EQ(unlocked[ToIndex(BuildingType::WarpStation)], GetParam().warpStation);
-  EXPECT_EQ(Building::IsMilitaryBaseUpgradeUnlockedByPackage(GetParam().package), GetParam().militaryBaseUpgrade);
-}
-
-INSTANTIATE_TEST_SUITE_P(Packages, PackageTest,
-                         testing::Values(PackageCase{0, false, false, false}, PackageCase{1, true, false, false},
-                                         PackageCase{2, true, false, false}, PackageCase{3, true, true, true},
-                                         PackageCase{4, true, true, true}));
-
 } // namespace
