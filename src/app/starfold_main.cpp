@@ -65,6 +65,8 @@ int main(const int argc, char **argv) {
       return 2;
     }
   }
+  // What an interrupted save left behind is ours to clear before anything is written.
+  sf::Files::RemoveStaleTemporaries();
   std::error_code error;
   sf::Assets::SetExecutableDir(std::filesystem::canonical("/proc/self/exe", error).parent_path().string());
 

@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
-#include <cstdio>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -19,6 +22,22 @@ std::string &OverrideDir() {
   return dir;
 }
 
+// The test hook; a test starting the simulator sets it with STARFOLD_FAIL_WRITES=ENOSPC (or
+// EROFS, EACCES).
+int &InjectedWriteError() {
+  static int error = [] {
+    const char *name = std::getenv("STARFOLD_FAIL_WRITES");
+    const std::string_view wanted = name != nullptr ? name : "";
+    for (const auto &[errorName, value] : {std::pair{"ENOSPC", ENOSPC}, {"EROFS", EROFS}, {"EACCES", EACCES}}) {
+      if (wanted == errorName) {
+        return value;
+      }
+    }
+    return 0;
+  }();
+  return error;
+}
+
 std::string DefaultDataDir() {
   if (const char *env = std::getenv("STARFOLD_DATA_DIR"); env != nullptr && *env != '\0') {
     return env;
@@ -28,6 +47,75 @@ std::string DefaultDataDir() {
   }
   const char *home = std::getenv("HOME");
   return std::string(home != nullptr ? home : ".") + "/.local/share/starfold";
+}
+
+// The reasons a player can act on, in their words.
+std::string WriteFailure(const int error) {
+  switch (error) {
+  case ENOSPC:
+  case EDQUOT:
+    return "disk full";
+  case EACCES:
+  case EPERM:
+    return "folder not writable";
+  case EROFS:
+    return "read-only file system";
+  case ENOTDIR:
+    return "the data folder is not a folder";
+  case ENOENT:
+    return "the data folder does not exist";
+  case ENAMETOOLONG:
+    return "file name too long";
+  case EISDIR:
+  case ENOTEMPTY:
+  case EEXIST:
+    return "a folder is in the way";
+  case EIO:
+    return "disk error";
+  default:
+    return std::strerror(error);
+  }
+}
+
+bool WriteWhole(const int fd, const std::string &text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
+    if (wrote <= 0) {
+      if (wrote == 0) {
+        errno = EIO;
+      }
+      return false;
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+// The rename is durable only once the folder's entry is on disk too.
+void SyncFolder(const std::string &dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+bool IsOurTemporary(const std::string &name) {
+  const size_t mark = name.rfind(Files::TemporaryMark);
+  constexpr std::string_view json = ".json";
+  if (mark == std::string::npos || mark <= json.size() || name.size() != mark + Files::TemporarySuffixLength) {
+    return false;
+  }
+  for (size_t i = mark + Files::TemporaryMark.size(); i < name.size(); ++i) {
+    if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) {
+      return false;
+    }
+  }
+  return name.compare(mark - json.size(), json.size(), json) == 0;
 }
 } // namespace
 
@@ -47,42 +135,84 @@ bool Files::Exists(const std::string &path) {
   return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
+ReadOutcome Files::Read(const std::string &path) {
+  // Not blocking on a pipe with no writer; the descriptor is checked before anything is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    return {std::nullopt, errno == ENOENT ? "does not exist" : std::strerror(errno)};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
+  ReadOutcome outcome;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    outcome.failure = std::strerror(errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    outcome.failure = "is a folder, not a file";
+  } else if (!S_ISREG(status.st_mode)) {
+    outcome.failure = "is not a regular file";
+  } else if (static_cast<unsigned long long>(status.st_size) > MaxReadBytes) {
+    outcome.failure = "is larger than " + std::to_string(MaxReadBytes / (1024u * 1024u)) + " MB";
+  } else {
+    std::string text(static_cast<size_t>(status.st_size), '\0');
+    size_t done = 0;
+    // One byte more than the size: a file that grows while it is read is refused too.
+    char extra = 0;
+    while (true) {
+      const bool intoText = done < text.size();
+      const ssize_t got = intoText ? ::read(fd, text.data() + done, text.size() - done) : ::read(fd, &extra, 1);
+      if (got < 0 && errno == EINTR) {
+        continue;
+      }
+      if (got < 0) {
+        outcome.failure = std::strerror(errno);
+        break;
+      }
+      if (got == 0) {
+        text.resize(done);
+        outcome.text = std::move(text);
+        break;
+      }
+      if (!intoText) {
+        outcome.failure = "changed while it was read";
+        break;
+      }
+      done += static_cast<size_t>(got);
+    }
   }
-  return text.str();
+  ::close(fd);
+  return outcome;
 }
 
-bool Files::WriteAtomic(const std::string &path, const std::string &text) {
-  const std::string temporary = path + ".tmp";
-  FILE *file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    Log::Error("cannot write " + temporary);
-    return false;
+WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text) {
+  std::string temporary = path + std::string(TemporaryMark) + "XXXXXX";
+  // mkostemp creates with O_EXCL: a name that exists, a planted link included, is never opened.
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const WriteOutcome failed{WriteFailure(errno)};
+    Log::Error("cannot write " + path + ": " + failed.failure);
+    return failed;
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    Log::Error("cannot write " + temporary);
-    std::remove(temporary.c_str());
-    return false;
+  bool written = WriteWhole(fd, text) && ::fsync(fd) == 0;
+  int error = written ? 0 : errno;
+  if (InjectedWriteError() != 0) {
+    written = false;
+    error = InjectedWriteError();
   }
-  std::error_code error;
-  fs::rename(temporary, path, error);
-  if (error) {
-    Log::Error("cannot replace " + path + ": " + error.message());
-    std::remove(temporary.c_str());
-    return false;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
   }
-  return true;
+  if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    ::unlink(temporary.c_str());
+    const WriteOutcome failed{WriteFailure(error)};
+    Log::Error("cannot write " + path + ": " + failed.failure);
+    return failed;
+  }
+  SyncFolder(fs::path(path).parent_path().string());
+  return {};
 }
 
 bool Files::Remove(const std::string &path) {
@@ -94,5 +224,22 @@ bool Files::Remove(const std::string &path) {
   }
   return true;
 }
+
+int Files::RemoveStaleTemporaries() {
+  std::error_code error;
+  int removed = 0;
+  for (fs::directory_iterator entry(DataDir(), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (IsOurTemporary(name) && fs::remove(entry->path(), error)) {
+      ++removed;
+    }
+  }
+  if (removed > 0) {
+    Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of an interrupted save");
+  }
+  return removed;
+}
+
+void Files::FailWritesWith(const int error) { InjectedWriteError() = error; }
 
 } // namespace sf

@@ -1,12 +1,36 @@
 #pragma once
 // The persistent data folder and whole-file access.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sf {
 
+// What a write gives: the file in place, or why not in the player's words ("disk full").
+struct WriteOutcome {
+  std::string failure;
+
+  bool Ok() const { return failure.empty(); }
+  explicit operator bool() const { return Ok(); }
+};
+
+// What a read gives: the whole text, or why there is none ("is a folder").
+struct ReadOutcome {
+  std::optional<std::string> text;
+  std::string failure;
+};
+
 class Files {
 public:
+  // Larger files are refused unread: no document of the game comes near it, and a device or a
+  // runaway file must not fill the memory.
+  static constexpr size_t MaxReadBytes = 48u * 1024u * 1024u;
+  // Temporary files are the target's name followed by this and six random characters.
+  static constexpr std::string_view TemporaryMark = ".tmp-";
+  // The longest ending a temporary file adds to the name of the file it replaces.
+  static constexpr size_t TemporarySuffixLength = TemporaryMark.size() + 6;
+
   // $XDG_DATA_HOME/starfold (or ~/.local/share/starfold) unless overridden by
   // STARFOLD_DATA_DIR or --data-dir; created on first use.
   static std::string DataDir();
@@ -15,12 +39,23 @@ public:
   static std::string DataPath(const std::string &fileName);
 
   static bool Exists(const std::string &path);
-  static std::optional<std::string> ReadAll(const std::string &path);
-  // Writes a temporary file beside the target, flushes it and renames it over the target, so a
-  // failure at any step leaves the previous file as it was. Returns false on failure.
-  static bool WriteAtomic(const std::string &path, const std::string &text);
+  // Only regular files up to MaxReadBytes; a folder, a device or a pipe is refused.
+  static ReadOutcome Read(const std::string &path);
+  static std::optional<std::string> ReadAll(const std::string &path) { return Read(path).text; }
+  // Writes a new temporary file beside the target (made exclusively under a unique name, so a
+  // link planted there is never followed), flushes it and renames it over the target: a failure
+  // at any step leaves the previous file as it was and no temporary file behind.
+  static WriteOutcome WriteAtomic(const std::string &path, const std::string &text);
   // Deletes a file; a file that is not there counts as removed. False, with an error line, otherwise.
   static bool Remove(const std::string &path);
+  // Removes temporary files left in the data folder by a write that was cut short (a crash, a
+  // kill); the files they were to replace are untouched. Returns how many were removed.
+  static int RemoveStaleTemporaries();
+
+  // Test hook: every write fails as the system would with this errno (ENOSPC, EROFS, EACCES);
+  // 0 turns it off. Tests run as root, where permissions stop nothing. A program started with
+  // STARFOLD_FAIL_WRITES=ENOSPC (EROFS, EACCES) starts with it on.
+  static void FailWritesWith(int error);
 };
 
 } // namespace sf

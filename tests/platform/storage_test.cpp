@@ -1,6 +1,10 @@
 // Preferences, files and text assets.
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/files.h"
@@ -42,23 +46,90 @@ TEST_F(Storage, BrokenPreferencesFileFallsBackToDefaults) {
   EXPECT_EQ(sf::Preferences::GetInt("ProvidingToSendFood", 0), 0);
 }
 
+std::vector<std::string> FileNames(const std::filesystem::path &dir) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST_F(Storage, AtomicWriteReplacesTheFileWhole) {
   const std::string path = sf::Files::DataPath("Andromeda_save.json");
   EXPECT_FALSE(sf::Files::Exists(path));
   ASSERT_TRUE(sf::Files::WriteAtomic(path, "first"));
   ASSERT_TRUE(sf::Files::WriteAtomic(path, "second"));
   EXPECT_EQ(sf::Files::ReadAll(path), "second");
-  EXPECT_FALSE(sf::Files::Exists(path + ".tmp"));
+  EXPECT_EQ(FileNames(dir), std::vector<std::string>{"Andromeda_save.json"});
 }
 
-TEST_F(Storage, AtomicWriteThatFailsBeforeItsRenameLeavesThePreviousFile) {
+TEST_F(Storage, AtomicWriteThatFailsLeavesThePreviousFileAndSaysWhy) {
   const std::string path = sf::Files::DataPath("Andromeda_save.json");
   const std::string previousText = "{\"TurnCount\":7}\n";
   ASSERT_TRUE(sf::Files::WriteAtomic(path, previousText));
-  // A folder where the temporary file should go makes the write fail before the rename.
-  std::filesystem::create_directory(path + ".tmp");
-  EXPECT_FALSE(sf::Files::WriteAtomic(path, "{\"TurnCount\":8}"));
-  EXPECT_EQ(sf::Files::ReadAll(path), previousText);
+  const struct {
+    int error;
+    const char *reason;
+  } cases[] = {{ENOSPC, "disk full"}, {EACCES, "folder not writable"}, {EROFS, "read-only file system"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.reason);
+    sf::Files::FailWritesWith(c.error);
+    const sf::WriteOutcome written = sf::Files::WriteAtomic(path, "{\"TurnCount\":8}");
+    sf::Files::FailWritesWith(0);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.failure, c.reason);
+    EXPECT_EQ(sf::Files::ReadAll(path), previousText);
+    EXPECT_EQ(FileNames(dir), std::vector<std::string>{"Andromeda_save.json"});
+  }
+}
+
+TEST_F(Storage, AtomicWriteNeverFollowsALinkPlantedBesideTheTarget) {
+  const std::filesystem::path outside = dir.parent_path() / (dir.filename().string() + "_outside");
+  std::filesystem::create_directories(outside);
+  const std::string path = sf::Files::DataPath("Andromeda_save.json");
+  // Links at every name the old fixed temporary name and a few guesses could take.
+  for (const std::string &name : {std::string("Andromeda_save.json.tmp"), std::string("Andromeda_save.json.tmp-XXXXXX")}) {
+    std::filesystem::create_symlink(outside / "victim", dir / name);
+  }
+  ASSERT_TRUE(sf::Files::WriteAtomic(path, "saved"));
+  EXPECT_EQ(sf::Files::ReadAll(path), "saved");
+  EXPECT_FALSE(std::filesystem::exists(outside / "victim"));
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  std::filesystem::remove_all(outside);
+}
+
+TEST_F(Storage, StaleTemporaryFilesOfOursAreRemovedAtStartAndNothingElse) {
+  const std::vector<std::string> ours{"Andromeda_save.json.tmp-a1B2c3", "preferences.json.tmp-ZZZZZZ"};
+  const std::vector<std::string> others{"Andromeda_save.json", "notes.txt.tmp-a1B2c3", "Andromeda_save.json.tmp-short",
+                                        "Andromeda_save.json.tmp-a1B2c3.keep", "x.json.tmp-ab_cd!"};
+  for (const std::vector<std::string> *names : {&ours, &others}) {
+    for (const std::string &name : *names) {
+      std::ofstream(dir / name) << "left";
+    }
+  }
+  EXPECT_EQ(sf::Files::RemoveStaleTemporaries(), 2);
+  std::vector<std::string> kept = others;
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(FileNames(dir), kept);
+}
+
+TEST_F(Storage, ReadingRefusesWhatIsNoRegularFile) {
+  const struct {
+    std::string path;
+    const char *reason;
+  } cases[] = {{dir.string(), "is a folder, not a file"},
+               {"/dev/null", "is not a regular file"},
+               {"/dev/zero", "is not a regular file"},
+               {(dir / "missing.json").string(), "does not exist"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    const sf::ReadOutcome read = sf::Files::Read(c.path);
+    EXPECT_FALSE(read.text.has_value());
+    EXPECT_EQ(read.failure, c.reason);
+  }
+  std::ofstream(dir / "empty.json").close();
+  EXPECT_EQ(sf::Files::ReadAll((dir / "empty.json").string()), std::string());
 }
 
 TEST_F(Storage, ReadingAMissingFileGivesNothing) {
