@@ -154,9 +154,10 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   RepairDefenseStations();
   RepairPlanets();
   // Saved before the counter advances: a reloaded game resumes at the turn that follows.
+  std::string saveFailure;
   if (sf::SceneObject *loader = sf::Scene::Find(std::string("/") + GalaxySaveAndLoad::ObjectName)) {
     if (GalaxySaveAndLoad *saver = loader->Get<GalaxySaveAndLoad>()) {
-      saver->Save();
+      saveFailure = saver->Save();
     }
   }
   RefreshAttackReady();
@@ -175,6 +176,10 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     }
   }
   if (GalaxyUIManager *panelHud = hud.Get()) {
+    // Said until the next turn end, which tries again.
+    if (!saveFailure.empty()) {
+      panelHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, saveFailure);
+    }
     panelHud->HideBlinkPanel();
   }
   isUIBlocked = false;

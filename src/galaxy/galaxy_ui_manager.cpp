@@ -209,6 +209,11 @@ void GalaxyUIManager::DisplayMessage(const MessageID messageID, const float time
   messageRemainingTime = time;
 }
 
+void GalaxyUIManager::DisplayMessage(const MessageID messageID, const float time, const std::string &detail) {
+  DisplayMessage(messageID, time);
+  message->text += ": " + detail;
+}
+
 void GalaxyUIManager::ClearMessage(const MessageID messageID, const bool isTurnEndClear) {
   if (isTurnEndClear && Messages::IsDoNotClearWhenTurnEnd(currentMessageID)) {
     return;

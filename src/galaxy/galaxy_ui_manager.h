@@ -59,6 +59,8 @@ public:
   void UpdateTurnCount();
 
   void DisplayMessage(MessageID messageID, float time);
+  // The message's text followed by ": " and the detail ("Progress could not be saved: disk full").
+  void DisplayMessage(MessageID messageID, float time, const std::string &detail);
   void ClearMessage(MessageID messageID, bool isTurnEndClear);
   bool IsMessageEmpty() const;
   const std::string &MessageText() const;

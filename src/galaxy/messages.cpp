@@ -26,6 +26,7 @@ const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::FoundAsteroidByWarship, "Warship will be damaged if it goes through asteroid belt"},
     {MessageID::SpaceProbeOutOfGalaxy, "Space probe disappeared out of galaxy"},
     {MessageID::WarpStationSetup, "Touch where you want to setup destination station"},
+    {MessageID::ProgressNotSaved, "Progress could not be saved"},
 };
 
 bool Messages::IsAction(const MessageID messageID) {
@@ -35,6 +36,7 @@ bool Messages::IsAction(const MessageID messageID) {
   case MessageID::SpaceProbeSettle:
   case MessageID::PlayerPlanetDestroyed:
   case MessageID::AlienPlanetDestroyed:
+  case MessageID::ProgressNotSaved:
     return true;
   default:
     return false;

@@ -25,7 +25,9 @@ enum class MessageID {
   FoundAsteroidByWarship = 18,
   SpaceProbeOutOfGalaxy = 19,
   WarpStationSetup = 20,
-  Size = 21
+  // The autosave failed; the line names the reason.
+  ProgressNotSaved = 21,
+  Size = 22
 };
 
 class Messages {

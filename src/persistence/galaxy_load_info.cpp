@@ -42,7 +42,7 @@ bool GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {
     }
   }
   SetFromAsset(name);
-  return !LoadFileString.empty();
+  return !LoadFileString->empty();
 }
 
 void GalaxyLoadInfo::StoreCamera() {
@@ -56,6 +56,6 @@ void GalaxyLoadInfo::StoreCamera() {
 }
 
 void GalaxyLoadInfo::SetResume() {
-  LoadFileString.clear();
+  LoadFileString.reset();
   LoadFileSource.clear();
 }

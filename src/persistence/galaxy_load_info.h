@@ -1,6 +1,7 @@
 #pragma once
 // The hand-over between screens: which galaxy text the galaxy screen loads when it starts, and
 // the camera state to restore on the way back from the planet screen.
+#include <optional>
 #include <string>
 
 #include "platform/vec.h"
@@ -9,8 +10,9 @@ class GalaxyLoadInfo {
 public:
   // Alien objects are always shown, whatever the player sees; nothing in the game sets it.
   static inline bool AIDebugMode = false;
-  // The galaxy document to load; empty means: resume the galaxy in memory.
-  static inline std::string LoadFileString;
+  // The galaxy document to load; none means: resume the galaxy in memory. An empty text is a
+  // document like any other (an empty file) and is refused.
+  static inline std::optional<std::string> LoadFileString;
   // Where LoadFileString came from ("Galaxy/Cradle" or a progress file's path), for messages and
   // so that the loader can fall back on the backup of a progress file.
   static inline std::string LoadFileSource;

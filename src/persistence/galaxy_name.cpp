@@ -4,6 +4,9 @@ std::string GalaxyNameProblem(const std::string_view name) {
   if (name.empty()) {
     return "the galaxy name is empty";
   }
+  if (name.size() > MaxGalaxyNameBytes) {
+    return "the galaxy name is longer than " + std::to_string(MaxGalaxyNameBytes) + " bytes";
+  }
   if (name == ReservedGalaxyName) {
     return "the galaxy name \"Achievement\" is reserved for the cleared-galaxies record";
   }

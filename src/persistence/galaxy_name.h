@@ -3,8 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 // The name of the cleared-galaxies record; a galaxy named so would share its file.
 constexpr std::string_view ReservedGalaxyName = "Achievement";
+
+// The progress file's backup, the longest name the game gives a galaxy's files.
+constexpr std::string_view BackupFileSuffix = "_save.bak.json";
+// The longest name whose every file (the backup being written under a temporary name) fits the
+// 255-byte file names of the usual file systems.
+constexpr size_t MaxGalaxyNameBytes = 255 - BackupFileSuffix.size() - sf::Files::TemporarySuffixLength;
 
 // Empty when the name is usable, else why it is refused.
 std::string GalaxyNameProblem(std::string_view name);

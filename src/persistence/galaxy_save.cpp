@@ -181,26 +181,42 @@ SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
   return document;
 }
 
-void GalaxySaveAndLoad::Save() {
+void GalaxySaveAndLoad::KeepAsBackup(const std::string &path, const std::string &backupPath) {
+  const std::optional<std::string> previous = sf::Files::Exists(path) ? sf::Files::ReadAll(path) : std::nullopt;
+  if (!previous) {
+    return;
+  }
+  // A damaged progress file (the one a resume fell back from) must never replace a good backup.
+  if (*previous != lastWritten && !Read(*previous, path).Ok()) {
+    sf::Log::Info("Backup " + backupPath + " kept: " + path + " cannot be read");
+    return;
+  }
+  sf::Files::WriteAtomic(backupPath, *previous);
+}
+
+std::string GalaxySaveAndLoad::Save() {
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   if (galaxy == nullptr) {
-    return;
+    return {};
   }
   if (const std::string problem = GalaxyNameProblem(galaxy->Name()); !problem.empty()) {
+    saveError = problem;
     sf::Log::Error("Progress not saved: " + problem);
-    return;
+    return saveError;
   }
-  const std::string text = WriteGalaxy(BuildSaveData(), JsonLayout::Compact);
+  std::string text = WriteGalaxy(BuildSaveData(), JsonLayout::Compact);
   const std::string path = UIHelper::GetSaveFilePath(galaxy->Name());
   // The previous turn stays at hand in case this file is ever damaged.
-  if (sf::Files::Exists(path)) {
-    if (const std::optional<std::string> previous = sf::Files::ReadAll(path)) {
-      sf::Files::WriteAtomic(BackupPath(galaxy->Name()), *previous);
-    }
-  }
-  if (sf::Files::WriteAtomic(path, text)) {
+  KeepAsBackup(path, BackupPath(galaxy->Name()));
+  const sf::WriteOutcome written = sf::Files::WriteAtomic(path, text);
+  saveError = written.failure;
+  if (written) {
+    lastWritten = std::move(text);
     sf::Log::Info("Progress saved into " + path);
+  } else {
+    sf::Log::Error("Progress not saved into " + path + ": " + saveError);
   }
+  return saveError;
 }
 
 void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {

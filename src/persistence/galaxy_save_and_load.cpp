@@ -6,6 +6,7 @@
 #include "persistence/dotted_version.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_name.h"
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char *ProgressSuffix = "_save.json";
-constexpr const char *BackupSuffix = "_save.bak.json";
 
 bool EndsWith(const std::string &text, const std::string_view suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -72,7 +72,7 @@ void GalaxySaveAndLoad::Awake() {
     sf::Log::Error("GalaxySaveAndLoad: no galaxy controller to load into");
     return;
   }
-  if (!GalaxyLoadInfo::LoadFileString.empty()) {
+  if (GalaxyLoadInfo::LoadFileString) {
     LoadHandOver();
   } else {
     Resume(*galaxy);
@@ -87,17 +87,18 @@ void GalaxySaveAndLoad::Awake() {
 void GalaxySaveAndLoad::LoadHandOver() {
   const std::string &source = GalaxyLoadInfo::LoadFileSource;
   const std::string fileName = source.empty() ? std::string("galaxy document") : source;
-  const ReadResult<SaveData::Galaxy> read = ReadGalaxy(GalaxyLoadInfo::LoadFileString, fileName);
+  const std::string &text = *GalaxyLoadInfo::LoadFileString;
+  const ReadResult<SaveData::Galaxy> read = Read(text, fileName);
   if (!read.Ok() && EndsWith(source, ProgressSuffix)) {
-    const std::string backup = source.substr(0, source.size() - std::string_view(ProgressSuffix).size()) + BackupSuffix;
-    if (const std::optional<std::string> text = sf::Files::Exists(backup) ? sf::Files::ReadAll(backup) : std::nullopt) {
+    const std::string backup = source.substr(0, source.size() - std::string_view(ProgressSuffix).size()) + std::string(BackupFileSuffix);
+    if (const std::optional<std::string> backupText = sf::Files::ReadAll(backup)) {
       sf::Log::Error(read.error);
       sf::Log::Info("Progress file " + source + " cannot be read; loading its backup " + backup);
-      Load(*text, backup);
+      Load(*backupText, backup);
       return;
     }
   }
-  Load(GalaxyLoadInfo::LoadFileString, fileName);
+  Load(text, fileName);
 }
 
 void GalaxySaveAndLoad::Resume(GalaxyManager &galaxy) const {
@@ -375,5 +376,5 @@ int GalaxySaveAndLoad::LoadProgress(const std::string_view json) {
 }
 
 std::string GalaxySaveAndLoad::BackupPath(const std::string &galaxyName) {
-  return sf::Files::DataPath(galaxyName + BackupSuffix);
+  return sf::Files::DataPath(galaxyName + std::string(BackupFileSuffix));
 }

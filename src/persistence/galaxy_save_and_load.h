@@ -32,8 +32,11 @@ public:
   void Awake() override;
 
   // The end-of-turn autosave: the running galaxy, compact, into its progress file. The previous
-  // progress file is kept as NAME_save.bak.json.
-  void Save();
+  // progress file is kept as NAME_save.bak.json when it reads back as a document. Empty when the
+  // progress is saved, else why not, in the player's words ("disk full").
+  std::string Save();
+  // Why the last save failed; empty after one that went through.
+  const std::string &SaveError() const { return saveError; }
   // Builds the galaxy on the empty controller. False, with an error line, when the document is
   // refused; nothing of it is built then.
   bool Load(std::string_view json);
@@ -61,7 +64,13 @@ private:
   std::string CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const;
   void Build(GalaxyManager &galaxy, const SaveData::Galaxy &document);
 
+  // Copies the progress file over its backup, unless it is damaged.
+  void KeepAsBackup(const std::string &path, const std::string &backupPath);
+
   std::string loadError;
+  std::string saveError;
+  // The last text this saver wrote, known to read back; spares parsing it again.
+  std::string lastWritten;
   // The galaxy's extent and camera pivot as loaded, for a screen without cameras.
   sf::Vec2 center;
   float halfHeight = 0.0f;

@@ -175,7 +175,7 @@ TEST_F(GalaxySelection, AProgressFileGoneSinceSelectionIsReportedNotStartedOver)
   Menu().StartGalaxy();
   backend.RunFrames(1);
   EXPECT_TRUE(sf::Log::Contains("Cannot read save file " + UIHelper::GetSaveFilePath("Cradle")));
-  EXPECT_TRUE(GalaxyLoadInfo::LoadFileString.empty());
+  EXPECT_FALSE(GalaxyLoadInfo::LoadFileString.has_value());
   EXPECT_EQ(sf::Screens::Current(), "Start");
 }
 

@@ -28,7 +28,7 @@ protected:
     std::filesystem::create_directories(sf::Files::DataDir());
     sf::Preferences::Reload();
     sf::Log::Clear();
-    GalaxyLoadInfo::LoadFileString.clear();
+    GalaxyLoadInfo::LoadFileString.reset();
     GalaxyLoadInfo::LoadFileSource.clear();
     GalaxyLoadInfo::TutorialIndex = 0;
     sf::Screens::Register("Start", BuildStartScreen);

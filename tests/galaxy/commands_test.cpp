@@ -48,15 +48,6 @@ protected:
     EXPECT_TRUE(audio.Battle().empty());
   }
 
-  // Confirms the finish-turn question when the end of turn asks it.
-  void EndTurnConfirming() {
-    EndTurn();
-    if (Shown("/Canvas/Dialog")) {
-      TapControl("/Canvas/Dialog/Confirm");
-      backend.Advance(8.0f);
-    }
-  }
-
   void SelectPlayerShip() {
     TapShip(PlayerShip);
     ASSERT_EQ(Galaxy()->ActiveWarship(), &ShipNamed(PlayerShip));

@@ -53,6 +53,8 @@ struct BrokenCase {
   const char *expected;
 };
 
+void PrintTo(const BrokenCase &c, std::ostream *out) { *out << c.what; }
+
 class EachBrokenInvariant : public GalaxyInvariants, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(EachBrokenInvariant, IsNamedWithItsObject) {

@@ -146,6 +146,14 @@ protected:
     TapControl("/Canvas/NextTurn");
     backend.Advance(8.0f);
   }
+  // The same, confirming the finish-turn question when the end of turn asks it.
+  void EndTurnConfirming() {
+    EndTurn();
+    if (Shown("/Canvas/Dialog")) {
+      TapControl("/Canvas/Dialog/Confirm");
+      backend.Advance(8.0f);
+    }
+  }
 
   // On the planet screen: the button of the shown row with this description.
   void TapPlanetRow(const std::string &description) {

@@ -336,7 +336,7 @@ TEST_F(GalaxyLoad, ABrokenProgressFileGivesWayToItsBackup) {
   sf::Files::WriteAtomic(dir.File("Fixture_save.bak.json"), good);
   GalaxyLoadInfo::SetFromProgressOrAsset("Fixture");
   EXPECT_EQ(GalaxyLoadInfo::LoadFileSource, path);
-  StartScreen(GalaxyLoadInfo::LoadFileString, GalaxyLoadInfo::LoadFileSource);
+  StartScreen(*GalaxyLoadInfo::LoadFileString, GalaxyLoadInfo::LoadFileSource);
   EXPECT_TRUE(LogHas(path + ": not valid JSON"));
   EXPECT_TRUE(LogHas("Progress file " + path + " cannot be read; loading its backup " + dir.File("Fixture_save.bak.json")));
   EXPECT_EQ(galaxy->TurnCount(), 6);

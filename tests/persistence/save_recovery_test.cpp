@@ -1,0 +1,116 @@
+// Nothing the player has is lost: the backup survives a resume from it, an empty file is a
+// damaged file (not "resume in memory"), a failed autosave is told with its reason, and every
+// file of a galaxy fits the file system's name limit.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "galaxy/screen_fixture.h"
+#include "loader_fixture.h"
+#include "log_text.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_name.h"
+
+namespace {
+
+int TurnCountOf(const std::string &path) {
+  const ReadResult<int> read = ReadTurnCount(ReadTextFile(path), path);
+  return read.Ok() ? *read.value : -1;
+}
+
+class SaveRecovery : public LoaderFixture {
+protected:
+  std::string Progress() const { return dir.File("Fixture_save.json"); }
+  std::string Backup() const { return dir.File("Fixture_save.bak.json"); }
+
+  // The menu's hand-over of the galaxy's progress file, then the galaxy screen.
+  void Resume() {
+    ASSERT_TRUE(GalaxyLoadInfo::SetFromProgressOrAsset("Fixture"));
+    StartScreen(*GalaxyLoadInfo::LoadFileString, GalaxyLoadInfo::LoadFileSource);
+  }
+
+  const std::string good = FixtureText("progress_turn5.json");
+};
+
+TEST_F(SaveRecovery, ResumingFromTheBackupKeepsItUntilAReadableFileCanReplaceIt) {
+  sf::Files::WriteAtomic(Progress(), good.substr(0, 1000));
+  sf::Files::WriteAtomic(Backup(), good);
+  Resume();
+  ASSERT_EQ(galaxy->TurnCount(), 6);
+
+  // The damaged file is not copied over the good backup; the new turn replaces it.
+  EXPECT_EQ(loader->Save(), "");
+  EXPECT_EQ(ReadTextFile(Backup()), good);
+  EXPECT_EQ(TurnCountOf(Progress()), 6);
+
+  // From now on the backup is the previous turn again.
+  galaxy->SetTurnCount(7);
+  EXPECT_EQ(loader->Save(), "");
+  EXPECT_EQ(TurnCountOf(Backup()), 6);
+  EXPECT_EQ(TurnCountOf(Progress()), 7);
+}
+
+TEST_F(SaveRecovery, AnEmptyProgressFileIsDamagedNotAResume) {
+  sf::Files::WriteAtomic(Progress(), "");
+  ASSERT_TRUE(GalaxyLoadInfo::SetFromProgressOrAsset("Fixture"));
+  ASSERT_TRUE(GalaxyLoadInfo::LoadFileString.has_value());
+  EXPECT_EQ(*GalaxyLoadInfo::LoadFileString, "");
+
+  // Without a backup it is refused like any unreadable file, and nothing is built.
+  StartScreen("", Progress());
+  EXPECT_NE(loader->LoadError().find(Progress() + ": not valid JSON"), std::string::npos) << loader->LoadError();
+  EXPECT_TRUE(galaxy->Planets().empty());
+
+  // With one, the backup is loaded.
+  sf::Files::WriteAtomic(Backup(), good);
+  Resume();
+  EXPECT_EQ(loader->LoadError(), "");
+  EXPECT_EQ(galaxy->TurnCount(), 6);
+  EXPECT_EQ(galaxy->Planets().size(), 4u);
+}
+
+TEST_F(SaveRecovery, NamesUpToTheLimitGetEveryFileAndLongerOnesAreRefused) {
+  SaveData::Galaxy document = *ReadGalaxy(good, "progress").value;
+  document.Name = std::string(MaxGalaxyNameBytes, 'n');
+  StartScreen(WriteGalaxy(document, JsonLayout::Compact));
+  ASSERT_EQ(loader->LoadError(), "");
+  EXPECT_EQ(loader->Save(), "");
+  EXPECT_EQ(loader->Save(), "");
+  EXPECT_TRUE(sf::Files::Exists(UIHelper::GetSaveFilePath(document.Name)));
+  EXPECT_TRUE(sf::Files::Exists(GalaxySaveAndLoad::BackupPath(document.Name)));
+
+  document.Name += 'n';
+  const ReadResult<SaveData::Galaxy> longer = ReadGalaxy(WriteGalaxy(document, JsonLayout::Compact), "long.json");
+  EXPECT_FALSE(longer.Ok());
+  EXPECT_EQ(longer.error, "long.json: Name: the galaxy name is longer than 230 bytes");
+}
+
+class FailedSave : public GalaxyScreenFixture {
+protected:
+  void TearDown() override { sf::Files::FailWritesWith(0); }
+};
+
+TEST_F(FailedSave, IsToldOnTheMessageLineWithItsReasonUntilASaveGoesThrough) {
+  const std::string path = UIHelper::GetSaveFilePath("Commands");
+  EndTurnConfirming();
+  const std::string saved = ReadTextFile(path);
+  const struct {
+    int error;
+    const char *reason;
+  } cases[] = {{ENOSPC, "disk full"}, {EACCES, "folder not writable"}, {EROFS, "read-only file system"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.reason);
+    sf::Files::FailWritesWith(c.error);
+    EndTurnConfirming();
+    EXPECT_EQ(Message(), std::string("Progress could not be saved: ") + c.reason);
+    EXPECT_TRUE(Hud()->alert->ActiveSelf());
+    EXPECT_EQ(ReadTextFile(path), saved);
+  }
+  sf::Files::FailWritesWith(0);
+  EndTurnConfirming();
+  EXPECT_EQ(Message().find("Progress could not be saved"), std::string::npos) << Message();
+  EXPECT_EQ(TurnCountOf(path), Galaxy()->TurnCount() - 1);
+}
+
+} // namespace
