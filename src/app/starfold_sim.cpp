@@ -34,6 +34,7 @@ constexpr int ExitUsage = 2;
 constexpr int ExitNotLoaded = 3;
 constexpr int ExitProblemsFound = 3;
 constexpr int ExitTurnStuck = 1;
+constexpr int ExitNotSaved = 4;
 // Far longer than any end of turn: every attack of a large battle takes 1.5 s.
 constexpr float MaxTurnSeconds = 3600.0f;
 // After a turn ends: explosions, delayed level-ups and sounds started by it play out.
@@ -119,24 +120,40 @@ void ConfirmFinishTurn() {
   }
 }
 
-// Ends the current turn and waits until the sequence and what it started are over.
-bool EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
+// "Victory" or "Defeated" once the result panel shows; empty while the galaxy is undecided.
+std::string Result() {
+  const GalaxyUIManager *hud = Hud();
+  if (hud == nullptr || hud->victory == nullptr || !hud->victory->ActiveInHierarchy()) {
+    return {};
+  }
+  const sf::Label *label = hud->victory->Get<sf::Label>();
+  return label != nullptr ? label->text : std::string();
+}
+
+enum class TurnEnd { Ended, Decided, Stuck };
+
+// Ends the current turn and waits until the sequence and what it started are over, or until
+// the galaxy is decided: nothing after the result is played.
+TurnEnd EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
   const int turn = galaxy.TurnCount();
   GalaxyUIManager *hud = Hud();
   if (hud == nullptr) {
-    return false;
+    return TurnEnd::Stuck;
   }
   hud->NextTurn();
   const int maxFrames = static_cast<int>(MaxTurnSeconds / sf::HeadlessBackend::FrameSeconds);
   for (int frame = 0; frame < maxFrames; ++frame) {
     ConfirmFinishTurn();
+    if (!Result().empty()) {
+      return TurnEnd::Decided;
+    }
     if (galaxy.TurnCount() != turn && !galaxy.IsUIBlocked()) {
       backend.Advance(SettleSeconds);
-      return true;
+      return Result().empty() ? TurnEnd::Ended : TurnEnd::Decided;
     }
     backend.RunFrames(1);
   }
-  return false;
+  return TurnEnd::Stuck;
 }
 
 void PrintTurn(const int turn, const GalaxyManager &galaxy) {
@@ -226,13 +243,16 @@ int main(const int argc, char **argv) {
   const bool temporaryDir = options->dataDir.empty();
   const std::string dataDir = temporaryDir ? NewTemporaryDataDir() : options->dataDir;
   sf::Files::SetDataDir(dataDir);
+  if (!temporaryDir) {
+    sf::Files::RemoveStaleTemporaries();
+  }
 
-  const std::optional<std::string> text = sf::Files::ReadAll(options->galaxyFile);
-  if (!text) {
-    ReportNotLoaded(options->galaxyFile, "cannot be read");
+  const sf::ReadOutcome read = sf::Files::Read(options->galaxyFile);
+  if (!read.text) {
+    ReportNotLoaded(options->galaxyFile, "cannot be read: " + read.failure);
     return ExitNotLoaded;
   }
-  GalaxyLoadInfo::LoadFileString = *text;
+  GalaxyLoadInfo::LoadFileString = *read.text;
   GalaxyLoadInfo::LoadFileSource = options->galaxyFile;
   sf::Screens::Register("Galaxy", BuildGalaxyScreen);
   sf::Screens::Load("Galaxy");
@@ -249,14 +269,23 @@ int main(const int argc, char **argv) {
     return ExitNotLoaded;
   }
 
-  for (int i = 0; i < options->turns; ++i) {
+  const std::string progress = UIHelper::GetSaveFilePath(galaxy->Name());
+  for (int i = 0; i < options->turns && Result().empty(); ++i) {
     const int turn = galaxy->TurnCount();
-    if (!EndOneTurn(backend, *galaxy)) {
+    const TurnEnd end = EndOneTurn(backend, *galaxy);
+    if (end == TurnEnd::Stuck) {
       std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
       return ExitTurnStuck;
     }
+    if (!loader->SaveError().empty()) {
+      std::fprintf(stderr, "starfold-sim: %s: progress not saved: %s\n", progress.c_str(), loader->SaveError().c_str());
+      return ExitNotSaved;
+    }
     PrintTurn(turn, *galaxy);
   }
-  std::printf("progress: %s\n", UIHelper::GetSaveFilePath(galaxy->Name()).c_str());
+  if (const std::string result = Result(); !result.empty()) {
+    std::printf("result: %s at turn %d\n", result.c_str(), galaxy->TurnCount());
+  }
+  std::printf("progress: %s\n", progress.c_str());
   return 0;
 }

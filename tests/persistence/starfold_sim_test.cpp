@@ -3,46 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
-#include <unistd.h>
-#include <sys/wait.h>
 
-#include "fixture_text.h"
 #include "persistence/galaxy_document.h"
 #include "platform/files.h"
-#include "temp_data_dir.h"
-
-namespace {
-
-struct SimRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-SimRun Sim(const TempDataDir &dir, const std::string &arguments) {
-  const std::string out = dir.File("../sim_out_" + std::to_string(::getpid()));
-  const std::string err = out + "_err";
-  const std::string command = std::string(STARFOLD_SIM) + " " + arguments + " >" + out + " 2>" + err;
-  const int raw = std::system(command.c_str());
-  SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadTextFile(out), ReadTextFile(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::string Fixture(const std::string &name) { return std::string(STARFOLD_FIXTURE_DIR) + "/" + name; }
-
-} // namespace
+#include "sim_run.h"
+#include "world/types.h"
 
 TEST(StarfoldSim, EndsTheTurnsPrintsOneLinePerTurnAndLeavesAProgressFileThatLoadsAgain) {
   TempDataDir dir;
@@ -130,5 +95,33 @@ TEST(StarfoldSim, ADocumentThatCannotBeLoadedExitsWithThreeAndWritesNothing) {
   TempDataDir dir;
   const SimRun missing = Sim(dir, "--galaxy " + dir.File("none.json") + " --turns 1 --data-dir " + dir.Path());
   EXPECT_EQ(missing.status, 3);
-  EXPECT_EQ(missing.err, "starfold-sim: " + dir.File("none.json") + ": cannot be read\n");
+  EXPECT_EQ(missing.err, "starfold-sim: " + dir.File("none.json") + ": cannot be read: does not exist\n");
+}
+
+TEST(StarfoldSim, AGalaxyDecidedDuringATurnStopsThereSaysSoAndExitsWithZero) {
+  // The player's only planet, nearly destroyed, beside an alien destroyer: lost in the first turn.
+  SaveData::Galaxy document = *ReadGalaxy(FixtureText("small_definition.json"), "small").value;
+  document.Planets[0].Health = 1;
+  SaveData::Warship raider;
+  raider.Name = "Raider";
+  raider.Position = document.Planets[0].Position + sf::Vec2{150.0f, 0.0f};
+  raider.TargetPosition = raider.Position;
+  raider.IsArrived = true;
+  raider.Owner = static_cast<int>(Owner::Alien);
+  raider.Type = static_cast<int>(WarshipType::Destroyer);
+  raider.Health = 100;
+  raider.AttackWarship = 50;
+  raider.AttackPlanet = 99;
+  document.Warships.push_back(raider);
+  TempDataDir dir;
+  const std::string file = dir.File("../lost_" + std::to_string(::getpid()) + ".json");
+  sf::Files::WriteAtomic(file, WriteGalaxy(document, JsonLayout::Compact));
+  const SimRun run = Sim(dir, "--galaxy " + file + " --turns 5 --data-dir " + dir.Path());
+  std::filesystem::remove(file);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[0].rfind("turn 1: player planets 0, ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "result: Defeated at turn 1");
+  EXPECT_EQ(lines[2], "progress: " + dir.File("Fixture_save.json"));
 }
