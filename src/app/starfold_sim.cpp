@@ -120,14 +120,17 @@ void ConfirmFinishTurn() {
   }
 }
 
-// "Victory" or "Defeated" once the result panel shows; empty while the galaxy is undecided.
-std::string Result() {
-  const GalaxyUIManager *hud = Hud();
-  if (hud == nullptr || hud->victory == nullptr || !hud->victory->ActiveInHierarchy()) {
-    return {};
+// What the result panel says once the galaxy is decided; empty while it is not.
+std::string Result(const GalaxyManager &galaxy) {
+  switch (galaxy.Result()) {
+  case GalaxyResult::Victory:
+    return "Victory";
+  case GalaxyResult::Defeat:
+    return "Defeated";
+  case GalaxyResult::Undecided:
+    break;
   }
-  const sf::Label *label = hud->victory->Get<sf::Label>();
-  return label != nullptr ? label->text : std::string();
+  return {};
 }
 
 enum class TurnEnd { Ended, Decided, Stuck };
@@ -144,12 +147,12 @@ TurnEnd EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
   const int maxFrames = static_cast<int>(MaxTurnSeconds / sf::HeadlessBackend::FrameSeconds);
   for (int frame = 0; frame < maxFrames; ++frame) {
     ConfirmFinishTurn();
-    if (!Result().empty()) {
+    if (galaxy.IsDecided()) {
       return TurnEnd::Decided;
     }
     if (galaxy.TurnCount() != turn && !galaxy.IsUIBlocked()) {
       backend.Advance(SettleSeconds);
-      return Result().empty() ? TurnEnd::Ended : TurnEnd::Decided;
+      return galaxy.IsDecided() ? TurnEnd::Decided : TurnEnd::Ended;
     }
     backend.RunFrames(1);
   }
@@ -270,7 +273,7 @@ int main(const int argc, char **argv) {
   }
 
   const std::string progress = UIHelper::GetSaveFilePath(galaxy->Name());
-  for (int i = 0; i < options->turns && Result().empty(); ++i) {
+  for (int i = 0; i < options->turns && !galaxy->IsDecided(); ++i) {
     const int turn = galaxy->TurnCount();
     const TurnEnd end = EndOneTurn(backend, *galaxy);
     if (end == TurnEnd::Stuck) {
@@ -283,7 +286,7 @@ int main(const int argc, char **argv) {
     }
     PrintTurn(turn, *galaxy);
   }
-  if (const std::string result = Result(); !result.empty()) {
+  if (const std::string result = Result(*galaxy); !result.empty()) {
     std::printf("result: %s at turn %d\n", result.c_str(), galaxy->TurnCount());
   }
   std::printf("progress: %s\n", progress.c_str());
