@@ -49,6 +49,35 @@ TEST_F(AlienTurnTest, ASucceedingWarshipDrawTriesDestroyerThenAssaultShipAndGive
   EXPECT_TRUE(Ai().Warships().empty());
 }
 
+// Each pass sees what the earlier ones built this turn: the order is part of the rule.
+TEST_F(AlienTurnTest, BuildingPassesProbeLaunchTerraformingAndUpgradesRunInTheirOrder) {
+  galaxy->SetPackage(3);
+  Planet &alpha = AlienPlanet("Alpha", {0, 0}, {}, {3, 3, 1, 1, 3});
+  alpha.GetMilitaryBase().SetIsUpgradeUnlocked(true);
+  AlienPlanet("Barren", {0, 3000}, {}, {1, 0, 0, 0, 0}).SetType(PlanetType::Terraformable);
+  AddPlanet("Free", {1500, 0}, Owner::None);
+  SetPool({900, 900, 900, 900, 900});
+  for (const AIRandomWork work : {AIRandomWork::LaunchSpaceProbe, AIRandomWork::Terraforming, AIRandomWork::UpgradeMine,
+                                  AIRandomWork::UpgradeFarm, AIRandomWork::UpgradeMilitaryBase}) {
+    Ai().SetAIRandomWorkChance(work, 1.0f);
+  }
+  Ai().TakeTurn();
+  std::vector<std::string> actions;
+  for (const std::string &line : AiLines()) {
+    for (const char *prefix : {"Build a ", "Launch a space probe", "Terraforming ", "Upgrade "}) {
+      if (line.rfind(prefix, 0) == 0) {
+        actions.push_back(line);
+      }
+    }
+  }
+  // Barren is terraformed after the farm and residence passes, so it gets neither this turn.
+  EXPECT_EQ(actions, (std::vector<std::string>{
+                         "Build a mine in Alpha", "Build a mine in Barren", "Build a farm in Alpha",
+                         "Launch a space probe from Alpha to Free", "Build a residence in Alpha",
+                         "Build a military base in Alpha", "Terraforming Barren", "Upgrade mine in Alpha",
+                         "Upgrade farm in Alpha", "Upgrade military base in Alpha"}));
+}
+
 TEST_F(AlienTurnTest, TheGainArrivesAtTheEndOfTheTurnWithTheBonus) {
   AlienPlanet("Alien", {0, 0}, {BuildingType::Mine}, {3, 0, 0, 1, 0});
   for (int i = 0; i < 4; ++i) {
