@@ -2,6 +2,8 @@
 // icon row, and what each button does, with its sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/picture_names.h"
 #include "planet_screen_fixture.h"
 #include "platform/log.h"
@@ -210,7 +212,7 @@ TEST_F(BuildingsWindow, MilitaryBaseListsTheWarshipsOfTheGalaxysPackage) {
     std::vector<std::string> descriptions;
   };
   const Case cases[] = {
-      {2, {"Upgrade military base", "Make fighter", "Make assault ship", "Make destroyer"}},
+      {2, {"Make fighter", "Make assault ship", "Make destroyer"}},
       {3,
        {"Upgrade military base", "Make fighter", "Make assault ship", "Make destroyer", "Make bomber",
         "Make support ship"}},
@@ -230,9 +232,11 @@ TEST_F(BuildingsWindow, MilitaryBaseListsTheWarshipsOfTheGalaxysPackage) {
     TapIcon(BuildingType::MilitaryBase);
     EXPECT_EQ(Descriptions(), c.descriptions) << "package " << c.package;
     const std::vector<Row> rows = Rows();
-    EXPECT_EQ(rows[1].button, "Make");
-    EXPECT_EQ(rows[1].supplyUse, "1");
-    EXPECT_EQ(rows[1].costs, (std::vector<std::string>{Cost(ResourceType::Aluminum, 30), Cost(ResourceType::Titanium, 10)}));
+    const auto fighter = std::find_if(rows.begin(), rows.end(), [](const Row &row) { return row.description == "Make fighter"; });
+    ASSERT_NE(fighter, rows.end());
+    EXPECT_EQ(fighter->button, "Make");
+    EXPECT_EQ(fighter->supplyUse, "1");
+    EXPECT_EQ(fighter->costs, (std::vector<std::string>{Cost(ResourceType::Aluminum, 30), Cost(ResourceType::Titanium, 10)}));
     // The list fits the rows in use and starts at its top.
     EXPECT_FLOAT_EQ(manager->scrollView->contentHeight, static_cast<float>(rows.size()) * manager->itemHeight);
     EXPECT_FLOAT_EQ(manager->scrollView->scroll, 0.0f);
@@ -240,10 +244,9 @@ TEST_F(BuildingsWindow, MilitaryBaseListsTheWarshipsOfTheGalaxysPackage) {
 }
 
 TEST_F(BuildingsWindow, TooLittleSupplyShowsTheShipsSupplyUseInsteadOfItsCost) {
+  galaxy->SetPackage(1);
   Planet &home = AddHome();
   home.SetIsBuilt(BuildingType::MilitaryBase, true);
-  home.GetMilitaryBase().SetUpgraded(true);
-  galaxy->SetPackage(1);
   Open(home);
   TapIcon(BuildingType::MilitaryBase);
   const std::vector<Row> rows = Rows();

@@ -30,6 +30,8 @@ protected:
 
   void SetUp() override {
     GalaxyFixture::SetUp();
+    // A galaxy where everything can be built, unless a test picks another package first.
+    galaxy->SetPackage(3);
     AudioManager::AddToScreen();
     sf::Screens::Register("Planet", BuildPlanetScreen);
     // The galaxy stays in memory across the switch, so its screen has nothing to build here.
@@ -49,9 +51,10 @@ protected:
     data.inventory = inventory;
     data.yields = {3, 2, 1, 0, 4};
     data.defaultYields = data.yields;
-    data.buildingsUnlocked.fill(true);
+    // What the galaxy's package unlocks, as the loader gives it: set the package first.
+    data.buildingsUnlocked = Building::UnlockedByPackage(galaxy->Package());
     data.buildings[ToIndex(BuildingType::CommandCenter)] = true;
-    data.isMilitaryBaseUpgradable = true;
+    data.isMilitaryBaseUpgradable = Building::IsMilitaryBaseUpgradeUnlockedByPackage(galaxy->Package());
     return Planet::Create(*galaxy->planets, data);
   }
 
