@@ -2,6 +2,8 @@
 // do to probes and warships at the end of their steps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "galaxy/galaxy_manager.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
@@ -115,6 +117,84 @@ TEST_F(HazardsTest, ABlackHoleDestroysWhateverEndsAStepWithinItsRange) {
     if (mover) {
       sf::Scene::DestroyImmediate(mover.Get());
     }
+  }
+}
+
+TEST_F(HazardsTest, DiscoveringABeltOrABlackHoleSaysWhatItDoesToTheFinder) {
+  enum class Found { Belt, BlackHole, Both };
+  struct Case {
+    Owner owner;
+    bool probe;
+    Found found;
+    const char *message; // empty: nothing said
+  };
+  const char *const beltToWarship = "Warship will be damaged if it goes through asteroid belt";
+  const char *const beltToProbe = "Space probe can be destroyed by damage from asteroid";
+  const char *const blackHole = "Spacecraft will be destroyed if it approaches to black hole";
+  const Case cases[] = {
+      {Owner::Player, false, Found::Belt, beltToWarship},
+      {Owner::Player, true, Found::Belt, beltToProbe},
+      {Owner::Player, false, Found::BlackHole, blackHole},
+      {Owner::Player, true, Found::BlackHole, blackHole},
+      // Belts come before black holes, each object with its own message.
+      {Owner::Player, false, Found::Both, blackHole},
+      {Owner::Alien, false, Found::Belt, ""},
+      {Owner::Alien, true, Found::BlackHole, ""},
+  };
+  int index = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(&c - cases);
+    hud->ClearMessage(MessageID::Empty, false);
+    // A step from (0, y) to (300, y); the hidden object lies beside its middle, within sight but
+    // out of reach of the belt's strike and the black hole's pull.
+    const float y = -3000.0f + 900.0f * static_cast<float>(index);
+    std::vector<sf::ObjectRef> hazards;
+    if (c.found != Found::BlackHole) {
+      hazards.emplace_back(&Asteroid::Create(*galaxy->asteroids, {150, y + 340}, 0.0f, ""));
+    }
+    if (c.found != Found::Belt) {
+      hazards.emplace_back(&BlackHole::Create(*galaxy->blackHoles, {150, y - 340}, ""));
+    }
+    for (const sf::ObjectRef &hazard : hazards) {
+      hazard.Get()->SetActive(false);
+    }
+    sf::ObjectRef mover;
+    if (c.probe) {
+      mover = &Launch(AddPlanet(NumberedName("P", index), {0, y}, c.owner), {300, y}, c.owner).Object();
+    } else {
+      Warship &ship = AddWarship(c.owner, WarshipType::AssaultShip, {0, y});
+      ship.SetTargetPosition({300, y});
+      mover = &ship.Object();
+    }
+    MoveTurn();
+    ASSERT_TRUE(mover) << "struck by what it found";
+    EXPECT_EQ(hud->MessageText(), c.message);
+    for (const sf::ObjectRef &hazard : hazards) {
+      EXPECT_EQ(hazard.Get()->ActiveSelf(), c.owner == Owner::Player);
+      sf::Scene::DestroyImmediate(hazard.Get());
+    }
+    sf::Scene::DestroyImmediate(mover.Get());
+    ++index;
+  }
+}
+
+TEST_F(HazardsTest, OnlyThePlayerIsToldOfAProbeLostToABelt) {
+  Asteroid::Create(*galaxy->asteroids, {0, 150}, 0.0f, "");
+  int index = 0;
+  for (const Owner owner : {Owner::Player, Owner::Alien}) {
+    hud->ClearMessage(MessageID::Empty, false);
+    Planet &start = AddPlanet(NumberedName("P", index++), {0, 0}, owner);
+    const sf::ObjectRef probe(&Launch(start, {0, 300}, owner).Object());
+    // A first draw that loses the belt's 50 % roll.
+    uint32_t seed = 1;
+    sf::Random::Seed(seed);
+    while (sf::Random::Value() > Asteroid::SpaceProbeDestroyChance) {
+      sf::Random::Seed(++seed);
+    }
+    sf::Random::Seed(seed);
+    MoveTurn();
+    EXPECT_FALSE(probe) << "the belt lets the probe through";
+    EXPECT_EQ(hud->MessageText(), owner == Owner::Player ? "Space probe was destroyed by asteroid" : "");
   }
 }
 
