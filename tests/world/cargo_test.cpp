@@ -6,6 +6,7 @@
 #include <string>
 
 #include "galaxy/galaxy_manager.h"
+#include "platform/preferences.h"
 #include "platform/scene.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
@@ -267,5 +268,45 @@ TEST_F(CargoTest, ConquestDestroysTheCargoOnItsWayAndItsGuidanceLine) {
   EXPECT_EQ(Stock(b, ResourceType::Food), 0);
   EXPECT_EQ(Stock(c, ResourceType::Titanium), 4);
 }
+
+// A providing planet ships its whole stock at every end of turn; food goes too only when the
+// player's setting says so.
+class AutomaticShipping : public CargoTest, public ::testing::WithParamInterface<bool> {
+protected:
+  void SetUp() override {
+    // Read by the controller's start step, as in the game.
+    sf::Preferences::SetInt("ProvidingToSendFood", GetParam() ? 1 : 0);
+    CargoTest::SetUp();
+  }
+  void TearDown() override { sf::Preferences::SetInt("ProvidingToSendFood", 0); }
+};
+
+TEST_P(AutomaticShipping, EveryEndOfTurnShipsTheStockAndFoodOnlyWhenSet) {
+  const bool sendsFood = GetParam();
+  Planet &home = AddPlanet("Home", {0, 0}, Owner::Player, {BuildingType::Mine, BuildingType::Farm}, {3, 2, 1, 1, 4});
+  home.Resources().Add(ResourceMap{{ResourceType::Aluminum, 7}, {ResourceType::Food, 9}});
+  Planet &colony = AddPlanet("Colony", {3000, 0}, Owner::Player);
+  InitRoutes();
+  galaxy->CreateProvidingTo(home, colony);
+
+  for (int turn = 1; turn <= 3; ++turn) {
+    SCOPED_TRACE(turn);
+    EndTurn();
+    backend.Advance(2.0f);
+    ASSERT_FALSE(galaxy->IsUIBlocked());
+    // What the mine and the farm made this turn, and on the first turn the stock, on a new carrier.
+    ASSERT_EQ(galaxy->Cargos().size(), static_cast<size_t>(turn));
+    ResourceMap shipped{{ResourceType::Aluminum, turn == 1 ? 3 + 7 : 3}, {ResourceType::Titanium, 2},
+                        {ResourceType::Tritanium, 1}, {ResourceType::Deuterium, 1}};
+    if (sendsFood) {
+      shipped.Add(ResourceType::Food, turn == 1 ? 4 + 9 : 4);
+    }
+    EXPECT_EQ(galaxy->Cargos().back()->Resources(), shipped);
+    EXPECT_EQ(Stock(home, ResourceType::Aluminum), 0);
+    EXPECT_EQ(Stock(home, ResourceType::Food), sendsFood ? 0 : 9 + 4 * turn);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProvidingToSendFood, AutomaticShipping, ::testing::Bool());
 
 } // namespace
