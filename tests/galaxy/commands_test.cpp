@@ -13,6 +13,7 @@
 #include "world/explored_texture.h"
 #include "world/space_probe.h"
 #include "world/warp_destination.h"
+#include "world/warships_manager.h"
 
 namespace {
 
@@ -162,6 +163,83 @@ TEST_F(Commands, WarpToTheOwnStationPlanetAndNoAttackAfterwards) {
   TapShip(AlienShip);
   EXPECT_TRUE(Popups().empty());
   EXPECT_TRUE(audio.Battle().empty());
+}
+
+TEST_F(Commands, TheDefenseButtonMakesAFighterAStationAndIsRefusedWhereTheRulesSayNo) {
+  Warship &fighter = ShipNamed(PlayerShip);
+  const Planet &home = PlanetNamed(Home);
+  const Planet &free = PlanetNamed(Second);
+  struct Case {
+    const char *what;
+    void (*change)(Warship &ship, const Planet &own, const Planet &other);
+  };
+  const Case refusals[] = {
+      {"a package-3 galaxy", [](Warship &, const Planet &, const Planet &) { Galaxy()->SetPackage(3); }},
+      {"a fighter that has used its turn", [](Warship &ship, const Planet &, const Planet &) { ship.SetTurnEnded(true); }},
+      {"unexplored space", [](Warship &ship, const Planet &, const Planet &) { ship.SetPosition({900.0f, -700.0f}); }},
+      {"inside a belt's range", [](Warship &ship, const Planet &, const Planet &) { ship.SetPosition({-780.0f, 150.0f}); }},
+      {"close to its own planet",
+       [](Warship &ship, const Planet &own, const Planet &) {
+         ship.SetPosition(At(own.Object()) + sf::Vec2{own.GlobalRadius() * 0.5f - 5.0f, 0.0f});
+       }},
+      {"close to a planet not its own",
+       [](Warship &ship, const Planet &own, const Planet &other) {
+         // A spot the player has seen, so that only the planet's nearness refuses it.
+         const sf::Vec2 toward = (At(own.Object()) - At(other.Object())).Normalized();
+         const sf::Vec2 spot = At(other.Object()) + toward * (other.GlobalRadius() * 1.5f - 5.0f);
+         Galaxy()->ExploredTexture().Explore(spot, 100.0f);
+         ship.SetPosition(spot);
+       }},
+  };
+  const sf::Vec2 start = At(fighter.Object());
+  for (const Case &c : refusals) {
+    SCOPED_TRACE(c.what);
+    c.change(fighter, home, free);
+    ASSERT_TRUE(Galaxy()->ExploredTexture().IsExplored(At(fighter.Object())) ||
+                std::string(c.what) == "unexplored space");
+    SelectPlayerShip();
+    EXPECT_FALSE(Shown("/Canvas/WarshipInfo/Defense"));
+    TapShip(PlayerShip);
+    ASSERT_EQ(Galaxy()->ActiveWarship(), nullptr);
+    Galaxy()->SetPackage(4);
+    fighter.SetTurnEnded(false);
+    fighter.SetPosition(start);
+  }
+  // Another type is never offered it.
+  Warship &assault = Galaxy()->warshipsManager->CreateWarship(Owner::Player, WarshipType::AssaultShip, "");
+  assault.SetPosition(start + sf::Vec2{0.0f, -150.0f});
+  TapShip(assault.Object().Name());
+  ASSERT_EQ(Galaxy()->ActiveWarship(), &assault);
+  EXPECT_FALSE(Shown("/Canvas/WarshipInfo/Defense"));
+  TapShip(assault.Object().Name());
+
+  SelectPlayerShip();
+  const int supplyUse = Galaxy()->TotalSupplyUse(Owner::Player);
+  ASSERT_TRUE(Shown("/Canvas/WarshipInfo/Defense"));
+  TapControl("/Canvas/WarshipInfo/Defense");
+  EXPECT_EQ(audio.Battle(), Clips({&AudioManager::defenseStation}));
+  EXPECT_TRUE(fighter.IsDefenseStation());
+  EXPECT_EQ(Galaxy()->TotalSupplyUse(Owner::Player), supplyUse - 1);
+  EXPECT_EQ(Galaxy()->ActiveWarship(), nullptr);
+  // A station is not selected any more.
+  TapShip(PlayerShip);
+  EXPECT_EQ(Galaxy()->ActiveWarship(), nullptr);
+}
+
+TEST_F(Commands, AWarpIsOfferedOnlyWithinTheShipsRange) {
+  Warship &ship = ShipNamed(PlayerShip);
+  const sf::Vec2 home = At(PlanetNamed(Home).Object());
+  for (const float beyond : {1.0f, 0.0f}) {
+    SCOPED_TRACE(beyond);
+    ship.SetPosition(home + sf::Vec2{0.0f, -(ship.Range() + beyond)});
+    SelectPlayerShip();
+    TapPlanet(Home);
+    EXPECT_EQ(Popups(), beyond > 0.0f ? std::vector<std::string>{} : std::vector<std::string>{"Warp"});
+    EXPECT_TRUE(audio.UI().empty());
+    EXPECT_EQ(Galaxy()->ActiveWarship(), &ship);
+    EXPECT_FALSE(ship.TurnEnded());
+    TapShip(PlayerShip);
+  }
 }
 
 TEST_F(Commands, LaunchAProbeFromThePlanetScreenAndSettleWithIt) {
