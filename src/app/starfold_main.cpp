@@ -6,6 +6,8 @@
 
 #include "app/game_screens.h"
 #include "art/art.h"
+#include "editor/editor_screen.h"
+#include "editor/editor_session.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -16,7 +18,8 @@
 
 namespace {
 void Usage() {
-  std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--galaxy NAME] [--screenshot FILE [--frames N]]\n");
+  std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--galaxy NAME] [--editor [NAME]]\n"
+                       "                [--screenshot FILE [--frames N]]\n");
 }
 
 bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
@@ -38,6 +41,7 @@ bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
 int main(const int argc, char **argv) {
   sf::WindowOptions window;
   std::string galaxy;
+  bool editor = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -52,6 +56,12 @@ int main(const int argc, char **argv) {
       }
     } else if (arg == "--galaxy" && hasValue) {
       galaxy = argv[++i];
+    } else if (arg == "--editor") {
+      editor = true;
+      // The name is optional: without one the editor opens a new galaxy.
+      if (hasValue && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+        EditorSession::OpenName = argv[++i];
+      }
     } else if (arg == "--screenshot" && hasValue) {
       window.screenshotPath = argv[++i];
     } else if (arg == "--frames" && hasValue) {
@@ -77,6 +87,12 @@ int main(const int argc, char **argv) {
     return 1;
   }
   RegisterGameScreens();
+  if (editor) {
+    sf::Screens::Register(EditorSession::ScreenName, BuildEditorScreen);
+    sf::Screens::Load(EditorSession::ScreenName);
+    sf::Engine::Run(backend);
+    return 0;
+  }
   // A galaxy named on the command line opens at once, resumed when it has progress.
   const bool openGalaxy = !galaxy.empty() && GalaxyLoadInfo::SetFromProgressOrAsset(galaxy);
   sf::Screens::Load(openGalaxy ? "Galaxy" : "Start");

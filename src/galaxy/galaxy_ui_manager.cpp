@@ -321,7 +321,7 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
   LabelOf(*victory).text = isVictory ? "Victory" : "Defeated";
   sf::Button &close = ButtonOf(*victory, "Button", "Close");
   close.RemoveAllActions();
-  close.AddAction([this] { LeaveGalaxy("Start"); });
+  close.AddAction([this] { LeaveGalaxy(GalaxyLoadInfo::ExitScreen); });
   victory->SetActive(true);
 }
 
@@ -350,7 +350,7 @@ void GalaxyUIManager::ShowGoHome() {
       "Exit to main menu", "",
       [this] {
         AudioManager::Play(&AudioManager::PlayButtonClickLong);
-        LeaveGalaxy("Start");
+        LeaveGalaxy(GalaxyLoadInfo::ExitScreen);
       },
       [this] {
         AudioManager::Play(&AudioManager::PlayButtonClickShort);

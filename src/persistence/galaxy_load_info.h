@@ -20,6 +20,8 @@ public:
   static inline float MainCameraSize = 0.0f;
   static inline float HalfHeight = 0.0f;
   static inline int TutorialIndex = 0;
+  // The screen that leaving the galaxy opens: the menu, or the editor after a test play.
+  static inline std::string ExitScreen = "Start";
 
   // The text of the definition asset "Galaxy/" + name; empty, with an error line, when the name
   // is unusable or there is no such asset.

@@ -22,6 +22,11 @@ float Time::DeltaTime() { return State().delta; }
 uint64_t Time::FrameCount() { return State().frame; }
 
 namespace {
+bool &QuitRequested() {
+  static bool requested = false;
+  return requested;
+}
+
 template <typename F> void ForEachObject(SceneObject &object, F &visit) {
   visit(object);
   for (size_t i = 0; i < object.ChildCount(); ++i) {
@@ -147,7 +152,7 @@ void Engine::Step(const float deltaSeconds) {
 
 void Engine::Run(Backend &backend) {
   double last = backend.Clock();
-  while (!backend.ShouldClose()) {
+  while (!backend.ShouldClose() && !QuitRequested()) {
     backend.PollInput();
     const double now = backend.Clock();
     // A long stall (a debugger, a suspended window) must not replay a burst of fixed steps.
@@ -158,7 +163,10 @@ void Engine::Run(Backend &backend) {
   }
 }
 
+void Engine::RequestQuit() { QuitRequested() = true; }
+
 void Engine::Reset() {
+  QuitRequested() = false;
   auto &state = State();
   for (auto *root : Scene::Roots()) {
     DestroyNow(*root);

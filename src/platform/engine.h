@@ -16,6 +16,8 @@ public:
   static void Run(Backend &backend);
   // Destroys every object, routine, screen registration and subscriber; time restarts at 0.
   static void Reset();
+  // Ends Run after the current frame, as closing the window does.
+  static void RequestQuit();
 
   static void MarkStarted(Behaviour &behaviour);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The input state of the current frame, filled by the backend. Positions are screen pixels from
 // the lower-left corner, y up.
+#include <string>
 #include <vector>
 
 #include "platform/vec.h"
@@ -13,6 +14,16 @@ struct Touch {
   int id = 0;
   Vec2 position;
   Vec2 delta; // movement since the previous frame
+};
+
+// The editing keys of a desktop keyboard in one frame: typed characters and shortcuts.
+struct KeyPresses {
+  std::string text; // characters typed, UTF-8
+  bool backspace = false;
+  bool deleteKey = false;
+  bool undo = false; // Ctrl+Z
+  bool redo = false; // Ctrl+Y or Ctrl+Shift+Z
+  bool save = false; // Ctrl+S
 };
 
 struct InputState {
@@ -28,6 +39,7 @@ struct InputState {
   // Desktop keys the game answers.
   bool confirmPressed = false; // Space or Enter
   bool backPressed = false;    // Escape
+  KeyPresses keys;
 };
 
 class Input {

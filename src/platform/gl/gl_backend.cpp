@@ -72,6 +72,7 @@ bool GLBackend::Open() {
   glfwSetCursorPosCallback(window, OnCursor);
   glfwSetScrollCallback(window, OnScroll);
   glfwSetKeyCallback(window, OnKey);
+  glfwSetCharCallback(window, OnChar);
   renderer = std::make_unique<GLRenderer>();
   if (!renderer->Initialize()) {
     return false;
@@ -106,17 +107,49 @@ void GLBackend::OnCursor(GLFWwindow *window, const double x, const double y) {
 
 void GLBackend::OnScroll(GLFWwindow *window, double, const double y) { BackendOf(window)->pending.wheel += static_cast<float>(y); }
 
-void GLBackend::OnKey(GLFWwindow *window, const int key, int, const int action, int) {
+void GLBackend::OnKey(GLFWwindow *window, const int key, int, const int action, const int mods) {
+  PendingInput &p = BackendOf(window)->pending;
+  // Held-down erasing keys repeat, as in any text field.
+  if (action == GLFW_PRESS || action == GLFW_REPEAT) {
+    p.keys.backspace = p.keys.backspace || key == GLFW_KEY_BACKSPACE;
+    p.keys.deleteKey = p.keys.deleteKey || key == GLFW_KEY_DELETE;
+  }
   if (action != GLFW_PRESS) {
     return;
   }
-  PendingInput &p = BackendOf(window)->pending;
+  if ((mods & GLFW_MOD_CONTROL) != 0) {
+    const bool shift = (mods & GLFW_MOD_SHIFT) != 0;
+    p.keys.undo = p.keys.undo || (key == GLFW_KEY_Z && !shift);
+    p.keys.redo = p.keys.redo || key == GLFW_KEY_Y || (key == GLFW_KEY_Z && shift);
+    p.keys.save = p.keys.save || key == GLFW_KEY_S;
+    return;
+  }
   if (key == GLFW_KEY_SPACE || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
     p.confirm = true;
   } else if (key == GLFW_KEY_ESCAPE) {
     p.back = true;
   } else if (key == GLFW_KEY_F11) {
     p.fullscreen = true;
+  }
+}
+
+void GLBackend::OnChar(GLFWwindow *window, const unsigned int codepoint) {
+  std::string &text = BackendOf(window)->pending.keys.text;
+  // UTF-8 of one code point.
+  if (codepoint < 0x80) {
+    text += static_cast<char>(codepoint);
+  } else if (codepoint < 0x800) {
+    text += static_cast<char>(0xC0 | (codepoint >> 6));
+    text += static_cast<char>(0x80 | (codepoint & 0x3F));
+  } else if (codepoint < 0x10000) {
+    text += static_cast<char>(0xE0 | (codepoint >> 12));
+    text += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (codepoint & 0x3F));
+  } else if (codepoint < 0x110000) {
+    text += static_cast<char>(0xF0 | (codepoint >> 18));
+    text += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (codepoint & 0x3F));
   }
 }
 
@@ -173,6 +206,7 @@ void GLBackend::PollInput() {
   in.wheel = pending.wheel;
   in.confirmPressed = pending.confirm;
   in.backPressed = pending.back;
+  in.keys = pending.keys;
   lastPointer = pointer;
   if (pending.fullscreen) {
     ToggleFullscreen();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/gl/audio_output.h"
 #include "platform/vec.h"
 
@@ -63,12 +64,14 @@ private:
     bool confirm = false;
     bool back = false;
     bool fullscreen = false;
+    KeyPresses keys;
   };
 
   static void OnMouseButton(GLFWwindow *window, int button, int action, int mods);
   static void OnCursor(GLFWwindow *window, double x, double y);
   static void OnScroll(GLFWwindow *window, double x, double y);
   static void OnKey(GLFWwindow *window, int key, int scancode, int action, int mods);
+  static void OnChar(GLFWwindow *window, unsigned int codepoint);
   Vec2 CursorInFramebuffer() const;
   float DotsPerInch() const;
 

@@ -31,6 +31,8 @@ void HeadlessBackend::PollInput() {
   in.wheel = pendingWheel;
   in.confirmPressed = pendingConfirm;
   in.backPressed = pendingBack;
+  in.keys = std::move(pendingKeys);
+  pendingKeys = KeyPresses{};
   pendingConfirm = false;
   pendingBack = false;
   pendingPress = false;

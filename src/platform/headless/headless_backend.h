@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/vec.h"
 
 namespace sf {
@@ -39,6 +40,8 @@ public:
   // The desktop keys, for the next frame: Space or Enter, and Escape.
   void PressConfirm() { pendingConfirm = true; }
   void PressBack() { pendingBack = true; }
+  // Typed text and editing shortcuts, for the next frame.
+  void PressKeys(KeyPresses keys) { pendingKeys = std::move(keys); }
 
 private:
   void Frame(float seconds);
@@ -50,6 +53,7 @@ private:
   float pendingWheel = 0.0f;
   bool pendingConfirm = false;
   bool pendingBack = false;
+  KeyPresses pendingKeys;
 };
 
 } // namespace sf

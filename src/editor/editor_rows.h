@@ -1,0 +1,35 @@
+#pragma once
+// The rows of the editor's side panel, each a touch target at least 7 mm tall on a phone: a
+// heading, a typed-in text, a stepper with − and + (held down it repeats, faster after a while),
+// a switch and a plain button. Values are read back every frame, so undo shows at once.
+#include <functional>
+#include <string>
+
+#include "platform/scene_object.h"
+
+class EditorRows {
+public:
+  static constexpr float RowHeight = 120.0f;
+  static constexpr float Width = 660.0f;
+  static constexpr float FontSize = 42.0f;
+
+  explicit EditorRows(sf::SceneObject &content) : content(content) {}
+
+  void Heading(const std::string &text);
+  void Text(const std::string &caption, std::function<std::string()> value,
+            std::function<bool(const std::string &)> commit);
+  // step(direction, size) changes the value by direction × size; done runs when the press ends.
+  void Stepper(const std::string &caption, std::function<std::string()> value,
+               std::function<void(int direction, int size)> step, std::function<void()> done);
+  void Switch(const std::string &caption, std::function<bool()> value, std::function<void()> toggle);
+  void Button(const std::string &caption, std::function<void()> action);
+
+  // The height the rows take, for the scroll view.
+  float Height() const { return -y; }
+
+private:
+  sf::SceneObject &Row(float height);
+  sf::SceneObject &content;
+  float y = 0.0f;
+  int count = 0;
+};

@@ -1,0 +1,275 @@
+#include "editor/editor_screen.h"
+
+#include "art/picture_names.h"
+#include "editor/editor_controller.h"
+#include "editor/editor_panel.h"
+#include "editor/editor_rows.h"
+#include "editor/editor_save_and_load.h"
+#include "editor/editor_session.h"
+#include "editor/editor_visualizer.h"
+#include "editor/galaxy_parameter_visualizer.h"
+#include "editor/planet_parameters_visualizer.h"
+#include "front_end/audio_manager.h"
+#include "platform/camera.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "presentation/camera_controller.h"
+#include "presentation/minimap_controller.h"
+#include "presentation/minimap_viewport.h"
+#include "presentation/star_field.h"
+#include "presentation/ui_factory.h"
+#include "presentation/ui_helper.h"
+
+namespace {
+
+constexpr sf::Vec2 TopLeft{0.0f, 1.0f};
+constexpr sf::Vec2 TopRight{1.0f, 1.0f};
+constexpr sf::Vec2 BottomLeft{0.0f, 0.0f};
+constexpr sf::Vec2 Center{0.5f, 0.5f};
+constexpr float Margin = 20.0f;
+constexpr float TopBarHeight = 150.0f;
+constexpr float TouchSize = 118.0f;
+constexpr float ToolWidth = 196.0f;
+constexpr float PanelWidth = EditorRows::Width + 40.0f;
+constexpr float MinimapSize = 380.0f;
+constexpr float FontSize = 42.0f;
+constexpr float MainCameraZ = -10.0f;
+constexpr float StartingZoom = 1000.0f;
+constexpr sf::Color SpaceColor{0.02f, 0.024f, 0.06f, 1.0f};
+constexpr sf::Color ArmedTint{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr sf::Color PanelColor{0.05f, 0.06f, 0.13f, 1.0f};
+constexpr sf::Color UnsavedColor{1.0f, 0.7f, 0.3f, 1.0f};
+
+// Lights the palette button whose item is armed.
+class PaletteButton : public sf::Behaviour {
+public:
+  explicit PaletteButton(const PaletteItem item) : item(item) {}
+  void Update() override {
+    const EditorController *controller = EditorController::Find();
+    if (sf::Image *image = Object().Get<sf::Image>(); image != nullptr && controller != nullptr) {
+      image->color = controller->Armed() == item ? ArmedTint : sf::Color::White();
+    }
+  }
+
+private:
+  PaletteItem item;
+};
+
+// The status lines: the unsaved mark and the controller's last message.
+class EditorStatus : public sf::Behaviour {
+public:
+  sf::Label *unsaved = nullptr;
+  sf::Label *message = nullptr;
+  void Update() override {
+    if (const EditorController *controller = EditorController::Find()) {
+      unsaved->text = controller->IsUnsaved() ? "* unsaved changes" : "";
+      message->text = controller->Message();
+    }
+  }
+};
+
+sf::SceneObject &Button(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
+                        const std::string &text, std::function<void()> action) {
+  sf::SceneObject &button = UIFactory::CreateButton(parent, name, placement, text, [action = std::move(action)] {
+    AudioManager::Play(&AudioManager::PlayButtonClickShort);
+    action();
+  });
+  button.Find("Text")->Get<sf::Label>()->fontSize = FontSize;
+  button.Get<sf::RectTransform>()->pivot = placement.anchor;
+  return button;
+}
+
+sf::Camera &CreateCameras() {
+  sf::SceneObject &object = sf::Scene::CreateRoot("Main Camera");
+  object.SetPosition({0.0f, 0.0f, MainCameraZ});
+  auto &camera = object.Add<sf::Camera>();
+  camera.isMain = true;
+  camera.orthographicSize = StartingZoom;
+  camera.background = SpaceColor;
+  object.Add<CameraController>();
+
+  sf::SceneObject &minimap = sf::Scene::CreateRoot(UIHelper::MinimapCameraName);
+  minimap.SetPosition({0.0f, 0.0f, MainCameraZ});
+  auto &minimapCamera = minimap.Add<sf::Camera>();
+  minimapCamera.fixedAspect = 1.0f;
+  minimapCamera.layers = {sf::Layer::Minimap};
+  minimapCamera.depth = 1;
+  minimapCamera.background = {0.01f, 0.012f, 0.03f, 1.0f};
+  minimapCamera.orthographicSize = EditorController::NewGalaxyHalfHeight;
+  return minimapCamera;
+}
+
+void BuildToolBar(sf::SceneObject &canvas, EditorController &controller) {
+  sf::SceneObject &bar = canvas.CreateChild("ToolBar");
+  auto &rect = bar.Add<sf::RectTransform>();
+  rect.anchorMin = {0.0f, 1.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.size = {0.0f, TopBarHeight};
+  UIFactory::AddImage(bar, PictureNames::Panel, {1.0f, 1.0f, 1.0f, 0.85f}, true);
+  const std::pair<const char *, std::function<void()>> tools[] = {
+      {"Undo", [&controller] { controller.Undo(); }},
+      {"Redo", [&controller] { controller.Redo(); }},
+      {"Delete", [&controller] { controller.DeleteSelected(); }},
+      {"Duplicate", [&controller] { controller.DuplicateSelected(); }},
+      {"Save", [&controller] { controller.Save(); }},
+      {"Load", [&controller] { controller.Load(); }},
+      {"Test play", [&controller] { controller.TestPlay(); }},
+      {"Exit", [&controller] { controller.Leave(); }},
+  };
+  float x = Margin;
+  for (const auto &[name, action] : tools) {
+    Button(bar, name, {{0.0f, 0.5f}, {x, 0.0f}, {ToolWidth, TouchSize}}, name, action);
+    x += ToolWidth + 12.0f;
+  }
+}
+
+void BuildPalette(sf::SceneObject &canvas, EditorController &controller, const EditorSaveAndLoad &editor) {
+  std::vector<std::pair<PaletteItem, std::string>> items;
+  for (int type = 0; type < 3; ++type) {
+    items.push_back({{PaletteItem::Kind::Planet, type}, EditorSaveAndLoad::PlanetSprite(type * 4, static_cast<PlanetType>(type))});
+  }
+  for (int i = 0; i < static_cast<int>(editor.asteroidSprites.size()); ++i) {
+    items.push_back({{PaletteItem::Kind::Asteroid, i}, editor.asteroidSprites[static_cast<size_t>(i)]});
+  }
+  items.push_back({{PaletteItem::Kind::BlackHole, 0}, editor.blackHoleSprite});
+  for (size_t i = 0; i < items.size(); ++i) {
+    const float x = Margin + static_cast<float>(i % 2) * (TouchSize + 10.0f);
+    const float y = -TopBarHeight - Margin - static_cast<float>(i / 2) * (TouchSize + 10.0f);
+    const PaletteItem item = items[i].first;
+    sf::SceneObject &button = UIFactory::CreateIconButton(canvas, "Palette" + std::to_string(i), {TopLeft, {x, y}, {TouchSize, TouchSize}},
+                                                          items[i].second, [&controller, item] {
+                                                            AudioManager::Play(&AudioManager::PlayButtonClickShort);
+                                                            controller.PressPalette(item);
+                                                          });
+    button.Get<sf::RectTransform>()->pivot = TopLeft;
+    button.Find("Icon")->SetLocalScale(1.4f);
+    button.Add<PaletteButton>(item);
+  }
+}
+
+void BuildMinimap(sf::SceneObject &canvas) {
+  sf::SceneObject &minimap = UIFactory::CreateElement(canvas, "Minimap", {BottomLeft, {Margin, Margin}, {MinimapSize, MinimapSize}});
+  minimap.Get<sf::RectTransform>()->pivot = BottomLeft;
+  minimap.Add<MinimapViewport>();
+  sf::SceneObject &frame = UIFactory::CreateFill(minimap, "Frame");
+  UIFactory::AddImage(frame, PictureNames::MinimapFrame, sf::Color::White(), true);
+  sf::SceneObject &view = UIFactory::CreateElement(minimap, "CameraRect", {Center, {}, {MinimapSize, MinimapSize}});
+  UIFactory::AddImage(view, PictureNames::White);
+  view.Add<MinimapController>(CameraController::Main());
+}
+
+void BuildSidePanel(sf::SceneObject &canvas, EditorController &controller) {
+  const float height = sf::Canvas::ReferenceHeight - TopBarHeight - 2.0f * Margin;
+  sf::SceneObject &panel =
+      UIFactory::CreateElement(canvas, "SidePanel", {TopRight, {-Margin, -TopBarHeight - Margin}, {PanelWidth, height}});
+  panel.Get<sf::RectTransform>()->pivot = TopRight;
+  // Opaque, so the map's labels never show through the rows.
+  UIFactory::AddImage(panel, PictureNames::White, PanelColor);
+  UIFactory::AddImage(UIFactory::CreateFill(panel, "Frame"), PictureNames::Panel, sf::Color::White(), true).blocksTouches = false;
+  sf::SceneObject &title = UIFactory::CreateLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -10.0f}, {PanelWidth - 40.0f, 70.0f}}, "", 48.0f);
+  title.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
+  const float listHeight = height - 100.0f;
+  sf::SceneObject &list = UIFactory::CreateElement(panel, "List", {{0.5f, 1.0f}, {0.0f, -90.0f}, {EditorRows::Width, listHeight}});
+  list.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
+  auto &scroll = list.Add<sf::ScrollView>();
+  sf::SceneObject &content =
+      UIFactory::CreateElement(list, sf::ScrollView::ContentName, {{0.5f, 1.0f}, {}, {EditorRows::Width, listHeight}});
+  content.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
+  auto &inspector = panel.Add<EditorPanel>();
+  inspector.controller = &controller;
+  inspector.content = &content;
+  inspector.scrollView = &scroll;
+  inspector.title = title.Get<sf::Label>();
+}
+
+void BuildStatus(sf::SceneObject &canvas, EditorSaveAndLoad &editor) {
+  const float left = Margin * 2 + MinimapSize;
+  const auto label = [&canvas](const std::string &name, const float x, const float y, const float width, const std::string &text) {
+    sf::SceneObject &object = UIFactory::CreateLabel(canvas, name, {BottomLeft, {x, y}, {width, 56.0f}}, text, FontSize, sf::TextAlign::Left);
+    object.Get<sf::RectTransform>()->pivot = BottomLeft;
+    object.Get<sf::Label>()->outline = true;
+    return object.Get<sf::Label>();
+  };
+  auto &galaxy = canvas.Add<GalaxyParameterVisualizer>();
+  galaxy.editorSaveAndLoad = &editor;
+  galaxy.title = label("GalaxyTitle", left, Margin + 70.0f, 330.0f, "");
+  label("GoalCaption", left + 340.0f, Margin + 70.0f, 100.0f, "Goal");
+  galaxy.goal = label("GalaxyGoal", left + 440.0f, Margin + 70.0f, 80.0f, "");
+  label("SizeCaption", left + 530.0f, Margin + 70.0f, 90.0f, "Size");
+  galaxy.size = label("GalaxySize", left + 620.0f, Margin + 70.0f, 160.0f, "");
+  auto &status = canvas.Add<EditorStatus>();
+  status.unsaved = label("Unsaved", left, Margin + 130.0f, 500.0f, "");
+  status.unsaved->color = UnsavedColor;
+  status.message = label("Message", left, Margin, 1900.0f - left - PanelWidth - 2.0f * Margin, "");
+  status.message->overflow = sf::TextOverflow::Fit;
+}
+
+// The question before unsaved changes are thrown away, over a shade that takes every touch.
+void BuildQuestion(sf::SceneObject &canvas, EditorController &controller) {
+  sf::SceneObject &dialog = UIFactory::CreateFill(canvas, "Question");
+  UIFactory::AddImage(dialog, PictureNames::White, {0.0f, 0.0f, 0.0f, 0.6f});
+  sf::SceneObject &window = UIFactory::CreatePanel(dialog, "Window", {Center, {}, {900.0f, 400.0f}}, PictureNames::Window);
+  sf::SceneObject &text = UIFactory::CreateLabel(window, "Text", {{0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 180.0f}}, "", FontSize);
+  text.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
+  text.Get<sf::Label>()->overflow = sf::TextOverflow::Fit;
+  dialog.SetActive(false);
+  sf::SceneObject *shade = &dialog;
+  std::shared_ptr<std::function<void()>> pending = std::make_shared<std::function<void()>>();
+  Button(window, "Confirm", {{0.25f, 0.0f}, {0.0f, 40.0f}, {340.0f, TouchSize}}, "Yes", [shade, pending] {
+    shade->SetActive(false);
+    if (*pending) {
+      (*pending)();
+    }
+  }).Get<sf::RectTransform>()->pivot = {0.5f, 0.0f};
+  Button(window, "Cancel", {{0.75f, 0.0f}, {0.0f, 40.0f}, {340.0f, TouchSize}}, "No", [shade] { shade->SetActive(false); })
+      .Get<sf::RectTransform>()
+      ->pivot = {0.5f, 0.0f};
+  sf::Label *question = text.Get<sf::Label>();
+  controller.ask = [shade, pending, question](const std::string &text, std::function<void()> confirm) {
+    question->text = text;
+    *pending = std::move(confirm);
+    shade->SetActive(true);
+  };
+}
+
+} // namespace
+
+void BuildEditorScreen() {
+  AudioManager::AddToScreen();
+  const bool fromTestPlay = EditorSession::EndTestPlay();
+  sf::Camera &minimapCamera = CreateCameras();
+
+  sf::SceneObject &planets = sf::Scene::CreateRoot("Planets");
+  planets.Add<PlanetParametersVisualizer>();
+  sf::SceneObject &asteroids = sf::Scene::CreateRoot("Asteroids");
+  sf::SceneObject &blackHoles = sf::Scene::CreateRoot("BlackHoles");
+
+  sf::SceneObject &editorObject = sf::Scene::CreateRoot(EditorSaveAndLoad::ObjectName);
+  auto &editor = editorObject.Add<EditorSaveAndLoad>();
+  editor.planetsObject = &planets;
+  editor.asteroidsObject = &asteroids;
+  editor.blackHolesObject = &blackHoles;
+  editor.minimapCamera = &minimapCamera;
+  auto &visuals = editorObject.Add<EditorVisualizer>();
+  visuals.editor = &editor;
+
+  auto &controller = sf::Scene::CreateRoot(EditorController::ObjectName).Add<EditorController>();
+  controller.editor = &editor;
+  controller.visuals = &visuals;
+
+  sf::SceneObject &canvas = UIFactory::CreateCanvas("EditorCanvas", 0);
+  BuildMinimap(canvas);
+  BuildToolBar(canvas, controller);
+  BuildPalette(canvas, controller, editor);
+  BuildSidePanel(canvas, controller);
+  BuildStatus(canvas, editor);
+  BuildQuestion(canvas, controller);
+
+  controller.Open(EditorSession::OpenName);
+  if (fromTestPlay) {
+    controller.SetMessage("Back from the test play of " + editor.GalaxyName);
+  }
+  // The backdrop reaches well past any extent the author is likely to give.
+  StarField::Build(UIHelper::MinimapCameraRect());
+}

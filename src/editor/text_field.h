@@ -1,0 +1,30 @@
+#pragma once
+// A one-line text box typed into from the keyboard: a tap focuses it, Enter or a press elsewhere
+// hands the text over, and a refused text gives way to the value it edits.
+#include <functional>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ui.h"
+
+class TextField : public sf::Behaviour {
+public:
+  static constexpr size_t MaxLength = 64;
+
+  std::function<std::string()> value;
+  // Takes the typed text; false refuses it.
+  std::function<bool(const std::string &)> commit;
+  sf::Label *label = nullptr;
+
+  static TextField *Focused();
+  void Focus();
+  void Update() override;
+  void OnDestroy() override;
+
+  const std::string &Text() const { return text; }
+
+private:
+  void Finish();
+
+  std::string text;
+};
