@@ -40,6 +40,8 @@ struct PictureNames {
   static std::string ResourceIcon(const ResourceType type) {
     return "icon/resource/" + std::to_string(ToIndex(type));
   }
+  // The outline of a resource's icon, for none of it.
+  static std::string ResourceIconAbsent(const ResourceType type) { return ResourceIcon(type) + "/none"; }
   // The planet screen: icons in the building row, window backgrounds, buildings on the planet.
   static std::string PlanetScreenIcon(const BuildingType type, const PlanetScreenIconState state) {
     return "planet_screen/icon/" + std::to_string(ToIndex(type)) + "/" + std::to_string(static_cast<int>(state));

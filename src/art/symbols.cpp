@@ -46,6 +46,17 @@ sf::Picture MakeWhiteIcon(const Shape shape) {
   return raster.ToPicture({1.0f, 1.0f});
 }
 
+sf::Picture MakeOutlineIcon(const Shape shape) {
+  Raster raster(96, 96);
+  const float pixel = raster.PixelU();
+  raster.Shade([&](const float u, const float v) {
+    const float d = shape({u, v});
+    const float ring = Coverage((std::fabs(d) - 0.025f) / pixel);
+    return Rgba::Paint(0.75f, 0.78f, 0.85f, 0.7f * ring);
+  });
+  return raster.ToPicture({1.0f, 1.0f});
+}
+
 Shape ResourceSymbol(const ResourceType type) {
   static constexpr Shape symbols[] = {AluminumShape, TitaniumShape, TritaniumShape, DeuteriumShape, FoodShape};
   return symbols[ToIndex(type)];

@@ -110,5 +110,6 @@ void AddInterfacePictures(PictureList &out) {
   for (int i = 0; i < ResourceTypeCount; ++i) {
     const auto type = static_cast<ResourceType>(i);
     out.emplace_back(PictureNames::ResourceIcon(type), MakeWhiteIcon(ResourceSymbol(type)));
+    out.emplace_back(PictureNames::ResourceIconAbsent(type), MakeOutlineIcon(ResourceSymbol(type)));
   }
 }

@@ -109,14 +109,14 @@ void EditorPanel::BuildPlanet(EditorRows &rows) {
 
   rows.Text("Name", [object] { return object() != nullptr ? object()->Name() : std::string(); },
             [c](const std::string &name) { return c->RenameSelected(name); });
-  rows.Stepper("Owner", [parameters] { return parameters() ? OwnerNames[static_cast<size_t>(parameters()->Owner)] : ""; },
+  rows.Choice("Owner", [parameters] { return parameters() ? OwnerNames[static_cast<size_t>(parameters()->Owner)] : ""; },
                [parameters](const int direction, int) {
                  if (PlanetParameters *p = parameters()) {
                    p->Owner = static_cast<Owner>((static_cast<int>(p->Owner) + 3 + direction) % 3);
                  }
                },
                commit);
-  rows.Stepper("Type", [type] { return PlanetParametersVisualizer::TypeText(type()); },
+  rows.Choice("Type", [type] { return PlanetParametersVisualizer::TypeText(type()); },
                [type, setPicture](const int direction, int) {
                  setPicture(static_cast<PlanetType>((static_cast<int>(type()) + 3 + direction) % 3));
                },
@@ -199,7 +199,7 @@ void EditorPanel::BuildSettings(EditorRows &rows) {
               commit();
               return true;
             });
-  rows.Stepper("Goal", [editor] { return editor->Goal > 0 ? "Settle " + Text(editor->Goal) : std::string("Conquer"); },
+  rows.Choice("Goal", [editor] { return editor->Goal > 0 ? "Settle " + Text(editor->Goal) : std::string("Conquer"); },
                [editor](const int direction, const int size) { StepInt(editor->Goal, direction, size, 0, MaxGoal); }, commit);
   rows.Stepper("Package", [editor] { return Text(editor->Package); },
                [editor](const int direction, int) { StepInt(editor->Package, direction, 1, 0, MaxPackage); }, commit);
@@ -225,7 +225,7 @@ void EditorPanel::BuildSettings(EditorRows &rows) {
                  StepInt(editor->ListEntry.ImageIndex, direction, 1, 0, PictureNames::MenuGalaxyImageCount - 1);
                },
                commit);
-  rows.Stepper("Size class", [editor] { return SizeNames[static_cast<size_t>(std::clamp(editor->ListEntry.Size, 0, 4))]; },
+  rows.Choice("Size", [editor] { return SizeNames[static_cast<size_t>(std::clamp(editor->ListEntry.Size, 0, 4))]; },
                [editor](const int direction, int) { StepInt(editor->ListEntry.Size, direction, 1, 0, static_cast<int>(GalaxySize::Size) - 1); },
                commit);
   BuildAlien(rows);

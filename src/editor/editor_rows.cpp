@@ -15,6 +15,8 @@ constexpr sf::Vec2 Right{1.0f, 0.5f};
 constexpr float ButtonSize = 118.0f;
 constexpr float ValueWidth = 130.0f;
 constexpr float CaptionWidth = EditorRows::Width - 2.0f * ButtonSize - ValueWidth - 20.0f;
+constexpr float ChoiceCaptionWidth = 150.0f;
+constexpr float SignFontSize = 60.0f;
 constexpr sf::Color HeadingColor{0.6f, 0.78f, 1.0f, 1.0f};
 
 // Refreshes a row's shown value every frame.
@@ -125,18 +127,32 @@ void EditorRows::Text(const std::string &caption, std::function<std::string()> v
 
 void EditorRows::Stepper(const std::string &caption, std::function<std::string()> value,
                          std::function<void(int, int)> step, std::function<void()> done) {
+  StepperRow(caption, CaptionWidth, std::move(value), std::move(step), std::move(done));
+}
+
+void EditorRows::Choice(const std::string &caption, std::function<std::string()> value,
+                        std::function<void(int, int)> step, std::function<void()> done) {
+  StepperRow(caption, ChoiceCaptionWidth, std::move(value), std::move(step), std::move(done));
+}
+
+void EditorRows::StepperRow(const std::string &caption, const float captionWidth, std::function<std::string()> value,
+                            std::function<void(int, int)> step, std::function<void()> done) {
   sf::SceneObject &row = Row(RowHeight);
-  Caption(row, caption, CaptionWidth);
+  Caption(row, caption, captionWidth);
+  const float valueWidth = Width - 2.0f * ButtonSize - captionWidth - 20.0f;
   const float right = -10.0f;
   sf::SceneObject &plus = UIFactory::CreateButton(row, "Plus", {Right, {right, 0.0f}, {ButtonSize, ButtonSize}}, "+");
-  sf::SceneObject &shown = UIFactory::CreateLabel(row, "Value", {Right, {right - ButtonSize, 0.0f}, {ValueWidth, ButtonSize}},
+  sf::SceneObject &shown = UIFactory::CreateLabel(row, "Value", {Right, {right - ButtonSize, 0.0f}, {valueWidth, ButtonSize}},
                                                   "", FontSize);
   sf::SceneObject &minus =
-      UIFactory::CreateButton(row, "Minus", {Right, {right - ButtonSize - ValueWidth, 0.0f}, {ButtonSize, ButtonSize}}, "-");
+      UIFactory::CreateButton(row, "Minus", {Right, {right - ButtonSize - valueWidth, 0.0f}, {ButtonSize, ButtonSize}}, "-");
   for (sf::SceneObject *object : {&plus, &shown, &minus}) {
     object->Get<sf::RectTransform>()->pivot = Right;
   }
-  shown.Get<sf::Label>()->overflow = sf::TextOverflow::Fit;
+  for (sf::SceneObject *button : {&plus, &minus}) {
+    button->Find("Text")->Get<sf::Label>()->fontSize = SignFontSize;
+  }
+  shown.Get<sf::Label>()->overflow = sf::TextOverflow::Shrink;
   shown.Add<RowValue>(*shown.Get<sf::Label>(), std::move(value));
   plus.Add<StepButton>(1, step, done);
   minus.Add<StepButton>(-1, step, done);

@@ -10,7 +10,7 @@
 class EditorRows {
 public:
   static constexpr float RowHeight = 120.0f;
-  static constexpr float Width = 660.0f;
+  static constexpr float Width = 700.0f;
   static constexpr float FontSize = 42.0f;
 
   explicit EditorRows(sf::SceneObject &content) : content(content) {}
@@ -21,6 +21,9 @@ public:
   // step(direction, size) changes the value by direction × size; done runs when the press ends.
   void Stepper(const std::string &caption, std::function<std::string()> value,
                std::function<void(int direction, int size)> step, std::function<void()> done);
+  // A stepper through a few named choices, with room for the longest name.
+  void Choice(const std::string &caption, std::function<std::string()> value,
+              std::function<void(int direction, int size)> step, std::function<void()> done);
   void Switch(const std::string &caption, std::function<bool()> value, std::function<void()> toggle);
   void Button(const std::string &caption, std::function<void()> action);
 
@@ -29,6 +32,8 @@ public:
 
 private:
   sf::SceneObject &Row(float height);
+  void StepperRow(const std::string &caption, float captionWidth, std::function<std::string()> value,
+                  std::function<void(int, int)> step, std::function<void()> done);
   sf::SceneObject &content;
   float y = 0.0f;
   int count = 0;

@@ -106,7 +106,8 @@ void BuildToolBar(sf::SceneObject &canvas, EditorController &controller) {
   rect.anchorMax = {1.0f, 1.0f};
   rect.pivot = {0.5f, 1.0f};
   rect.size = {0.0f, TopBarHeight};
-  UIFactory::AddImage(bar, PictureNames::Panel, {1.0f, 1.0f, 1.0f, 0.85f}, true);
+  UIFactory::AddImage(bar, PictureNames::White, PanelColor);
+  UIFactory::AddImage(UIFactory::CreateFill(bar, "Frame"), PictureNames::Panel, sf::Color::White(), true).blocksTouches = false;
   const std::pair<const char *, std::function<void()>> tools[] = {
       {"Undo", [&controller] { controller.Undo(); }},
       {"Redo", [&controller] { controller.Redo(); }},

@@ -57,7 +57,7 @@ PlanetParametersVisualizer::PlanetParametersVisualizer() {
   for (int k = 0; k < ResourceTypeCount; ++k) {
     const auto type = static_cast<ResourceType>(k);
     resourceIcons[k] = PictureNames::ResourceIcon(type);
-    resourceNonexistIcons[k] = PictureNames::ResourceRow(type, false);
+    resourceNonexistIcons[k] = PictureNames::ResourceIconAbsent(type);
   }
   for (int k = 0; k < BuildingTypeCount; ++k) {
     const auto type = static_cast<BuildingType>(k);
