@@ -326,9 +326,22 @@ void EditorController::Update() {
   HandlePointer();
 }
 
+void EditorController::Start() {
+  sf::Engine::SetCloseHandler([this] {
+    if (!history.IsUnsaved()) {
+      return false;
+    }
+    Leave();
+    return true;
+  });
+}
+
+void EditorController::OnDestroy() { sf::Engine::SetCloseHandler({}); }
+
 void EditorController::HandleKeys() {
   const sf::InputState &input = sf::Input::State();
-  if (TextField::Focused() != nullptr) {
+  const sf::SceneObject *shade = question.Get();
+  if (TextField::Focused() != nullptr || (shade != nullptr && shade->ActiveSelf())) {
     return;
   }
   const sf::KeyPresses &keys = input.keys;

@@ -34,6 +34,8 @@ public:
   sf::Ref<EditorVisualizer> visuals;
   // The question asked before changes are thrown away: text and the two buttons' actions.
   std::function<void(const std::string &question, std::function<void()> confirm)> ask;
+  // The question's shade; while it shows, keys wait for the answer.
+  sf::ObjectRef question;
 
   static EditorController *Find();
 
@@ -41,6 +43,9 @@ public:
   // empty or there is no such galaxy yet.
   void Open(const std::string &name);
   void Update() override;
+  // Closing the window asks first too, while this editor is on screen.
+  void Start() override;
+  void OnDestroy() override;
 
   // A palette button: the first press arms the item and the next tap on the map places it there;
   // pressing the armed item again places it at the view's centre.

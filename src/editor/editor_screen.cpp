@@ -1,5 +1,8 @@
 #include "editor/editor_screen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "art/picture_names.h"
 #include "editor/editor_controller.h"
 #include "editor/editor_panel.h"
@@ -11,6 +14,7 @@
 #include "editor/planet_parameters_visualizer.h"
 #include "front_end/audio_manager.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/camera_controller.h"
@@ -30,6 +34,7 @@ constexpr float Margin = 20.0f;
 constexpr float TopBarHeight = 150.0f;
 constexpr float TouchSize = 118.0f;
 constexpr float ToolWidth = 196.0f;
+constexpr float ToolGap = 12.0f;
 constexpr float PanelWidth = EditorRows::Width + 40.0f;
 constexpr float MinimapSize = 380.0f;
 constexpr float FontSize = 42.0f;
@@ -64,6 +69,26 @@ public:
     if (const EditorController *controller = EditorController::Find()) {
       unsaved->text = controller->IsUnsaved() ? "* unsaved changes" : "";
       message->text = controller->Message();
+    }
+  }
+};
+
+// Narrows the tool buttons when the window is too narrow for all of them at full width.
+class ToolBarLayout : public sf::Behaviour {
+public:
+  std::vector<sf::SceneObject *> buttons;
+  void Update() override {
+    const float scale = sf::Canvas::ScaleFactor();
+    if (buttons.empty() || scale <= 0.0f) {
+      return;
+    }
+    const float width = static_cast<float>(sf::Input::State().screenWidth) / scale;
+    const float count = static_cast<float>(buttons.size());
+    const float each = std::min(ToolWidth, (width - 2.0f * Margin - ToolGap * (count - 1.0f)) / count);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      buttons[i]->SetLocalPosition({Margin + static_cast<float>(i) * (each + ToolGap), 0.0f, 0.0f});
+      buttons[i]->Get<sf::RectTransform>()->size.x = each;
+      buttons[i]->Find("Text")->Get<sf::RectTransform>()->size.x = each - 24.0f;
     }
   }
 };
@@ -118,11 +143,11 @@ void BuildToolBar(sf::SceneObject &canvas, EditorController &controller) {
       {"Test play", [&controller] { controller.TestPlay(); }},
       {"Exit", [&controller] { controller.Leave(); }},
   };
-  float x = Margin;
+  auto &layout = bar.Add<ToolBarLayout>();
   for (const auto &[name, action] : tools) {
-    Button(bar, name, {{0.0f, 0.5f}, {x, 0.0f}, {ToolWidth, TouchSize}}, name, action);
-    x += ToolWidth + 12.0f;
+    layout.buttons.push_back(&Button(bar, name, {{0.0f, 0.5f}, {}, {ToolWidth, TouchSize}}, name, action));
   }
+  layout.Update();
 }
 
 void BuildPalette(sf::SceneObject &canvas, EditorController &controller, const EditorSaveAndLoad &editor) {
@@ -184,26 +209,46 @@ void BuildSidePanel(sf::SceneObject &canvas, EditorController &controller) {
   inspector.title = title.Get<sf::Label>();
 }
 
+// The status lines fill the room between the minimap and the side panel, whatever the window.
 void BuildStatus(sf::SceneObject &canvas, EditorSaveAndLoad &editor) {
   const float left = Margin * 2 + MinimapSize;
-  const auto label = [&canvas](const std::string &name, const float x, const float y, const float width, const std::string &text) {
-    sf::SceneObject &object = UIFactory::CreateLabel(canvas, name, {BottomLeft, {x, y}, {width, 56.0f}}, text, FontSize, sf::TextAlign::Left);
-    object.Get<sf::RectTransform>()->pivot = BottomLeft;
-    object.Get<sf::Label>()->outline = true;
-    return object.Get<sf::Label>();
+  const float right = PanelWidth + Margin * 2;
+  sf::SceneObject &status = canvas.CreateChild("Status");
+  auto &rect = status.Add<sf::RectTransform>();
+  rect.anchorMin = {0.0f, 0.0f};
+  rect.anchorMax = {1.0f, 0.0f};
+  rect.pivot = {0.0f, 0.0f};
+  rect.size = {-(left + right), 190.0f};
+  status.SetLocalPosition({left, Margin, 0.0f});
+  const auto label = [&status](const std::string &name, const sf::Vec2 from, const sf::Vec2 to, const std::string &text) {
+    sf::SceneObject &object = status.CreateChild(name);
+    auto &area = object.Add<sf::RectTransform>();
+    area.anchorMin = from;
+    area.anchorMax = to;
+    area.pivot = {0.0f, 0.0f};
+    area.size = {0.0f, 0.0f};
+    auto &shown = object.Add<sf::Label>();
+    shown.text = text;
+    shown.fontSize = FontSize;
+    shown.align = sf::TextAlign::Left;
+    shown.color = UIFactory::TextColor;
+    // One line each, smaller in a narrow window rather than broken inside a word.
+    shown.overflow = sf::TextOverflow::Shrink;
+    shown.outline = true;
+    return &shown;
   };
   auto &galaxy = canvas.Add<GalaxyParameterVisualizer>();
   galaxy.editorSaveAndLoad = &editor;
-  galaxy.title = label("GalaxyTitle", left, Margin + 70.0f, 330.0f, "");
-  label("GoalCaption", left + 340.0f, Margin + 70.0f, 100.0f, "Goal");
-  galaxy.goal = label("GalaxyGoal", left + 440.0f, Margin + 70.0f, 80.0f, "");
-  label("SizeCaption", left + 530.0f, Margin + 70.0f, 90.0f, "Size");
-  galaxy.size = label("GalaxySize", left + 620.0f, Margin + 70.0f, 160.0f, "");
-  auto &status = canvas.Add<EditorStatus>();
-  status.unsaved = label("Unsaved", left, Margin + 130.0f, 500.0f, "");
-  status.unsaved->color = UnsavedColor;
-  status.message = label("Message", left, Margin, 1900.0f - left - PanelWidth - 2.0f * Margin, "");
-  status.message->overflow = sf::TextOverflow::Fit;
+  galaxy.title = label("GalaxyTitle", {0.0f, 0.34f}, {0.4f, 0.66f}, "");
+  label("GoalCaption", {0.42f, 0.34f}, {0.54f, 0.66f}, "Goal");
+  galaxy.goal = label("GalaxyGoal", {0.54f, 0.34f}, {0.64f, 0.66f}, "");
+  label("SizeCaption", {0.66f, 0.34f}, {0.78f, 0.66f}, "Size");
+  galaxy.size = label("GalaxySize", {0.78f, 0.34f}, {1.0f, 0.66f}, "");
+  auto &lines = canvas.Add<EditorStatus>();
+  lines.unsaved = label("Unsaved", {0.0f, 0.68f}, {1.0f, 1.0f}, "");
+  lines.unsaved->color = UnsavedColor;
+  lines.message = label("Message", {0.0f, 0.0f}, {1.0f, 0.32f}, "");
+  lines.message->overflow = sf::TextOverflow::Fit;
 }
 
 // The question before unsaved changes are thrown away, over a shade that takes every touch.
@@ -227,6 +272,7 @@ void BuildQuestion(sf::SceneObject &canvas, EditorController &controller) {
       .Get<sf::RectTransform>()
       ->pivot = {0.5f, 0.0f};
   sf::Label *question = text.Get<sf::Label>();
+  controller.question = shade;
   controller.ask = [shade, pending, question](const std::string &text, std::function<void()> confirm) {
     question->text = text;
     *pending = std::move(confirm);

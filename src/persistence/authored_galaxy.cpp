@@ -57,11 +57,12 @@ std::string AuthoredGalaxy::Save(const SaveData::Galaxy &galaxy, const GalaxyLis
     list.Galaxies.push_back(listed);
   }
   const std::string path = UIHelper::GetEditorFilePath(galaxy.Name);
-  if (!sf::Files::WriteAtomic(path, WriteGalaxy(galaxy, JsonLayout::Indented))) {
-    return "Cannot write " + path;
+  if (const sf::WriteOutcome written = sf::Files::WriteAtomic(path, WriteGalaxy(galaxy, JsonLayout::Indented)); !written) {
+    return "Cannot write " + path + ": " + written.failure;
   }
-  if (!sf::Files::WriteAtomic(ListPath(), WriteGalaxyList(list, JsonLayout::Indented))) {
-    return "Cannot write " + ListPath();
+  if (const sf::WriteOutcome written = sf::Files::WriteAtomic(ListPath(), WriteGalaxyList(list, JsonLayout::Indented));
+      !written) {
+    return "Cannot write " + ListPath() + ": " + written.failure;
   }
   return {};
 }

@@ -27,6 +27,11 @@ bool &QuitRequested() {
   return requested;
 }
 
+std::function<bool()> &CloseHandler() {
+  static std::function<bool()> handler;
+  return handler;
+}
+
 template <typename F> void ForEachObject(SceneObject &object, F &visit) {
   visit(object);
   for (size_t i = 0; i < object.ChildCount(); ++i) {
@@ -165,8 +170,13 @@ void Engine::Run(Backend &backend) {
 
 void Engine::RequestQuit() { QuitRequested() = true; }
 
+void Engine::SetCloseHandler(std::function<bool()> handler) { CloseHandler() = std::move(handler); }
+
+bool Engine::KeepOpenOnClose() { return CloseHandler() && CloseHandler()(); }
+
 void Engine::Reset() {
   QuitRequested() = false;
+  CloseHandler() = nullptr;
   auto &state = State();
   for (auto *root : Scene::Roots()) {
     DestroyNow(*root);

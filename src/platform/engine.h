@@ -1,6 +1,7 @@
 #pragma once
 // The main loop and the state behind the scene, time, routines, screens and input delivery.
 #include <cstdint>
+#include <functional>
 
 #include "platform/backend.h"
 #include "platform/component.h"
@@ -18,6 +19,10 @@ public:
   static void Reset();
   // Ends Run after the current frame, as closing the window does.
   static void RequestQuit();
+  // Asked when the player closes the window; true keeps it open (the screen asks first). None
+  // lets the window close.
+  static void SetCloseHandler(std::function<bool()> handler);
+  static bool KeepOpenOnClose();
 
   static void MarkStarted(Behaviour &behaviour);
 };

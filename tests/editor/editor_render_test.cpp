@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "editor/editor_controller.h"
 #include "editor/editor_save_and_load.h"
@@ -80,14 +81,20 @@ TEST_F(EditorRender, APlanetWithItsLabelsAndTheInspectorOpen) {
   EXPECT_GT(CountIn(around, [](const Pixel px) { return px.b > 150 && px.b > px.r + 60; }), 200);
 }
 
-TEST_F(EditorRender, GalaxySettingsFitAPhoneWithTouchSizedControls) {
-  // A 6-inch phone held sideways, at a third of its pixels.
-  if (!OpenWindow(800, 370, "editor phone")) {
+class EditorWindowSize : public EditorRender, public testing::WithParamInterface<std::tuple<int, int, const char *>> {};
+
+// A 6-inch phone held sideways (at a third of its pixels) and a narrow 4:3 desktop window.
+INSTANTIATE_TEST_SUITE_P(Windows, EditorWindowSize,
+                         testing::Values(std::tuple{800, 370, "phone"}, std::tuple{1024, 768, "narrow"}));
+
+TEST_P(EditorWindowSize, GalaxySettingsFitWithTouchSizedControls) {
+  const auto [windowWidth, windowHeight, name] = GetParam();
+  if (!OpenWindow(windowWidth, windowHeight, name)) {
     GTEST_SKIP() << "no display";
   }
   Open("Kepler");
   DrawFrames(4);
-  Save("phone");
+  Save(name);
 
   EXPECT_EQ(sf::Scene::Find("/EditorCanvas/SidePanel/Title")->Get<sf::Label>()->text, "Galaxy");
   const float height = static_cast<float>(backend->FramebufferHeight());

@@ -3,6 +3,7 @@
 // unchanged, unsafe names refused, and the galaxy list entry that a save adds or replaces.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "editor/planet_parameters.h"
@@ -194,6 +195,23 @@ TEST_F(EditorSaveAndLoadTest, UnsafeNamesAreRefusedWithAMessageAndNothingIsWritt
   }
   EXPECT_TRUE(dir.Files().empty());
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.Path()).parent_path() / "Escape.json"));
+}
+
+TEST_F(EditorSaveAndLoadTest, AFailedWriteIsToldWithItsReasonLeavesTheEarlierFileAndStaysUnsaved) {
+  Editor().GalaxyName = "Kept";
+  AddPlanet(NewPlanet("Home", Owner::Player, PlanetType::Habitable, {0.0f, 0.0f}));
+  ASSERT_TRUE(Controller()->Save());
+  const std::string before = ReadTextFile(UIHelper::GetEditorFilePath("Kept"));
+  Editor().Goal = 2;
+  Controller()->Commit();
+  sf::Files::FailWritesWith(ENOSPC);
+  EXPECT_FALSE(Controller()->Save());
+  sf::Files::FailWritesWith(0);
+  EXPECT_EQ(Controller()->Message().rfind("Cannot write " + UIHelper::GetEditorFilePath("Kept") + ": ", 0), 0u)
+      << Controller()->Message();
+  EXPECT_GT(Controller()->Message().size(), ("Cannot write " + UIHelper::GetEditorFilePath("Kept") + ": ").size());
+  EXPECT_TRUE(Controller()->IsUnsaved());
+  EXPECT_EQ(ReadTextFile(UIHelper::GetEditorFilePath("Kept")), before);
 }
 
 TEST_F(EditorSaveAndLoadTest, SavingAddsTheGalaxyToTheAuthorsListOnceAndKeepsTheShippedOnes) {

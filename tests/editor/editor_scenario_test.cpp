@@ -13,6 +13,7 @@
 #include "persistence/galaxy_checker.h"
 #include "persistence/galaxy_document.h"
 #include "platform/drawing.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "presentation/ui_helper.h"
 
@@ -104,12 +105,12 @@ TEST_F(EditorScenario, AnAuthorBuildsAGalaxyThatTheGameThenPlays) {
   ASSERT_EQ(Editor().blackHolesObject->ChildCount(), 1u);
   EXPECT_EQ(At(*Editor().blackHolesObject->Child(0)), (sf::Vec2{300.0f, 400.0f}));
   EXPECT_TRUE(Controller()->IsUnsaved());
-  EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Unsaved")->Get<sf::Label>()->text, "* unsaved changes");
+  EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Status/Unsaved")->Get<sf::Label>()->text, "* unsaved changes");
 
   Keys({"", false, false, false, false, true});
   EXPECT_FALSE(Controller()->IsUnsaved());
   backend.RunFrames(1);
-  EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Unsaved")->Get<sf::Label>()->text, "");
+  EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Status/Unsaved")->Get<sf::Label>()->text, "");
   const std::string path = UIHelper::GetEditorFilePath("Trial");
   const std::string text = ReadTextFile(path);
   const SaveData::Galaxy saved = *ReadGalaxy(text, path).value;
@@ -178,6 +179,15 @@ TEST_F(EditorScenario, UnsavedChangesAreKeptUnlessTheAuthorAgreesToLoseThem) {
 
   TapTool("Exit");
   ASSERT_TRUE(Shown("/EditorCanvas/Question"));
+  // Keys wait for the answer.
+  Controller()->Select(Editor().planetsObject->Child(0));
+  Keys({"", false, true, false, false, false});
+  EXPECT_EQ(Editor().planetsObject->ChildCount(), planets + 1);
+  TapControl("/EditorCanvas/Question/Window/Cancel");
+  Controller()->Select(nullptr);
+  // Closing the window asks as well, and does not close it.
+  EXPECT_TRUE(sf::Engine::KeepOpenOnClose());
+  ASSERT_TRUE(Shown("/EditorCanvas/Question"));
   TapControl("/EditorCanvas/Question/Window/Cancel");
 
   // Undo and redo by their buttons; undoing back to the loaded state clears the mark.
@@ -192,6 +202,7 @@ TEST_F(EditorScenario, UnsavedChangesAreKeptUnlessTheAuthorAgreesToLoseThem) {
   TapControl("/EditorCanvas/Question/Window/Confirm");
   EXPECT_EQ(Editor().planetsObject->ChildCount(), planets);
   EXPECT_FALSE(Controller()->IsUnsaved());
+  EXPECT_FALSE(sf::Engine::KeepOpenOnClose());
 }
 
 TEST_F(EditorScenario, DuplicateCopiesTheSelectedPlanetUnderANewNameBesideIt) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/gl/gl_renderer.h"
+#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -256,7 +257,12 @@ void GLBackend::Present() {
   audio.Update();
 }
 
-bool GLBackend::ShouldClose() { return screenshotDone || glfwWindowShouldClose(window) != 0; }
+bool GLBackend::ShouldClose() {
+  if (!screenshotDone && glfwWindowShouldClose(window) != 0 && Engine::KeepOpenOnClose()) {
+    glfwSetWindowShouldClose(window, GLFW_FALSE);
+  }
+  return screenshotDone || glfwWindowShouldClose(window) != 0;
+}
 
 size_t GLBackend::LastDrawCalls() const { return renderer ? renderer->LastDrawCalls() : 0; }
 
