@@ -59,6 +59,7 @@ public:
 
   // The value clamped into [low, high], with a notice when it had to move.
   int Clamped(int value, int low, int high, std::string_view name);
+  float Clamped(float value, float low, float high, std::string_view name);
   // Fails unless low <= value <= high (enumerations and indexes).
   void RequireRange(int value, int low, int high, std::string_view name);
 

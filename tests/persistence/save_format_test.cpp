@@ -153,9 +153,10 @@ TEST(SaveFormat, FloatsUseTheShortestFormThatReadsBackExactly) {
     do {
       value = std::bit_cast<float>(static_cast<uint32_t>(bits()));
     } while (!std::isfinite(value));
-    galaxy.Planets[0].Radius = value;
+    // The angle takes any float; most other floats have a range.
+    galaxy.Warships[0].Angle = value;
     const SaveData::Galaxy read = ReadOk(WriteGalaxy(galaxy, JsonLayout::Compact));
-    ASSERT_EQ(std::bit_cast<uint32_t>(read.Planets[0].Radius), std::bit_cast<uint32_t>(value)) << sf::FloatToText(value);
+    ASSERT_EQ(std::bit_cast<uint32_t>(read.Warships[0].Angle), std::bit_cast<uint32_t>(value)) << sf::FloatToText(value);
   }
 }
 
@@ -227,6 +228,55 @@ TEST(SaveFormat, BrokenDocumentsAreRefusedNamingTheFileAndField) {
     EXPECT_EQ(read.error.find('\n'), std::string::npos);
   }
   EXPECT_EQ(ReadGalaxy("[1,2]", "x.json").error, "x.json: the document is not a JSON object");
+}
+
+TEST(SaveFormat, EveryValidJsonNumberFormReadsAsItsValue) {
+  const std::string fixture = FixtureText("progress_turn5.json");
+  const struct {
+    const char *text;
+    float angle;
+  } floats[] = {{"0e99", 0.0f},      {"-0", 0.0f},     {"0E-400", 0.0f},  {"1e-50", 0.0f},
+                {"2.5E+0", 2.5f},    {"25e-1", 2.5f},  {"-1.5e1", -15.0f}, {"3.4028234e38", 3.4028234e38f},
+                {"0e400", 0.0f},     {"-0.000E+99999", 0.0f},     {"0.1000000000000000055511151231257827021181583404541015625", 0.1f},
+                // Halfway between two floats only in its 40th digit: the nearer float wins.
+                {"1.00000005960464477539062500000000000001", 1.00000012f}};
+  for (const auto &c : floats) {
+    SCOPED_TRACE(c.text);
+    const SaveData::Galaxy galaxy = ReadOk(Mutated(fixture, "\"Angle\": 90", std::string("\"Angle\": ") + c.text));
+    EXPECT_EQ(galaxy.Warships[0].Angle, c.angle);
+  }
+  const struct {
+    const char *text;
+    const char *error;
+  } refused[] = {{"1e39", "the number is too large for a 32-bit float"},
+                 {"1e400", "Number too big to be stored in double"},
+                 {"-3.5e38", "the number is too large for a 32-bit float"}};
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.text);
+    const ReadResult<SaveData::Galaxy> read =
+        ReadGalaxy(Mutated(fixture, "\"Angle\": 90", std::string("\"Angle\": ") + c.text), "test.json");
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+  }
+  const struct {
+    const char *text;
+    int value;
+    const char *error;
+  } integers[] = {{"-0", 0, ""},
+                  {"1000000000", 1000000000, ""},
+                  {"1e2", 0, "expected a 32-bit integer without fraction"},
+                  {"2147483648", 0, "expected a 32-bit integer without fraction"},
+                  {"123456789012345678901234567890", 0, "expected a 32-bit integer without fraction"}};
+  for (const auto &c : integers) {
+    SCOPED_TRACE(c.text);
+    const ReadResult<SaveData::Galaxy> read =
+        ReadGalaxy(Mutated(fixture, "\"NewWarshipNumber\": ", std::string("\"NewWarshipNumber\": ") + c.text + ", \"x\": "), "t.json");
+    if (*c.error == '\0') {
+      ASSERT_TRUE(read.Ok()) << read.error;
+      EXPECT_EQ(read.value->NewWarshipNumber, c.value);
+    } else {
+      EXPECT_NE(read.error.find(std::string("NewWarshipNumber: ") + c.error), std::string::npos) << read.error;
+    }
+  }
 }
 
 TEST(SaveFormat, ShortChanceListsAndOneEntryMapsAreAccepted) {
