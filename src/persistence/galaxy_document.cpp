@@ -18,6 +18,36 @@ constexpr int MaxHealth = 100;
 // Counters that the game goes on incrementing stay far from overflow.
 constexpr int MaxCount = 1000000000;
 
+// The size limits of a document, far above what play and the benchmarks need (1,000 planets and
+// 3,000 warships), and low enough that a galaxy at every limit loads in reasonable memory.
+constexpr int MaxPlanets = 5000;
+constexpr int MaxWarships = 15000;
+
+// The ranges play makes sense of. Every tunable of a document is held inside its range when it
+// is read (with a notice), so no rule meets an overflow or a float too large for an int.
+constexpr float MaxCoordinate = 1000000.0f;
+constexpr float MinHalfHeight = 1.0f;
+constexpr int MaxAttack = 9999;
+constexpr float MaxRadius = 50.0f;
+constexpr int MaxPackage = 99;
+constexpr float MaxMultiplier = 10.0f;
+
+sf::Vec2 ReadCoordinates(JsonFields &fields, const Value &object, const std::string_view name) {
+  const sf::Vec2 read = fields.Vec2(object, name);
+  const std::string field(name);
+  return {fields.Clamped(read.x, -MaxCoordinate, MaxCoordinate, field + ".x"),
+          fields.Clamped(read.y, -MaxCoordinate, MaxCoordinate, field + ".y")};
+}
+
+int ReadClamped(JsonFields &fields, const Value &object, const std::string_view name, const int low, const int high) {
+  return fields.Clamped(fields.Int(object, name), low, high, name);
+}
+
+float ReadClamped(JsonFields &fields, const Value &object, const std::string_view name, const float low,
+                  const float high) {
+  return fields.Clamped(fields.Float(object, name), low, high, name);
+}
+
 void ClampStocks(JsonFields &fields, SaveData::ResourceArray &stocks, const int high, const std::string_view name) {
   for (size_t k = 0; k < stocks.size(); ++k) {
     stocks[k] = fields.Clamped(stocks[k], 0, high, std::string(name) + "[" + std::to_string(k) + "]");
@@ -34,31 +64,33 @@ SaveData::Planet ReadPlanet(JsonFields &fields, const Value &object) {
   planet.Active = fields.Bool(object, "Active");
   planet.Type = fields.Int(object, "Type");
   fields.RequireRange(planet.Type, 0, MaxPlanetType, "Type");
-  planet.Position = fields.Vec2(object, "Position");
+  planet.Position = ReadCoordinates(fields, object, "Position");
   planet.Owner = fields.Int(object, "Owner");
   fields.RequireRange(planet.Owner, 0, MaxOwner, "Owner");
   planet.SpriteIndex = fields.Int(object, "SpriteIndex");
   fields.RequireRange(planet.SpriteIndex, 0, INT_MAX, "SpriteIndex");
-  planet.Radius = fields.Float(object, "Radius");
-  planet.Attack = fields.Int(object, "Attack");
+  planet.Radius = ReadClamped(fields, object, "Radius", 0.0f, MaxRadius);
+  planet.Attack = ReadClamped(fields, object, "Attack", 0, MaxAttack);
   planet.Health = fields.Clamped(fields.Int(object, "Health"), 0, MaxHealth, "Health");
   planet.ProvidingTo = fields.String(object, "ProvidingTo");
   planet.DefaultYields = fields.Ints<ResourceTypeCount>(object, "DefaultYields");
+  ClampStocks(fields, planet.DefaultYields, ResourcesBase::LimitedMaxCount, "DefaultYields");
   planet.Yields = fields.Ints<ResourceTypeCount>(object, "Yields");
+  ClampStocks(fields, planet.Yields, ResourcesBase::LimitedMaxCount, "Yields");
   planet.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory");
   ClampStocks(fields, planet.Inventory, ResourcesBase::LimitedMaxCount, "Inventory");
   planet.Buildings = fields.Bools<BuildingTypeCount>(object, "Buildings");
   planet.Upgrades = fields.Bools<BuildingTypeCount>(object, "Upgrades");
-  planet.WarpDestination = fields.Vec2(object, "WarpDestination");
+  planet.WarpDestination = ReadCoordinates(fields, object, "WarpDestination");
   return planet;
 }
 
 SaveData::SpaceProbe ReadSpaceProbe(JsonFields &fields, const Value &object) {
   SaveData::SpaceProbe probe;
-  probe.Position = fields.Vec2(object, "Position");
+  probe.Position = ReadCoordinates(fields, object, "Position");
   probe.Owner = fields.Int(object, "Owner");
   fields.RequireRange(probe.Owner, static_cast<int>(Owner::Player), MaxOwner, "Owner");
-  probe.TargetPosition = fields.Vec2(object, "TargetPosition");
+  probe.TargetPosition = ReadCoordinates(fields, object, "TargetPosition");
   probe.IsArrived = fields.Bool(object, "IsArrived");
   probe.StartPlanetName = fields.String(object, "StartPlanetName");
   return probe;
@@ -67,26 +99,26 @@ SaveData::SpaceProbe ReadSpaceProbe(JsonFields &fields, const Value &object) {
 SaveData::Warship ReadWarship(JsonFields &fields, const Value &object) {
   SaveData::Warship warship;
   warship.Name = fields.String(object, "Name");
-  warship.Position = fields.Vec2(object, "Position");
+  warship.Position = ReadCoordinates(fields, object, "Position");
   warship.Angle = fields.Float(object, "Angle");
   warship.Owner = fields.Int(object, "Owner");
   fields.RequireRange(warship.Owner, static_cast<int>(Owner::Player), MaxOwner, "Owner");
-  warship.TargetPosition = fields.Vec2(object, "TargetPosition");
+  warship.TargetPosition = ReadCoordinates(fields, object, "TargetPosition");
   warship.IsArrived = fields.Bool(object, "IsArrived");
   warship.Type = fields.Int(object, "Type");
   fields.RequireRange(warship.Type, static_cast<int>(WarshipType::Fighter), static_cast<int>(WarshipType::SupportShip),
                       "Type");
   warship.Health = fields.Clamped(fields.Int(object, "Health"), 0, MaxHealth, "Health");
   warship.Level = fields.Clamped(fields.Int(object, "Level"), 0, Warship::MaxLevel, "Level");
-  warship.AttackWarship = fields.Int(object, "AttackWarship");
-  warship.AttackPlanet = fields.Int(object, "AttackPlanet");
+  warship.AttackWarship = ReadClamped(fields, object, "AttackWarship", 0, MaxAttack);
+  warship.AttackPlanet = ReadClamped(fields, object, "AttackPlanet", 0, MaxAttack);
   warship.IsDefenseStation = fields.Bool(object, "IsDefenseStation");
   return warship;
 }
 
 SaveData::Cargo ReadCargo(JsonFields &fields, const Value &object) {
   SaveData::Cargo cargo;
-  cargo.Position = fields.Vec2(object, "Position");
+  cargo.Position = ReadCoordinates(fields, object, "Position");
   cargo.FromPlanetName = fields.String(object, "FromPlanetName");
   cargo.ToPlanetName = fields.String(object, "ToPlanetName");
   cargo.Resources = fields.Ints<ResourceTypeCount>(object, "Resources");
@@ -97,7 +129,7 @@ SaveData::Cargo ReadCargo(JsonFields &fields, const Value &object) {
 SaveData::Asteroid ReadAsteroid(JsonFields &fields, const Value &object) {
   SaveData::Asteroid asteroid;
   asteroid.Active = fields.Bool(object, "Active");
-  asteroid.Position = fields.Vec2(object, "Position");
+  asteroid.Position = ReadCoordinates(fields, object, "Position");
   asteroid.SpriteIndex = fields.Int(object, "SpriteIndex");
   fields.RequireRange(asteroid.SpriteIndex, 0, INT_MAX, "SpriteIndex");
   asteroid.Rotation = fields.Float(object, "Rotation");
@@ -107,13 +139,14 @@ SaveData::Asteroid ReadAsteroid(JsonFields &fields, const Value &object) {
 SaveData::BlackHole ReadBlackHole(JsonFields &fields, const Value &object) {
   SaveData::BlackHole blackHole;
   blackHole.Active = fields.Bool(object, "Active");
-  blackHole.Position = fields.Vec2(object, "Position");
+  blackHole.Position = ReadCoordinates(fields, object, "Position");
   return blackHole;
 }
 
 SaveData::AI ReadAI(JsonFields &fields, const Value &object) {
   SaveData::AI ai;
   ai.WarshipModeThreshold = fields.Ints<ResourceTypeCount>(object, "WarshipModeThreshold");
+  ClampStocks(fields, ai.WarshipModeThreshold, ResourcesBase::UnlimitedMaxCount, "WarshipModeThreshold");
   ai.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory");
   ClampStocks(fields, ai.Inventory, ResourcesBase::UnlimitedMaxCount, "Inventory");
   ai.SettlingTargetPlanetName = fields.String(object, "SettlingTargetPlanetName");
@@ -122,11 +155,15 @@ SaveData::AI ReadAI(JsonFields &fields, const Value &object) {
     fields.Fail("AIRandomWorkChances", "expected at most " + std::to_string(SaveData::AIRandomWorkCount) +
                                            " chances, found " + std::to_string(ai.AIRandomWorkChances.size()));
   }
-  ai.AttackMissionThreshold = fields.Int(object, "AttackMissionThreshold");
-  ai.DefenseWarshipsMinSize = fields.Int(object, "DefenseWarshipsMinSize");
-  ai.AttackWarshipsMaxSize = fields.Int(object, "AttackWarshipsMaxSize");
-  ai.ResourceGainMultiplier = fields.Float(object, "ResourceGainMultiplier");
-  ai.SupplyMultiplier = fields.Float(object, "SupplyMultiplier");
+  for (size_t k = 0; k < ai.AIRandomWorkChances.size(); ++k) {
+    ai.AIRandomWorkChances[k] =
+        fields.Clamped(ai.AIRandomWorkChances[k], 0.0f, 1.0f, "AIRandomWorkChances[" + std::to_string(k) + "]");
+  }
+  ai.AttackMissionThreshold = ReadClamped(fields, object, "AttackMissionThreshold", 0, MaxWarships);
+  ai.DefenseWarshipsMinSize = ReadClamped(fields, object, "DefenseWarshipsMinSize", 0, MaxWarships);
+  ai.AttackWarshipsMaxSize = ReadClamped(fields, object, "AttackWarshipsMaxSize", 0, MaxWarships);
+  ai.ResourceGainMultiplier = ReadClamped(fields, object, "ResourceGainMultiplier", 0.0f, MaxMultiplier);
+  ai.SupplyMultiplier = ReadClamped(fields, object, "SupplyMultiplier", 0.0f, MaxMultiplier);
   ai.AttackMissionName = fields.String(object, "AttackMissionName");
   ai.AttackMissionWarshipNames = fields.Strings(object, "AttackMissionWarshipNames");
   return ai;
@@ -179,19 +216,21 @@ SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
   SaveData::Galaxy galaxy;
   galaxy.Version = fields.String(document, "Version");
   CheckVersion(fields, galaxy.Version);
-  galaxy.Package = fields.Int(document, "Package");
+  galaxy.Package = ReadClamped(fields, document, "Package", 0, MaxPackage);
+  // Below 0 it loads too; the menu shows no progress for it.
   galaxy.TurnCount = fields.Int(document, "TurnCount");
-  fields.RequireRange(galaxy.TurnCount, 0, MaxCount, "TurnCount");
+  fields.RequireRange(galaxy.TurnCount, -MaxCount, MaxCount, "TurnCount");
   galaxy.Name = fields.String(document, "Name");
   CheckName(fields, galaxy.Name);
-  galaxy.Pivot = fields.Vec2(document, "Pivot");
+  galaxy.Pivot = ReadCoordinates(fields, document, "Pivot");
   galaxy.Goal = fields.Int(document, "Goal");
-  galaxy.Center = fields.Vec2(document, "Center");
+  galaxy.Center = ReadCoordinates(fields, document, "Center");
   galaxy.HalfHeight = fields.Float(document, "HalfHeight");
   if (!fields.Failed() && !(galaxy.HalfHeight > 0.0f)) {
     // The galaxy's extent: every map conversion divides by it.
     fields.Fail("HalfHeight", "must be above 0");
   }
+  galaxy.HalfHeight = fields.Clamped(galaxy.HalfHeight, MinHalfHeight, MaxCoordinate, "HalfHeight");
   galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
   fields.RequireRange(galaxy.NewWarshipNumber, 0, MaxCount, "NewWarshipNumber");
   galaxy.ExploredTexture = ReadExploredTexture(fields, document);
