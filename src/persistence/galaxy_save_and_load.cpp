@@ -376,5 +376,8 @@ int GalaxySaveAndLoad::LoadProgress(const std::string_view json) {
 }
 
 std::string GalaxySaveAndLoad::BackupPath(const std::string &galaxyName) {
-  return sf::Files::DataPath(galaxyName + std::string(BackupFileSuffix));
+  // Appended rather than added: g++ 12 at -O3 warns (-Wrestrict, a false positive) on the sum.
+  std::string fileName = galaxyName;
+  fileName += BackupFileSuffix;
+  return sf::Files::DataPath(fileName);
 }

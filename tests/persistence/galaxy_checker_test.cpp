@@ -175,7 +175,8 @@ TEST(GalaxyChecker, EveryShippedGalaxyAndTheGalaxyListPassTheCommand) {
   TempDataDir dir;
   std::string files;
   for (const auto &entry : std::filesystem::directory_iterator(ContentDir())) {
-    files += " " + entry.path().string();
+    files += ' ';
+    files += entry.path().string();
   }
   const CheckRun run = Check(dir, files);
   EXPECT_EQ(run.out, "");

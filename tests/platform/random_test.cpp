@@ -15,7 +15,8 @@ constexpr const char *FirstDrawsLabel = "first draws:";
 std::string FirstDraws() {
   std::string draws;
   for (int i = 0; i < 4; ++i) {
-    draws += " " + std::to_string(sf::Random::Range(0, 1 << 30));
+    draws += ' ';
+    draws += std::to_string(sf::Random::Range(0, 1 << 30));
   }
   return draws;
 }
