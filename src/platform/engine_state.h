@@ -39,6 +39,7 @@ struct PressTracking {
   ObjectRef tapped; // the touch area tapped in this frame
   ObjectRef scrollView; // the list a drag moves
   Vec2 last;            // pointer position of the previous frame
+  bool wheelTaken = false; // a list under the pointer scrolled by this frame's wheel
 };
 
 struct EngineState {

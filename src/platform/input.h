@@ -53,6 +53,8 @@ public:
   // Whether the press under way has moved 0.2 inch or more from where it started.
   static bool PressIsDrag();
   static Vec2 PressStart();
+  // Whether this frame's wheel scrolled a list under the pointer, so it is not the map's.
+  static bool WheelTakenByList();
   // True from the moment a second touch appears until the next release.
   static bool MultiTouch();
   // The object whose touch area got a tap in this frame, or nullptr.

@@ -151,9 +151,11 @@ void ScrollLists(const InputState &in, PressTracking &press) {
     }
   }
   press.last = in.pointerPosition;
+  press.wheelTaken = false;
   if (in.wheel != 0.0f) {
     if (ScrollView *view = ScrollViewAt(in.pointerPosition)) {
       view->ScrollBy(-in.wheel * ScrollView::WheelStep, view->ViewHeight());
+      press.wheelTaken = true;
     }
   }
 }
@@ -216,6 +218,7 @@ InputState &Input::Mutable() { return sf::State().input; }
 bool Input::PressStartedOverUI() { return sf::State().press.overUI; }
 bool Input::PressIsDrag() { return sf::State().press.drag; }
 Vec2 Input::PressStart() { return sf::State().press.start; }
+bool Input::WheelTakenByList() { return sf::State().press.wheelTaken; }
 bool Input::MultiTouch() { return sf::State().press.multiTouch; }
 SceneObject *Input::TappedObject() { return sf::State().press.tapped.Get(); }
 

@@ -62,7 +62,7 @@ void CameraController::Update() {
   } else if (panning && input.pointerHeld) {
     Pan();
   }
-  if (input.wheel != 0.0f) {
+  if (input.wheel != 0.0f && !sf::Input::WheelTakenByList()) {
     Zoom(input.wheel * ScrollZoomFactor);
   }
 }

@@ -205,6 +205,21 @@ TEST_F(EditorScenario, UnsavedChangesAreKeptUnlessTheAuthorAgreesToLoseThem) {
   EXPECT_FALSE(sf::Engine::KeepOpenOnClose());
 }
 
+TEST_F(EditorScenario, TheWheelScrollsTheSidePanelUnderThePointerAndZoomsTheMapElsewhere) {
+  OpenEditor("Cradle");
+  const sf::ScrollView &list = *sf::Scene::Find("/EditorCanvas/SidePanel/List")->Get<sf::ScrollView>();
+  const float zoom = sf::Camera::Main()->orthographicSize;
+  backend.MoveTo(CentreOf(*sf::Scene::Find("/EditorCanvas/SidePanel/List")));
+  backend.Wheel(-2.0f);
+  backend.RunFrames(1);
+  EXPECT_GT(list.scroll, 0.0f);
+  EXPECT_EQ(sf::Camera::Main()->orthographicSize, zoom);
+  backend.MoveTo(ScreenOf(sf::Camera::Main()->Object().Position().XY()));
+  backend.Wheel(-1.0f);
+  backend.RunFrames(1);
+  EXPECT_GT(sf::Camera::Main()->orthographicSize, zoom);
+}
+
 TEST_F(EditorScenario, DuplicateCopiesTheSelectedPlanetUnderANewNameBesideIt) {
   OpenEditor("Cradle");
   sf::SceneObject *original = Editor().planetsObject->Child(0);
