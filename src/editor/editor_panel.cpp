@@ -36,6 +36,8 @@ constexpr float MinHalfHeight = 500.0f;
 constexpr float MaxHalfHeight = 20000.0f;
 constexpr int MaxGoal = 99;
 constexpr int MaxPackage = 4;
+// The alien's multipliers as the game reads them.
+constexpr float MaxMultiplier = 10.0f;
 
 void StepInt(int &value, const int direction, const int size, const int low, const int high) {
   value = std::clamp(value + direction * size, low, high);
@@ -275,8 +277,8 @@ void EditorPanel::BuildAlien(EditorRows &rows) {
   intRow("Attack mission threshold", [editor]() -> int & { return editor->AI.AttackMissionThreshold; }, MaxStock);
   intRow("Defence warships (min)", [editor]() -> int & { return editor->AI.DefenseWarshipsMinSize; }, MaxStock);
   intRow("Attack warships (max)", [editor]() -> int & { return editor->AI.AttackWarshipsMaxSize; }, MaxStock);
-  floatRow("Resource gain multiplier", [editor]() -> float & { return editor->AI.ResourceGainMultiplier; }, 0.1f, 100.0f);
-  floatRow("Supply multiplier", [editor]() -> float & { return editor->AI.SupplyMultiplier; }, 0.1f, 100.0f);
+  floatRow("Resource gain multiplier", [editor]() -> float & { return editor->AI.ResourceGainMultiplier; }, 0.1f, MaxMultiplier);
+  floatRow("Supply multiplier", [editor]() -> float & { return editor->AI.SupplyMultiplier; }, 0.1f, MaxMultiplier);
   rows.Button("Alien defaults", [c, editor] {
     editor->AI = SaveData::AI::Defaults();
     c->Commit();
