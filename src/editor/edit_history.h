@@ -27,7 +27,6 @@ public:
   bool CanUndo() const { return position > 0; }
   bool CanRedo() const { return position + 1 < states.size(); }
   bool IsUnsaved() const { return !savedPosition || *savedPosition != position; }
-  const EditorState &Current() const { return states[position]; }
 
 private:
   static EditorState WithoutView(EditorState state);

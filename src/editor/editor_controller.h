@@ -64,8 +64,6 @@ public:
   void Commit();
   void Undo();
   void Redo();
-  bool CanUndo() const { return history.CanUndo(); }
-  bool CanRedo() const { return history.CanRedo(); }
   bool IsUnsaved() const { return history.IsUnsaved(); }
 
   bool Save();

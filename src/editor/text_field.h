@@ -21,8 +21,6 @@ public:
   void Update() override;
   void OnDestroy() override;
 
-  const std::string &Text() const { return text; }
-
 private:
   void Finish();
 
