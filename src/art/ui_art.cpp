@@ -82,11 +82,12 @@ float KnobShape(const sf::Vec2 p) { return SdCircle(p, {0.0f, 0.0f}, 0.8f); }
 } // namespace
 
 void AddInterfacePictures(PictureList &out) {
-  const FrameStyle panel{Rgb::Hex(0x1a1c3a), Rgb::Hex(0x0c0d1e), 0.82f, Rgb::Hex(0x5a6cff), 1.5f, 10.0f};
-  const FrameStyle window{Rgb::Hex(0x222550), Rgb::Hex(0x0e1028), 0.95f, Rgb::Hex(0x8a9cff), 2.0f, 14.0f};
+  // Panels, windows and popups are opaque, so nothing behind them shows through their text.
+  const FrameStyle panel{Rgb::Hex(0x1a1c3a), Rgb::Hex(0x0c0d1e), 1.0f, Rgb::Hex(0x5a6cff), 1.5f, 10.0f};
+  const FrameStyle window{Rgb::Hex(0x222550), Rgb::Hex(0x0e1028), 1.0f, Rgb::Hex(0x8a9cff), 2.0f, 14.0f};
   const FrameStyle button{Rgb::Hex(0x6a5cf0), Rgb::Hex(0x3a2ca8), 1.0f, Rgb::Hex(0xb8b0ff), 1.5f, 12.0f};
   const FrameStyle pressed{Rgb::Hex(0x2c2270), Rgb::Hex(0x4a3cc0), 1.0f, Rgb::Hex(0x8a80ff), 1.5f, 12.0f};
-  const FrameStyle popup{Rgb::Hex(0x2a3a7a), Rgb::Hex(0x16204a), 0.92f, Rgb::Hex(0x7fe0ff), 2.0f, 20.0f};
+  const FrameStyle popup{Rgb::Hex(0x2a3a7a), Rgb::Hex(0x16204a), 1.0f, Rgb::Hex(0x7fe0ff), 2.0f, 20.0f};
   const FrameStyle round{Rgb::Hex(0x7a6cff), Rgb::Hex(0x3a2cb0), 1.0f, Rgb::Hex(0xd0c8ff), 2.0f, 44.0f};
   const FrameStyle track{Rgb::Hex(0x303460), Rgb::Hex(0x202448), 1.0f, Rgb::Hex(0x5a6cff), 1.0f, 6.0f};
   out.emplace_back(PictureNames::Panel, MakeFrame(panel, 64, 20));

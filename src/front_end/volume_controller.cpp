@@ -19,13 +19,16 @@ float UIScaleToSlider(const float scale) {
 }
 
 // --- Panel layout, in canvas units against the 1920 x 1080 reference.
-constexpr float PanelWidth = 1180.0f;
-constexpr float PanelHeight = 900.0f;
-constexpr float RowHeight = 110.0f;
-constexpr float LabelX = -300.0f;
-constexpr float ControlX = 240.0f;
-constexpr float SliderWidth = 520.0f;
+// It fits the smallest canvas a larger interface size leaves (900 units high) and a portrait one.
+constexpr float PanelWidth = 880.0f;
+constexpr float PanelHeight = 860.0f;
+constexpr float RowHeight = 120.0f;
+constexpr float LabelX = -215.0f;
+constexpr float LabelWidth = 410.0f;
+constexpr float ControlX = 215.0f;
+constexpr float SliderWidth = 360.0f;
 constexpr float TextSize = 44.0f;
+constexpr sf::Color Shade{0.0f, 0.0f, 0.02f, 0.6f};
 constexpr const char *FillName = "Fill";
 constexpr const char *HandleName = "Handle";
 constexpr const char *TextName = "Text";
@@ -58,10 +61,16 @@ sf::Image &AddImage(sf::SceneObject &object, const char *picture, const sf::Colo
   return image;
 }
 
+// A row's caption takes two lines where one is too narrow.
+void AddRowLabel(sf::SceneObject &panel, const char *name, const float y, const std::string &text) {
+  AddLabel(panel, (std::string(name) + "Label").c_str(), {LabelX, y}, {LabelWidth, RowHeight}, text).overflow =
+      sf::TextOverflow::Fit;
+}
+
 // A row label and a slider: the slider's own rectangle is the touch target, its track, fill
 // and knob are children drawn inside it.
 sf::Slider &AddSliderRow(sf::SceneObject &panel, const char *name, const float y, const std::string &text) {
-  AddLabel(panel, (std::string(name) + "Label").c_str(), {LabelX, y}, {440.0f, RowHeight}, text);
+  AddRowLabel(panel, name, y, text);
   sf::SceneObject &object = AddRect(panel, name, {ControlX, y}, {SliderWidth, RowHeight});
   auto &slider = object.Add<sf::Slider>();
   AddImage(AddRect(object, "Track", {}, {SliderWidth, 22.0f}), PictureNames::SliderTrack);
@@ -78,7 +87,7 @@ sf::Slider &AddSliderRow(sf::SceneObject &panel, const char *name, const float y
 }
 
 sf::Switch &AddSwitchRow(sf::SceneObject &panel, const char *name, const float y, const std::string &text) {
-  AddLabel(panel, (std::string(name) + "Label").c_str(), {LabelX, y}, {440.0f, RowHeight}, text);
+  AddRowLabel(panel, name, y, text);
   sf::SceneObject &object = AddRect(panel, name, {ControlX - SliderWidth * 0.5f + 110.0f, y}, {220.0f, RowHeight});
   AddImage(object, PictureNames::Button);
   auto &toggle = object.Add<sf::Switch>();
@@ -139,23 +148,28 @@ float VolumeController::GetUIScale() { return StoredFloat(UIScalePrefName, Defau
 void VolumeController::ApplyUIScale() { sf::Canvas::SetUIScale(GetUIScale()); }
 
 VolumeController &VolumeController::BuildPanel(sf::SceneObject &parent) {
-  sf::SceneObject &panel = AddRect(parent, PanelName, {}, {PanelWidth, PanelHeight});
-  AddImage(panel, PictureNames::Panel);
+  // A shade over the whole screen keeps touches from what lies under the open panel.
+  sf::SceneObject &panel = AddRect(parent, PanelName, {}, {0.0f, 0.0f});
+  auto *shadeRect = panel.Get<sf::RectTransform>();
+  shadeRect->anchorMin = {0.0f, 0.0f};
+  shadeRect->anchorMax = {1.0f, 1.0f};
+  AddImage(panel, PictureNames::White, Shade).sliced = false;
   panel.SetActive(false);
+  AddImage(AddRect(panel, "Frame", {}, {PanelWidth, PanelHeight}), PictureNames::Panel);
 
-  auto &title = AddLabel(panel, "Title", {0.0f, 360.0f}, {PanelWidth - 80.0f, RowHeight}, "Options", sf::TextAlign::Center);
+  auto &title = AddLabel(panel, "Title", {0.0f, 360.0f}, {PanelWidth - 80.0f, 100.0f}, "Options", sf::TextAlign::Center);
   title.fontSize = 60.0f;
   title.bold = true;
 
   auto &controller = panel.Add<VolumeController>();
-  controller.musicVolSlider = &AddSliderRow(panel, MusicVolSliderName, 230.0f, "Music");
-  controller.soundFXVolSlider = &AddSliderRow(panel, SoundFXVolSliderName, 110.0f, "Sound effects");
-  controller.uiScaleSlider = &AddSliderRow(panel, UIScaleSliderName, -10.0f, "Interface size");
-  controller.attackCancelsMoveToggle = &AddSwitchRow(panel, AttackCancelsMoveToggleName, -140.0f, "Attack cancels move");
+  controller.musicVolSlider = &AddSliderRow(panel, MusicVolSliderName, 240.0f, "Music");
+  controller.soundFXVolSlider = &AddSliderRow(panel, SoundFXVolSliderName, 120.0f, "Sound effects");
+  controller.uiScaleSlider = &AddSliderRow(panel, UIScaleSliderName, 0.0f, "Interface size");
+  controller.attackCancelsMoveToggle = &AddSwitchRow(panel, AttackCancelsMoveToggleName, -120.0f, "Attack cancels move");
   controller.providingToSendFoodToggle =
-      &AddSwitchRow(panel, ProvidingToSendFoodToggleName, -260.0f, "Providing sends food");
+      &AddSwitchRow(panel, ProvidingToSendFoodToggleName, -240.0f, "Providing sends food");
 
-  sf::SceneObject &close = AddRect(panel, CloseButtonName, {0.0f, -375.0f}, {380.0f, RowHeight});
+  sf::SceneObject &close = AddRect(panel, CloseButtonName, {0.0f, -360.0f}, {380.0f, RowHeight});
   AddImage(close, PictureNames::Button);
   controller.closeButton = &close.Add<sf::Button>();
   AddLabel(close, TextName, {}, {360.0f, RowHeight}, "", sf::TextAlign::Center);

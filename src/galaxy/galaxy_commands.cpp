@@ -338,23 +338,26 @@ void GalaxyManager::ShowPlanetWindow(Planet &planet) {
     return;
   }
   AudioManager::Play(&AudioManager::PlayButtonClickLong);
-  if (PopupWindowController *window = PlanetWindow()) {
+  PopupWindowController *window = PlanetWindow();
+  if (window != nullptr) {
     window->FillPlanetInfo(planet);
-    window->UpdatePopupScaleAndPosition();
   }
   if (GalaxyUIManager *hud = HUD()) {
     hud->ShowPlanetInfo(planet);
   }
-  if (planet.Owner() != Owner::Player) {
-    return;
-  }
-  if (turnCount <= 3) {
-    DisplayMessage(MessageID::OpenPlanetWindow, 0.0f);
-  }
-  if (HasMoreThanOnePlanet() && !IsPopupButtonOn()) {
-    if (ShippingWindowController *shipping = ShippingWindow()) {
-      shipping->Show(planet);
+  if (planet.Owner() == Owner::Player) {
+    if (turnCount <= 3) {
+      DisplayMessage(MessageID::OpenPlanetWindow, 0.0f);
     }
+    if (HasMoreThanOnePlanet() && !IsPopupButtonOn()) {
+      if (ShippingWindowController *shipping = ShippingWindow()) {
+        shipping->Show(planet);
+      }
+    }
+  }
+  // Placed last, clear of every panel the tap has just opened.
+  if (window != nullptr) {
+    window->UpdatePopupScaleAndPosition();
   }
 }
 

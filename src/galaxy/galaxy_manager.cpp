@@ -125,12 +125,13 @@ void GalaxyManager::BindContainers() {
   guidanceController = &ComponentOrNew<GuidanceController>(ChildOrNew(root, GuidanceName));
 
   selected = &ChildOrNew(root, SelectedName);
-  ComponentOrNew<sf::Sprite>(*selected);
+  ComponentOrNew<sf::Sprite>(*selected).picture = selectionSprite;
   moveTarget = &ChildOrNew(root, MoveTargetName);
-  ComponentOrNew<sf::Sprite>(*moveTarget);
+  ComponentOrNew<sf::Sprite>(*moveTarget).picture = moveTargetSprite;
+  moveTarget->SetLocalScale({MoveTargetSize, MoveTargetSize, 1.0f});
   sf::SceneObject &minimap = ChildOrNew(*moveTarget, "Minimap");
   minimap.SetLayer(sf::Layer::Minimap);
-  ComponentOrNew<sf::Sprite>(minimap);
+  ComponentOrNew<sf::Sprite>(minimap).picture = minimapTargetIcon;
 }
 
 void GalaxyManager::Start() {

@@ -98,6 +98,11 @@ public:
   std::string animExplosionBombShot = AnimationNames::ExplosionBombShot;
   std::string animWarpActivate = AnimationNames::WarpActivate;
   std::string cargoSprite = PictureNames::Cargo;
+  std::string selectionSprite = PictureNames::Selection;
+  std::string moveTargetSprite = PictureNames::MoveTarget;
+  std::string minimapTargetIcon = PictureNames::MinimapTarget;
+  // World units across the move target's picture: a little larger than a warship.
+  static constexpr float MoveTargetSize = 120.0f;
   // Indexed directly by a health value 0..100.
   std::vector<std::string> healthSprites;
   std::string attackReadySprite = PictureNames::AttackReady;

@@ -8,8 +8,15 @@
 
 namespace sf {
 
+// The short side is the reference's 1080 units, so a portrait window lays out a narrow canvas at
+// the same physical sizes instead of a tiny one. A larger interface grows only as far as the
+// canvas keeps room for the screens' layouts.
 float Canvas::ScaleFactor() {
-  return static_cast<float>(Input::State().screenHeight) / ReferenceHeight * State().uiScale;
+  const InputState &in = Input::State();
+  const float shortSide = static_cast<float>(std::min(in.screenWidth, in.screenHeight));
+  const float longSide = static_cast<float>(std::max(in.screenWidth, in.screenHeight));
+  const float roomy = std::min(shortSide / MinShortSide, longSide / MinLongSide);
+  return std::min(shortSide / ReferenceHeight * State().uiScale, std::max(roomy, shortSide / ReferenceHeight));
 }
 void Canvas::SetUIScale(const float scale) { State().uiScale = scale; }
 float Canvas::UIScale() { return State().uiScale; }
@@ -81,6 +88,19 @@ bool RectTransform::ContainsScreenPoint(const Vec2 screenPoint) const {
   }
   const Camera *camera = Camera::Main();
   return camera != nullptr && WorldRect().Contains(camera->ScreenToWorld(screenPoint));
+}
+
+bool RectTransform::ShowsScreenPoint(const Vec2 screenPoint) const {
+  if (!ContainsScreenPoint(screenPoint)) {
+    return false;
+  }
+  for (const SceneObject *o = Object().Parent(); o != nullptr; o = o->Parent()) {
+    const RectTransform *rect = o->Get<RectTransform>();
+    if (o->Get<ScrollView>() != nullptr && rect != nullptr && !rect->ContainsScreenPoint(screenPoint)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Slider::SetValue(const float v) {

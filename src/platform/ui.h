@@ -19,6 +19,9 @@ struct Canvas : Component {
 
   static constexpr float ReferenceWidth = 1920.0f;
   static constexpr float ReferenceHeight = 1080.0f;
+  // The smallest canvas, in units, that a larger interface size may leave.
+  static constexpr float MinShortSide = 900.0f;
+  static constexpr float MinLongSide = 1200.0f;
   // Canvas units per pixel are fixed by the screen height and the player's UI scale.
   static float ScaleFactor();
   static void SetUIScale(float scale);
@@ -37,6 +40,8 @@ struct RectTransform : Component {
   Rect WorldRect() const;
   // Whether a screen point (pixels, y up) falls inside, through the main camera for world space.
   bool ContainsScreenPoint(Vec2 screenPoint) const;
+  // The same, and not where a scroll view around it cuts it off.
+  bool ShowsScreenPoint(Vec2 screenPoint) const;
   bool InScreenSpace() const;
 };
 

@@ -12,12 +12,13 @@ public:
   static constexpr sf::Color SpaceProbeRangeColor{0.5f, 0.5f, 1.0f, 0.7f};
   static constexpr sf::Color SpacecraftRangeColor{0.5f, 0.5f, 1.0f, 0.7f};
   static constexpr sf::Color SupportShipRangeColor{1.0f, 1.0f, 1.0f, 0.7f};
-  static constexpr sf::Color GuidanceColor{1.0f, 1.0f, 0.0f, 0.25f};
-  static constexpr float GuidanceWidth = 4.0f;
-  static constexpr sf::Color GuidanceCargoColor{1.0f, 1.0f, 1.0f, 0.2f};
-  static constexpr float GuidanceCargoWidth = 4.0f;
-  static constexpr sf::Color GuidanceWarshipColor{0.7f, 1.0f, 0.7f, 0.3f};
-  static constexpr float GuidanceWarshipWidth = 4.0f;
+  // Course, route and move lines: thick and bright enough to follow on a phone.
+  static constexpr sf::Color GuidanceColor{1.0f, 0.95f, 0.3f, 0.75f};
+  static constexpr float GuidanceWidth = 14.0f;
+  static constexpr sf::Color GuidanceCargoColor{0.85f, 0.95f, 1.0f, 0.7f};
+  static constexpr float GuidanceCargoWidth = 14.0f;
+  static constexpr sf::Color GuidanceWarshipColor{0.55f, 1.0f, 0.6f, 0.8f};
+  static constexpr float GuidanceWarshipWidth = 14.0f;
   static constexpr sf::Color CameraRectColor{0.765f, 0.765f, 0.765f, 0.698f};
   // Indexed by Owner: None, Player, Alien.
   static constexpr std::array<sf::Color, 3> PlanetRangeColors{

@@ -3,6 +3,7 @@
 #include "art/picture_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "presentation/galaxy_hud_layout.h"
 #include "presentation/hold_button_controller.h"
 #include "presentation/popup_button_manager.h"
 #include "presentation/popup_window_controller.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr sf::Vec2 TopCenter{0.5f, 1.0f};
 constexpr sf::Vec2 Center{0.5f, 0.5f};
 constexpr float Width = GalaxyPopupLayout::WindowWidth;
-constexpr float Font = 34.0f;
+constexpr float Font = UIFactory::BodyFontSize;
 
 // Frames hang from the window's origin by their top edge.
 void AddFrame(sf::SceneObject &window, const char *name, const float height, PopupWindowController &controller) {
@@ -34,21 +35,22 @@ void AddIconRow(sf::SceneObject &parent, const std::string &prefix, const int co
     sf::SceneObject &icon = UIFactory::CreateElement(parent, prefix + std::to_string(i), {Center, {x, y}, {64.0f, 64.0f}});
     UIFactory::AddImage(icon, PictureNames::White).blocksTouches = false;
     if (counts) {
-      UIFactory::CreateLabel(icon, "Count", {Center, {0.0f, -58.0f}, {step, 44.0f}}, "0", Font);
+      UIFactory::CreateLabel(icon, "Count", {Center, {0.0f, -60.0f}, {step, 52.0f}}, "0", Font);
     }
   }
 }
 
+// Rows from the top: owner, name, type, then the yields with their amounts under them.
 void BuildPlanetInfo(sf::SceneObject &window) {
   sf::SceneObject &info = Group(window, "PlanetInfo");
-  UIFactory::CreateLabel(info, "PlanetOwner", {Center, {-60.0f, -45.0f}, {300.0f, 44.0f}}, "", Font,
+  UIFactory::CreateLabel(info, "PlanetOwner", {Center, {-40.0f, -46.0f}, {Width - 140.0f, 52.0f}}, "", Font,
                          sf::TextAlign::Left);
-  UIFactory::CreateElement(info, "AlienIcon", {Center, {Width / 2.0f - 60.0f, -45.0f}, {56.0f, 56.0f}})
+  UIFactory::CreateElement(info, "AlienIcon", {Center, {Width / 2.0f - 60.0f, -46.0f}, {56.0f, 56.0f}})
       .Add<sf::Image>()
       .picture = PictureNames::MinimapPlanet(Owner::Alien);
-  UIFactory::CreateLabel(info, "PlanetName", {Center, {0.0f, -100.0f}, {Width - 40.0f, 56.0f}}, "", 46.0f);
-  UIFactory::CreateLabel(info, "PlanetType", {Center, {0.0f, -150.0f}, {Width - 40.0f, 44.0f}}, "", Font);
-  AddIconRow(Group(info, "Yields"), "Yield_", ResourceTypeCount, -215.0f, true);
+  UIFactory::CreateLabel(info, "PlanetName", {Center, {0.0f, -106.0f}, {Width - 40.0f, 60.0f}}, "", 50.0f);
+  UIFactory::CreateLabel(info, "PlanetType", {Center, {0.0f, -162.0f}, {Width - 40.0f, 52.0f}}, "", Font);
+  AddIconRow(Group(info, "Yields"), "Yield_", ResourceTypeCount, -226.0f, true);
 }
 
 void BuildBuildings(sf::SceneObject &parent, const float y) {
@@ -71,26 +73,29 @@ void BuildPlayerInfo(sf::SceneObject &window) {
     const auto type = static_cast<ResourceType>(i);
     const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
     sf::SceneObject &row =
-        UIFactory::CreateElement(inventory, ResourcesBase::TypeToString(type), {Center, {x, -330.0f}, {64.0f, 64.0f}});
+        UIFactory::CreateElement(inventory, ResourcesBase::TypeToString(type), {Center, {x, -360.0f}, {64.0f, 64.0f}});
     UIFactory::AddImage(row, PictureNames::ResourceIcon(type)).blocksTouches = false;
-    UIFactory::CreateLabel(row, "Count", {Center, {0.0f, -58.0f}, {step, 44.0f}}, "0", Font);
+    UIFactory::CreateLabel(row, "Count", {Center, {0.0f, -60.0f}, {step, 52.0f}}, "0", Font);
   }
-  BuildBuildings(player, -480.0f);
+  BuildBuildings(player, -500.0f);
 }
 
-void BuildShippingRow(sf::SceneObject &window, const ResourceType type, const float y) {
-  sf::SceneObject &row = UIFactory::CreatePanel(window, ResourcesBase::TypeToString(type), {TopCenter, {0.0f, y}, {510.0f, 87.0f}},
+// A row of the cargo list: the resource's picture and the chosen amount, then minus, plus and
+// plus ten, each a full-sized touch target.
+void BuildShippingRow(sf::SceneObject &content, const ResourceType type, const float y) {
+  constexpr float width = GalaxyPopupLayout::ShippingWidth - 40.0f;
+  sf::SceneObject &row = UIFactory::CreatePanel(content, ResourcesBase::TypeToString(type),
+                                                {TopCenter, {0.0f, y}, {width, GalaxyPopupLayout::ShippingRowHeight - 6.0f}},
                                                 PictureNames::ResourceRow(type, true));
-  UIFactory::CreateLabel(row, "Count", {Center, {-30.0f, 0.0f}, {110.0f, 60.0f}}, "0", 42.0f);
+  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {84.0f, 0.0f}, {110.0f, 60.0f}}, "0", 48.0f);
   const struct {
     const char *name;
     const char *text;
     float x;
-    float width;
-  } controls[] = {{"Minus", "-", -140.0f, 80.0f}, {"Plus", "+", 95.0f, 80.0f}, {"PlusPlus", "+10", 195.0f, 90.0f}};
+  } controls[] = {{"Minus", "-", -262.0f}, {"Plus", "+", -134.0f}, {"PlusPlus", "+10", -6.0f}};
   for (const auto &control : controls) {
-    sf::SceneObject &button = UIFactory::CreateButton(row, control.name, {Center, {control.x, 0.0f}, {control.width, 76.0f}},
-                                                      control.text);
+    sf::SceneObject &button = UIFactory::CreateButton(
+        row, control.name, {{1.0f, 0.5f}, {control.x, 0.0f}, {UIFactory::TouchSize, UIFactory::TouchSize - 6.0f}}, control.text);
     button.Add<HoldButtonController>();
   }
 }
@@ -104,26 +109,36 @@ sf::SceneObject &GalaxyPopupLayout::BuildPopupCanvas() {
 
   sf::SceneObject &window = UIFactory::CreateElement(canvas, PopupWindowController::ObjectName, {Center, {}, {0.0f, 0.0f}});
   auto &controller = window.Add<PopupWindowController>();
-  AddFrame(window, "FrameS", 290.0f, controller);
-  AddFrame(window, "FrameM", 400.0f, controller);
+  AddFrame(window, "FrameS", 330.0f, controller);
+  AddFrame(window, "FrameM", 410.0f, controller);
   AddFrame(window, "FrameL", 570.0f, controller);
   BuildPlanetInfo(window);
   BuildPlayerInfo(window);
-  BuildBuildings(Group(window, "AlienPlanetInfo"), -330.0f);
+  BuildBuildings(Group(window, "AlienPlanetInfo"), -350.0f);
   return canvas;
 }
 
-// Right of the map, between the top bar and the information panel, which shows the same
-// planet while the window is open.
+// The lower right corner, over the information panel, which gives way while it is open; as
+// tall as its rows, up to the message line, and the rows scroll where the screen is short.
 sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas) {
   sf::SceneObject &window = UIFactory::CreatePanel(canvas, ShippingWindowController::ObjectName,
-                                                   {{1.0f, 0.0f}, {-20.0f, 330.0f}, {560.0f, 620.0f}}, PictureNames::Window);
-  UIFactory::CreateLabel(window, "Title", {TopCenter, {0.0f, -16.0f}, {500.0f, 50.0f}}, "Ship resources", 40.0f);
+                                                   {{1.0f, 0.0f}, {-16.0f, 16.0f}, {ShippingWidth, ShippingHeight}},
+                                                   PictureNames::Window);
+  UIFactory::CreateLabel(window, "Title", {TopCenter, {0.0f, -14.0f}, {ShippingWidth - 40.0f, 60.0f}}, "Ship resources");
+  constexpr float listTop = ShippingListTop;
+  constexpr float listBottom = ShippingHeight - ShippingListTop - ShippingRowHeight * ResourceTypeCount;
+  sf::SceneObject &list = UIFactory::CreateElement(window, ShippingWindowController::ListName, {TopCenter, {0.0f, -listTop}, {ShippingWidth, 0.0f}});
+  auto &listRect = *list.Get<sf::RectTransform>();
+  listRect.anchorMin = {0.5f, 0.0f};
+  listRect.size.y = -(listTop + listBottom);
+  list.Add<sf::ScrollView>().contentHeight = ShippingRowHeight * static_cast<float>(ResourceTypeCount);
+  sf::SceneObject &content = UIFactory::CreateElement(list, sf::ScrollView::ContentName, {TopCenter, {}, {ShippingWidth, 0.0f}});
+  auto &contentRect = *content.Get<sf::RectTransform>();
+  contentRect.anchorMin = {0.5f, 0.0f};
   for (int i = 0; i < ResourceTypeCount; ++i) {
-    // Rows hang by their top edge below the title.
-    BuildShippingRow(window, static_cast<ResourceType>(i), -66.0f - 90.0f * static_cast<float>(i));
+    BuildShippingRow(content, static_cast<ResourceType>(i), -ShippingRowHeight * static_cast<float>(i));
   }
-  UIFactory::CreateButton(window, "Button", {{0.5f, 0.0f}, {0.0f, 14.0f}, {300.0f, 84.0f}}, "Send");
+  UIFactory::CreateButton(window, "Button", {{0.5f, 0.0f}, {0.0f, 16.0f}, {300.0f, UIFactory::TouchSize}}, "Send");
   window.Add<ShippingWindowController>();
   return window;
 }

@@ -1,13 +1,20 @@
 #pragma once
 // The galaxy screen's popup layer "/PopupCanvas" in world units (popup buttons and the planet
 // window) and the shipping window on the heads-up display.
+#include "world/types.h"
+
 namespace sf {
 class SceneObject;
 }
 
 class GalaxyPopupLayout {
 public:
-  static constexpr float WindowWidth = 560.0f;
+  static constexpr float WindowWidth = 600.0f;
+  static constexpr float ShippingWidth = 620.0f;
+  static constexpr float ShippingRowHeight = 126.0f;
+  static constexpr float ShippingListTop = 84.0f;
+  // The title, every row and the Send button.
+  static constexpr float ShippingHeight = ShippingListTop + ShippingRowHeight * ResourceTypeCount + 150.0f;
 
   // "/PopupCanvas" with its PopupButtonManager and the hidden "PopupWindow".
   static sf::SceneObject &BuildPopupCanvas();

@@ -11,7 +11,7 @@ void HoldButtonController::Update() {
     return;
   }
   const sf::RectTransform *rect = Object().Get<sf::RectTransform>();
-  if (rect == nullptr || !rect->ContainsScreenPoint(input.pointerPosition)) {
+  if (rect == nullptr || !rect->ShowsScreenPoint(input.pointerPosition)) {
     return;
   }
   const double now = sf::Time::Now();

@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "presentation/camera_controller.h"
 #include "presentation/popup_button_manager.h"
+#include "presentation/ui_helper.h"
 
 void PopupButtonControl::Start() {
   if (CameraController *camera = CameraController::Main(); camera != nullptr && !subscribed) {
@@ -27,12 +28,12 @@ bool PopupButtonControl::Contains(const sf::Vec2 worldPosition) const {
   return rect != nullptr && rect->WorldRect().Contains(worldPosition);
 }
 
+// Sized in canvas units, so a button reads and touches the same at any zoom.
 void PopupButtonControl::UpdatePopupButtonScale() {
   if (!Object().ActiveInHierarchy()) {
     return;
   }
-  const CameraController *camera = CameraController::Main();
-  const float scale = camera != nullptr ? camera->CameraScale() : 1.0f;
+  const float scale = UIHelper::WorldUnitsPerCanvasUnit();
   const sf::Vec2 size = PopupButtonManager::ButtonSize * scale;
   if (auto *rect = Object().Get<sf::RectTransform>()) {
     rect->size = size;
@@ -45,19 +46,6 @@ void PopupButtonControl::UpdatePopupButtonScale() {
     rect->size = size;
   }
   if (auto *label = text->Get<sf::Label>()) {
-    label->fontSize = static_cast<float>(FontSizeForScale(scale));
+    label->fontSize = PopupButtonManager::FontSize * scale;
   }
-}
-
-int PopupButtonControl::FontSizeForScale(const float scale) {
-  static constexpr struct {
-    float below;
-    int size;
-  } rows[] = {{0.6f, 30}, {0.8f, 34}, {1.0f, 46}, {1.5f, 50}, {1.7f, 68}, {2.0f, 92}, {3.0f, 118}};
-  for (const auto &row : rows) {
-    if (scale < row.below) {
-      return row.size;
-    }
-  }
-  return 148;
 }

@@ -11,7 +11,6 @@ public:
 
   bool Contains(sf::Vec2 worldPosition) const;
   void UpdatePopupButtonScale();
-  static int FontSizeForScale(float scale);
 
 private:
   void Unsubscribe();

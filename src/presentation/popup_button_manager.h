@@ -9,7 +9,8 @@
 
 class PopupButtonManager : public sf::Behaviour {
 public:
-  static constexpr sf::Vec2 ButtonSize{240.0f, 80.0f};
+  static constexpr sf::Vec2 ButtonSize{250.0f, 120.0f}; // canvas units
+  static constexpr float FontSize = 46.0f;
   static constexpr const char *NamePrefix = "PopupButton_";
   static constexpr sf::Color buttonTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 

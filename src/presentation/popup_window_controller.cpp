@@ -1,12 +1,15 @@
 #include "presentation/popup_window_controller.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "art/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/camera.h"
+#include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
 #include "presentation/camera_controller.h"
@@ -155,6 +158,41 @@ sf::Rect PopupWindowController::GetActiveFrameWorldRect() const {
   return frame != nullptr ? UIHelper::GetWorldRect(*frame) : sf::Rect{};
 }
 
+namespace {
+struct Obstacle {
+  sf::Rect rect;
+  bool information = false;
+};
+
+// The heads-up display's panels the window must leave visible, as world rectangles.
+std::vector<Obstacle> HudObstacles() {
+  static constexpr const char *names[] = {"/Canvas/TopBar",         "/Canvas/NextTurn", "/Canvas/Message",
+                                          "/Canvas/ObjectiveStars", "/Canvas/Minimap",  PopupWindowController::InformationPanelPath,
+                                          "/Canvas/ShippingWindow"};
+  std::vector<Obstacle> rects;
+  for (const char *name : names) {
+    const sf::SceneObject *object = sf::Scene::Find(name);
+    const sf::RectTransform *rect = object != nullptr ? object->Get<sf::RectTransform>() : nullptr;
+    if (rect == nullptr || !object->ActiveInHierarchy()) {
+      continue;
+    }
+    const sf::Label *label = object->Get<sf::Label>();
+    if (label != nullptr && label->text.empty()) {
+      continue;
+    }
+    rects.push_back({UIHelper::ScreenRectToWorld(rect->WorldRect()),
+                     std::string_view(name) == PopupWindowController::InformationPanelPath});
+  }
+  return rects;
+}
+
+float SharedArea(const sf::Rect &a, const sf::Rect &b) {
+  const float w = std::min(a.XMax(), b.XMax()) - std::max(a.x, b.x);
+  const float h = std::min(a.YMax(), b.YMax()) - std::max(a.y, b.y);
+  return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+} // namespace
+
 void PopupWindowController::UpdatePopupScaleAndPosition() {
   sf::SceneObject &window = Object();
   const Planet *planet = selectedPlanet.Get();
@@ -168,17 +206,71 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
     window.SetActive(false);
     return;
   }
-  const CameraController *camera = CameraController::Main();
-  const float s = camera != nullptr ? camera->CameraScale() : 1.0f;
+  const float s = UIHelper::WorldUnitsPerCanvasUnit();
   window.SetLocalScale({s, s, window.LocalScale().z});
+  if (PlaceBeside(p, view, *frame, false) > 0.0f) {
+    // The information panel shows the same planet, so on a crowded screen it gives way.
+    if (sf::SceneObject *info = sf::Scene::Find(InformationPanelPath); info != nullptr && info->ActiveSelf()) {
+      PlaceBeside(p, view, *frame, true);
+      info->SetActive(false);
+    }
+  }
+}
+
+float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view, const sf::SceneObject &frame,
+                                         const bool overInformation) {
+  const float s = Object().LocalScale().x;
   const sf::Rect frameRect = GetActiveFrameWorldRect();
   const float w = frameRect.width;
   const float h = frameRect.height;
-  const float x = view.XMax() - p.x > w + popupMargin ? p.x + w / 2.0f + popupMargin : p.x - w / 2.0f - popupMargin;
-  const float top = std::clamp(p.y + h / 2.0f, view.YMin() + h + popupMargin, view.YMax() - popupMargin);
+  const float margin = popupMargin * s;
+  // Beside the planet, right first, at the planet's height or slid up or down to keep clear of the
+  // heads-up display; the place that covers the least of it wins.
+  const std::vector<Obstacle> obstacles = HudObstacles();
+  const float lowest = view.YMin() + h + margin;
+  const float highest = view.YMax() - margin;
+  std::vector<float> tops{std::clamp(p.y + h / 2.0f, lowest, highest)};
+  for (const auto &[o, information] : obstacles) {
+    tops.push_back(std::clamp(o.YMin() - margin, lowest, highest));
+    tops.push_back(std::clamp(o.YMax() + h + margin, lowest, highest));
+  }
+  float bestX = p.x + w / 2.0f + margin;
+  float bestTop = tops.front();
+  bool found = false;
+  float bestCover = 0.0f;
+  float bestDistance = 0.0f;
+  std::vector<float> xs{p.x + w / 2.0f + margin, p.x - w / 2.0f - margin};
+  for (const auto &[o, information] : obstacles) {
+    xs.push_back(std::clamp(o.XMin() - margin - w / 2.0f, view.XMin() + w / 2.0f, view.XMax() - w / 2.0f));
+    xs.push_back(std::clamp(o.XMax() + margin + w / 2.0f, view.XMin() + w / 2.0f, view.XMax() - w / 2.0f));
+  }
+  for (const float x : xs) {
+    for (const float top : tops) {
+      const sf::Rect placed{x - w / 2.0f, top - h, w, h};
+      float cover = 0.0f;
+      for (const auto &[o, information] : obstacles) {
+        cover += information && overInformation ? 0.0f : SharedArea(placed, o);
+      }
+      // Outside the view counts as covered, and so does lying over the planet itself.
+      cover += w * h - SharedArea(placed, view);
+      cover += placed.Contains(p) ? w * h : 0.0f;
+      cover = std::max(0.0f, cover); // rounding of the areas above
+      // Of the places that cover as little, the one nearest the planet.
+      const float distance = sf::Vec2::Distance(placed.Center(), p);
+      const float slack = 1e-4f * w * h;
+      if (!found || cover < bestCover - slack || (cover <= bestCover + slack && distance < bestDistance)) {
+        bestCover = found ? std::min(cover, bestCover) : cover;
+        found = true;
+        bestDistance = distance;
+        bestX = x;
+        bestTop = top;
+      }
+    }
+  }
   // Frames hang from their top edge, so the window's origin goes where that edge lands on `top`.
-  const float y = top - frame->LocalPosition().y * frame->WorldScale().y;
-  window.SetPosition({x, y, UIHelper::SafeFrontZ});
+  const float y = bestTop - frame.LocalPosition().y * frame.WorldScale().y;
+  Object().SetPosition({bestX, y, UIHelper::SafeFrontZ});
+  return bestCover;
 }
 
 void PopupWindowController::OpenPlanetScene() {

@@ -14,8 +14,9 @@ class PopupWindowController : public sf::Behaviour {
 public:
   static constexpr const char *ObjectName = "PopupWindow";
   static constexpr std::array<const char *, 3> FrameNames{"FrameS", "FrameM", "FrameL"};
+  static constexpr const char *InformationPanelPath = "/Canvas/WarshipInfo";
 
-  // Gap in world units between the window and the planet or the view's edge.
+  // Gap in canvas units between the window and the planet or the view's edge.
   float popupMargin = 30.0f;
 
   void Awake() override;
@@ -32,6 +33,9 @@ private:
   void FillInventory(const Planet &planet) const;
   void FillBuildings(const Planet &planet, sf::SceneObject *buildings) const;
   void Unsubscribe();
+  // Puts the window beside the planet where it covers the least of the heads-up display (or of
+  // all but the information panel), and returns how much it still covers.
+  float PlaceBeside(sf::Vec2 planet, const sf::Rect &view, const sf::SceneObject &frame, bool overInformation);
 
   sf::Ref<Planet> selectedPlanet;
   sf::ObjectRef activeFrame;

@@ -8,6 +8,9 @@
 #include "galaxy/galaxy_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/input.h"
+#include "presentation/galaxy_hud_layout.h"
+#include "presentation/galaxy_popup_layout.h"
 #include "presentation/hold_button_controller.h"
 #include "presentation/popup_window_controller.h"
 #include "presentation/ui_factory.h"
@@ -30,7 +33,8 @@ void SetCount(sf::SceneObject &count, const int value) { UIFactory::SetText(&cou
 } // namespace
 
 sf::SceneObject *ShippingWindowController::Row(const int index) const {
-  return Object().Find(ResourcesBase::TypeToString(static_cast<ResourceType>(index)));
+  return Object().Find(std::string(ListName) + "/" + sf::ScrollView::ContentName + "/" +
+                       ResourcesBase::TypeToString(static_cast<ResourceType>(index)));
 }
 
 void ShippingWindowController::Awake() { Object().SetActive(false); }
@@ -103,7 +107,23 @@ void ShippingWindowController::Show(Planet &planet) {
     send->AddAction([this, target = sf::Ref<Planet>(&planet)] { Send(target); });
   }
   UIFactory::SetShown(button, anyStarting);
+  FitHeight();
+  if (sf::SceneObject *list = Object().Find(ListName)) {
+    list->Get<sf::ScrollView>()->ScrollToTop();
+  }
+  // The window takes the information panel's corner; the planet window names the planet.
+  UIFactory::SetShown(sf::Scene::Find(PopupWindowController::InformationPanelPath), false);
   Object().SetActive(true);
+}
+
+void ShippingWindowController::FitHeight() {
+  sf::RectTransform *rect = Object().Get<sf::RectTransform>();
+  const float screenHeight = static_cast<float>(sf::Input::State().screenHeight);
+  if (rect == nullptr || sf::Canvas::ScaleFactor() <= 0.0f) {
+    return;
+  }
+  const float room = screenHeight / sf::Canvas::ScaleFactor() - GalaxyHudLayout::PanelsTop - 16.0f - 16.0f;
+  rect->size.y = std::min(GalaxyPopupLayout::ShippingHeight, room);
 }
 
 int ShippingWindowController::Increase(sf::SceneObject &count, sf::SceneObject &minus, sf::SceneObject &plus,
@@ -176,7 +196,7 @@ void ShippingWindowController::Send(const sf::Ref<Planet> &planet) {
     galaxy->ShowSendCargo(*planet.Get(), GetCargoResources());
   }
   UIFactory::SetShown(sf::Scene::Find(std::string("/PopupCanvas/") + PopupWindowController::ObjectName), false);
-  UIFactory::SetShown(sf::Scene::Find("/Canvas/WarshipInfo"), false);
+  UIFactory::SetShown(sf::Scene::Find(PopupWindowController::InformationPanelPath), false);
   Object().SetActive(false);
   planetName.clear();
 }

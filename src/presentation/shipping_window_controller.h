@@ -16,6 +16,8 @@ class Planet;
 class ShippingWindowController : public sf::Behaviour {
 public:
   static constexpr const char *ObjectName = "ShippingWindow";
+  // The scrolling list of the resources' rows.
+  static constexpr const char *ListName = "List";
 
   void Awake() override;
   void Start() override;
@@ -31,6 +33,8 @@ public:
 
 private:
   sf::SceneObject *Row(int index) const;
+  // As tall as its rows where the screen has room, down to what the message line leaves.
+  void FitHeight();
   int ShownCount(int index) const;
   void Send(const sf::Ref<Planet> &planet);
 

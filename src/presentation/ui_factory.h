@@ -18,8 +18,10 @@ class UIFactory {
 public:
   static constexpr sf::Color TextColor{0.92f, 0.94f, 1.0f, 1.0f};
   static constexpr sf::Color DimTextColor{0.65f, 0.7f, 0.85f, 1.0f};
-  static constexpr float BodyFontSize = 34.0f;
-  static constexpr float TitleFontSize = 48.0f;
+  // Text of at least 2.5 mm and touch targets of at least 7 mm on a 6-inch phone held sideways.
+  static constexpr float BodyFontSize = 44.0f;
+  static constexpr float TitleFontSize = 56.0f;
+  static constexpr float TouchSize = 120.0f;
 
   // The main camera of a screen drawn only by its canvas, clearing to deep space.
   static void CreateScreenCamera();

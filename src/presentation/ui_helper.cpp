@@ -4,6 +4,7 @@
 
 #include "platform/drawing.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/ui.h"
 
 namespace {
@@ -37,6 +38,25 @@ sf::Rect UIHelper::ComputeOrthographicCameraRect(const sf::Camera &camera) {
 sf::Rect UIHelper::MainCameraRect() {
   const sf::Camera *camera = sf::Camera::Main();
   return camera != nullptr ? ComputeOrthographicCameraRect(*camera) : sf::Rect{};
+}
+
+float UIHelper::WorldUnitsPerCanvasUnit() {
+  const sf::Camera *camera = sf::Camera::Main();
+  const float screenHeight = static_cast<float>(sf::Input::State().screenHeight);
+  if (camera == nullptr || screenHeight <= 0.0f) {
+    return 1.0f;
+  }
+  return MainCameraRect().height / screenHeight * sf::Canvas::ScaleFactor();
+}
+
+sf::Rect UIHelper::ScreenRectToWorld(const sf::Rect &pixels) {
+  const sf::Camera *camera = sf::Camera::Main();
+  if (camera == nullptr) {
+    return {};
+  }
+  const sf::Vec2 a = camera->ScreenToWorld({pixels.x, pixels.y});
+  const sf::Vec2 b = camera->ScreenToWorld({pixels.XMax(), pixels.YMax()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 sf::Rect UIHelper::MinimapCameraRect() {

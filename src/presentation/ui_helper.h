@@ -40,6 +40,11 @@ public:
   static sf::Rect ComputeOrthographicCameraRect(const sf::Camera &camera);
   // Empty when there is no main camera.
   static sf::Rect MainCameraRect();
+  // How many world units one canvas unit of "/Canvas" spans on the screen, so that map
+  // windows and buttons read at the same size as the heads-up display at any zoom.
+  static float WorldUnitsPerCanvasUnit();
+  // A screen-space layout rectangle as the main camera's world rectangle.
+  static sf::Rect ScreenRectToWorld(const sf::Rect &pixels);
   // The galaxy's extent: the minimap camera's square view; empty when there is no minimap camera.
   static sf::Rect MinimapCameraRect();
   static sf::Camera *GetMinimapCamera();

@@ -52,9 +52,10 @@ TEST_F(UIScaleRender, ALargerInterfaceSizeDrawsTheControlsLarger) {
   ShowGalaxyAt(1.5f);
   const int large = ArrowButtonPixels();
   ASSERT_GT(normal, 200) << "the arrow button shows in the top-right corner";
-  // Area grows with the square of the scale; allow for the round edge and the icon.
-  EXPECT_GT(large, normal * 18 / 10);
-  EXPECT_LT(large, normal * 27 / 10);
+  // Area grows with the square of the scale, which the window's room holds to 1.2 here; allow
+  // for the round edge and the icon.
+  EXPECT_GT(large, normal * 125 / 100);
+  EXPECT_LT(large, normal * 170 / 100);
 }
 
 } // namespace

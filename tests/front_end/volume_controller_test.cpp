@@ -129,7 +129,8 @@ TEST_F(OptionsPanel, InterfaceSizeScalesTheCanvasAndIsAppliedAtStart) {
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), VolumeController::MaxUIScale);
   EXPECT_FLOAT_EQ(sf::Preferences::GetFloat(VolumeController::UIScalePrefName, 0.0f), 1.5f);
   const float after = Control(VolumeController::CloseButtonName).Get<sf::RectTransform>()->WorldRect().width;
-  EXPECT_NEAR(after / before, 1.5f, 1e-3f);
+  // 1080 pixels leave room for a canvas no smaller than 900 units, so the controls grow by 1.2.
+  EXPECT_NEAR(after / before, 1.2f, 1e-3f);
   panel->uiScaleSlider->SetValue(0.0f);
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), VolumeController::MinUIScale);
 

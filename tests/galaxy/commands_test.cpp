@@ -347,7 +347,7 @@ protected:
   ShippingWindowController &Shipping() const {
     return *sf::Scene::Find("/Canvas/ShippingWindow")->Get<ShippingWindowController>();
   }
-  std::string Row(const char *resource) const { return std::string("/Canvas/ShippingWindow/") + resource; }
+  std::string Row(const char *resource) const { return std::string("/Canvas/ShippingWindow/List/Content/") + resource; }
 };
 
 TEST_F(CommandsWithTwoPlanets, SendCargoWithTheShippingWindowAndSeeItDelivered) {

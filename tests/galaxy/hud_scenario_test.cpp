@@ -284,7 +284,9 @@ protected:
     HudScenario::SetUp();
     Settle(Second);
   }
-  static std::string Row(const char *part) { return std::string("/Canvas/ShippingWindow/Titanium/") + part; }
+  static std::string Row(const char *part) { return std::string("/Canvas/ShippingWindow/List/Content/Titanium/") + part; }
+  // Open map, clear of the planet window beside the home planet and of the minimap.
+  static constexpr sf::Vec2 EmptyMap{-1300.0f, -800.0f};
 };
 
 TEST_F(ShippingScenario, PlusTenCountsUpToTheStockAndTheAmountIsRememberedWithinTheTurn) {
@@ -305,13 +307,13 @@ TEST_F(ShippingScenario, PlusTenCountsUpToTheStockAndTheAmountIsRememberedWithin
   EXPECT_EQ(Text(Row("Count")), "24");
 
   // Closed by a touch on the map, reopened in the same turn: the amount is still there.
-  TapWorld({-300.0f, -600.0f});
+  TapWorld(EmptyMap);
   EXPECT_FALSE(Shown("/Canvas/ShippingWindow"));
   TapPlanet(Home);
   EXPECT_EQ(Text(Row("Count")), "24");
 
   // Another turn starts from zero.
-  TapWorld({-300.0f, -600.0f});
+  TapWorld(EmptyMap);
   EndTurnNow();
   TapPlanet(Home);
   EXPECT_EQ(Text(Row("Count")), "0");

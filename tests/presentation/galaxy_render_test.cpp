@@ -317,28 +317,53 @@ TEST_F(GalaxyRender, AfterTurnsOfPlayShipsProbesCargoAndCoursesAreOnTheMap) {
   EXPECT_GT(veiled, seen + 20);
 }
 
+// At 16:9, at a 19.5:9 phone's shape and in portrait the two windows open side by side, clear of
+// each other, with their texts drawn.
 TEST_F(GalaxyRender, PlanetWindowAndShippingWindowOpenOnAColony) {
-  OPEN_OR_SKIP(1280, 720);
-  OpenGalaxy(PlayedKepler());
-  Frames(10);
-  const Planet &home = FindPlanet(Home);
-  Tap(home.Object().Position().XY());
-  Frames(20);
-  Save("windows");
-  const sf::SceneObject *window = sf::Scene::Find("/PopupCanvas/PopupWindow");
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->ActiveInHierarchy());
-  const sf::SceneObject *shipping = sf::Scene::Find("/Canvas/ShippingWindow");
-  ASSERT_NE(shipping, nullptr);
-  EXPECT_TRUE(shipping->ActiveInHierarchy());
-  EXPECT_EQ(sf::Scene::Find("/PopupCanvas/PopupWindow/PlanetInfo/PlanetName")->Get<sf::Label>()->text, Home);
-  // The planet's name is written in the window, over the map.
-  const sf::Rect nameRect = sf::Scene::Find("/PopupCanvas/PopupWindow/PlanetInfo/PlanetName")->Get<sf::RectTransform>()->WorldRect();
-  const sf::Vec2 a = sf::Camera::Main()->WorldToScreen({nameRect.x, nameRect.y});
-  const sf::Vec2 b = sf::Camera::Main()->WorldToScreen({nameRect.XMax(), nameRect.YMax()});
-  EXPECT_GT(CountIn({a.x, a.y, b.x - a.x, b.y - a.y}, [](const Pixel px) { return px.Brightness() > 540; }), 100);
-  EXPECT_GT(TextPixels("/Canvas/ShippingWindow/Title"), 200);
-  EXPECT_GT(TextPixels("/Canvas/ShippingWindow/Aluminum/Count"), 20);
+  const struct {
+    const char *name;
+    int width;
+    int height;
+  } shapes[] = {{"windows", 1280, 720}, {"windows_19_5x9", 1170, 540}, {"windows_portrait", 468, 1014}};
+  for (const auto &shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    sf::Engine::Reset();
+    OPEN_OR_SKIP(shape.width, shape.height);
+    OpenGalaxy(PlayedKepler());
+    Frames(10);
+    const Planet &home = FindPlanet(Home);
+    // A narrow view may not reach the planet from the saved pivot; the player would pan to it.
+    sf::SceneObject &camera = sf::Camera::Main()->Object();
+    if (!sf::Camera::Main()->WorldRect().Contains(home.Object().Position().XY())) {
+      camera.SetPosition({home.Object().Position().x, home.Object().Position().y, camera.Position().z});
+      Frames(2);
+    }
+    Tap(home.Object().Position().XY());
+    Frames(20);
+    Save(shape.name);
+    const sf::SceneObject *window = sf::Scene::Find("/PopupCanvas/PopupWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ActiveInHierarchy());
+    const sf::SceneObject *shipping = sf::Scene::Find("/Canvas/ShippingWindow");
+    ASSERT_NE(shipping, nullptr);
+    EXPECT_TRUE(shipping->ActiveInHierarchy());
+    EXPECT_EQ(sf::Scene::Find("/PopupCanvas/PopupWindow/PlanetInfo/PlanetName")->Get<sf::Label>()->text, Home);
+    // The planet's name is written in the window, over the map.
+    const sf::Rect nameRect = sf::Scene::Find("/PopupCanvas/PopupWindow/PlanetInfo/PlanetName")->Get<sf::RectTransform>()->WorldRect();
+    const sf::Vec2 a = sf::Camera::Main()->WorldToScreen({nameRect.x, nameRect.y});
+    const sf::Vec2 b = sf::Camera::Main()->WorldToScreen({nameRect.XMax(), nameRect.YMax()});
+    EXPECT_GT(CountIn({a.x, a.y, b.x - a.x, b.y - a.y}, [](const Pixel px) { return px.Brightness() > 540; }), 100);
+    EXPECT_GT(TextPixels("/Canvas/ShippingWindow/Title"), 200);
+    EXPECT_GT(TextPixels("/Canvas/ShippingWindow/List/Content/Aluminum/Count"), 20);
+    // Neither window lies over the other.
+    const sf::SceneObject &frame = *sf::Scene::Find("/PopupCanvas/PopupWindow/FrameL");
+    const sf::Rect w = frame.Get<sf::RectTransform>()->WorldRect();
+    const sf::Vec2 w0 = sf::Camera::Main()->WorldToScreen({w.x, w.y});
+    const sf::Vec2 w1 = sf::Camera::Main()->WorldToScreen({w.XMax(), w.YMax()});
+    const sf::Rect ship = shipping->Get<sf::RectTransform>()->WorldRect();
+    const bool apart = w1.x <= ship.x + 1.0f || w0.x >= ship.XMax() - 1.0f || w1.y <= ship.y + 1.0f || w0.y >= ship.YMax() - 1.0f;
+    EXPECT_TRUE(apart);
+  }
 }
 
 TEST_F(GalaxyRender, ZoomedOutTheViewShowsMorePlanetsAndAWiderOutline) {

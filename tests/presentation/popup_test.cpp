@@ -38,7 +38,7 @@ TEST(PopupButtons, SizeAndFontFollowTheZoom) {
     float width;
     float height;
     float font;
-  } cases[] = {{1000.0f, 240.0f, 80.0f, 50.0f}, {590.0f, 141.6f, 47.2f, 30.0f}, {3000.0f, 720.0f, 240.0f, 148.0f}};
+  } cases[] = {{540.0f, 250.0f, 120.0f, 46.0f}, {1080.0f, 500.0f, 240.0f, 92.0f}, {2160.0f, 1000.0f, 480.0f, 184.0f}};
   for (const auto &c : cases) {
     PopupScene s;
     s.camera->orthographicSize = c.halfHeight;
@@ -48,7 +48,7 @@ TEST(PopupButtons, SizeAndFontFollowTheZoom) {
     const sf::Rect rect = button->Get<sf::RectTransform>()->WorldRect();
     EXPECT_NEAR(rect.width, c.width, 1e-3f);
     EXPECT_NEAR(rect.height, c.height, 1e-3f);
-    EXPECT_FLOAT_EQ(button->Find("Text")->Get<sf::Label>()->fontSize, c.font);
+    EXPECT_NEAR(button->Find("Text")->Get<sf::Label>()->fontSize, c.font, 1e-3f);
     // With the side flag the button grows right and up from the position.
     EXPECT_NEAR(rect.x, 100.0f, 1e-3f);
     EXPECT_NEAR(rect.y, 200.0f, 1e-3f);
@@ -56,15 +56,17 @@ TEST(PopupButtons, SizeAndFontFollowTheZoom) {
   }
 }
 
-TEST(PopupButtons, FontSizeTable) {
-  const struct {
-    float scale;
-    int size;
-  } rows[] = {{0.59f, 30}, {0.6f, 34}, {0.79f, 34}, {0.8f, 46}, {1.0f, 50}, {1.49f, 50}, {1.5f, 68},
-              {1.7f, 92},  {1.99f, 92}, {2.0f, 118}, {2.99f, 118}, {3.0f, 148}, {10.0f, 148}};
-  for (const auto &row : rows) {
-    EXPECT_EQ(PopupButtonControl::FontSizeForScale(row.scale), row.size) << row.scale;
-  }
+// The buttons follow the interface size like the heads-up display, as far as the screen has room.
+TEST(PopupButtons, ALargerInterfaceSizeGrowsThem) {
+  PopupScene s;
+  s.camera->orthographicSize = 540.0f;
+  sf::Canvas::SetUIScale(1.5f);
+  s.manager->ShowPopupButton("Move", "Move", {0.0f, 0.0f}, true, [] {});
+  const sf::Rect rect = s.Button("PopupButton_Move")->Get<sf::RectTransform>()->WorldRect();
+  sf::Canvas::SetUIScale(1.0f);
+  // 1080 pixels hold 900 canvas units at the largest size.
+  EXPECT_NEAR(rect.width, 250.0f * 1.2f, 1e-2f);
+  EXPECT_NEAR(rect.height, 120.0f * 1.2f, 1e-2f);
 }
 
 TEST(PopupButtons, ZoomResizesShownButtons) {
@@ -73,7 +75,7 @@ TEST(PopupButtons, ZoomResizesShownButtons) {
   s.backend.RunFrames(1);
   s.camera->Object().Get<CameraController>()->Zoom(-1000.0f);
   const sf::Rect rect = s.Button("PopupButton_Launch")->Get<sf::RectTransform>()->WorldRect();
-  EXPECT_NEAR(rect.width, 480.0f, 1e-3f);
+  EXPECT_NEAR(rect.width, 250.0f * 4000.0f / 1080.0f, 1e-2f);
   // Centred on the position without the side flag.
   EXPECT_NEAR(rect.Center().x, 0.0f, 1e-3f);
 }

@@ -7,6 +7,7 @@
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/drawing.h"
+#include "platform/gl/text_layout.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -373,7 +374,7 @@ void DrawListBuilder::AddLine(SceneObject &object, FrameList &frame) {
   const Line &line = *parts.line;
   const size_t count = line.points.size();
   const AtlasEntry *white = White();
-  if (count < 2 || white == nullptr) {
+  if (!line.enabled || count < 2 || white == nullptr) {
     return;
   }
   std::vector<Vec2> points(count);
@@ -514,68 +515,10 @@ void DrawListBuilder::AddText(const Label &label, const Rect rect, const float p
   if (!font.Loaded()) {
     return;
   }
-  const std::vector<uint32_t> codes = Font::DecodeUtf8(label.text);
-  float size = label.fontSize * pixelsPerUnit;
-  struct TextLine {
-    size_t begin;
-    size_t end;
-    float width;
-  };
-  std::vector<TextLine> lines;
-  const auto widthOf = [&](const size_t begin, const size_t end, const float s) {
-    float w = 0.0f;
-    for (size_t i = begin; i < end; ++i) {
-      w += font.Find(codes[i]).advance * s;
-      if (i + 1 < end) {
-        w += font.Kerning(codes[i], codes[i + 1]) * s;
-      }
-    }
-    return w;
-  };
-  const bool wraps = label.overflow == TextOverflow::Wrap || label.overflow == TextOverflow::Fit;
-  const auto layout = [&](const float s) {
-    lines.clear();
-    size_t start = 0;
-    for (size_t i = 0; i <= codes.size(); ++i) {
-      if (i == codes.size() || codes[i] == '\n') {
-        // Word wrap within the rectangle's width.
-        size_t lineStart = start;
-        while (wraps && lineStart < i && widthOf(lineStart, i, s) > rect.width) {
-          size_t cut = lineStart;
-          size_t lastSpace = lineStart;
-          for (size_t k = lineStart; k < i; ++k) {
-            if (widthOf(lineStart, k + 1, s) > rect.width) {
-              break;
-            }
-            cut = k + 1;
-            if (codes[k] == ' ') {
-              lastSpace = k;
-            }
-          }
-          const size_t end = lastSpace > lineStart ? lastSpace : std::max(cut, lineStart + 1);
-          lines.push_back({lineStart, end, widthOf(lineStart, end, s)});
-          lineStart = end < i && codes[end] == ' ' ? end + 1 : end;
-        }
-        lines.push_back({lineStart, i, widthOf(lineStart, i, s)});
-        start = i + 1;
-      }
-    }
-  };
-  layout(size);
-  if (label.overflow == TextOverflow::Shrink || label.overflow == TextOverflow::Fit) {
-    for (int attempt = 0; attempt < 12; ++attempt) {
-      float widest = 0.0f;
-      for (const auto &l : lines) {
-        widest = std::max(widest, l.width);
-      }
-      const float height = static_cast<float>(lines.size()) * font.LineHeight() * size;
-      if (widest <= rect.width && height <= rect.height) {
-        break;
-      }
-      size *= 0.9f;
-      layout(size);
-    }
-  }
+  const TextLayout layout = LayOutText(font, label, rect.width, rect.height, pixelsPerUnit);
+  const std::vector<uint32_t> &codes = layout.codes;
+  std::vector<TextLine> lines = layout.lines;
+  const float size = layout.size;
   const float lineHeight = font.LineHeight() * size;
   if (label.overflow == TextOverflow::Truncate) {
     const size_t fit = static_cast<size_t>(std::max(1.0f, std::floor(rect.height / lineHeight + 0.01f)));

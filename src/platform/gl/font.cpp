@@ -76,6 +76,8 @@ void Rebind(std::vector<uint8_t> &data, std::vector<uint8_t> &info) {
 }
 } // namespace
 
+std::string Font::SystemPath(const char *file) { return std::string(STARFOLD_FONT_DIR) + "/" + file; }
+
 bool Font::Load(const std::string &path, const std::string &namePrefix) {
   const std::string key = path + '\n' + namePrefix;
   if (const auto it = MadeFonts().find(key); it != MadeFonts().end()) {
@@ -96,7 +98,8 @@ bool Font::Load(const std::string &path, const std::string &namePrefix) {
     data.clear();
     return false;
   }
-  scale = stbtt_ScaleForPixelHeight(font, BakeSize);
+  // A label's font size is the em, the size a typographer means.
+  scale = stbtt_ScaleForMappingEmToPixels(font, BakeSize);
   int asc = 0;
   int desc = 0;
   int gap = 0;

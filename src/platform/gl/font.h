@@ -22,8 +22,13 @@ struct Glyph {
 
 class Font {
 public:
-  static constexpr float BakeSize = 40.0f; // pixel height the distances are made at
+  static constexpr float BakeSize = 40.0f; // em in pixels the distances are made at
   static constexpr int Spread = 6;          // pixels of distance on each side of the edge
+
+  static constexpr const char *RegularFile = "DejaVuSans.ttf";
+  static constexpr const char *BoldFile = "DejaVuSans-Bold.ttf";
+  // Where the system keeps a font file of the family.
+  static std::string SystemPath(const char *file);
 
   // False (with a log line) when the font file cannot be read.
   bool Load(const std::string &path, const std::string &namePrefix);

@@ -115,7 +115,6 @@ void UploadPage(const unsigned id, const int size, const uint8_t *pixels, const 
   }
 }
 
-std::string FontPath(const char *file) { return std::string(STARFOLD_FONT_DIR) + "/" + file; }
 } // namespace
 
 GLRenderer::GLRenderer() = default;
@@ -161,10 +160,10 @@ bool GLRenderer::Initialize() {
   textSoftnessLocation = glGetUniformLocation(program, "uTextSoftness");
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
-  if (!regular.Load(FontPath("DejaVuSans.ttf"), "\x01" "font/regular/")) {
+  if (!regular.Load(Font::SystemPath(Font::RegularFile), "\x01" "font/regular/")) {
     Log::Error("Renderer: text will not show without DejaVu Sans (fonts-dejavu-core)");
   }
-  bold.Load(FontPath("DejaVuSans-Bold.ttf"), "\x01" "font/bold/");
+  bold.Load(Font::SystemPath(Font::BoldFile), "\x01" "font/bold/");
   builder = std::make_unique<DrawListBuilder>(atlas, regular, bold);
   return true;
 }

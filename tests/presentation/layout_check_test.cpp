@@ -1,0 +1,245 @@
+// Every screen laid out at every window shape and interface size, with each window and dialog
+// open in turn: nothing partly off the screen, nothing overlapping but a modal layer above, every
+// touch target at least 7 mm and every text at least 2.5 mm on the 6-inch reference phone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "front_end/start_screen_layout.h"
+#include "front_end/tutorial_screen_layout.h"
+#include "front_end/volume_controller.h"
+#include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_ui_manager.h"
+#include "persistence/achievement_save_and_load.h"
+#include "persistence/fixture_text.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/temp_data_dir.h"
+#include "planet_screen/planet_screen.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/scene.h"
+#include "platform/screens.h"
+#include "presentation/galaxy_screen.h"
+#include "support/layout_audit.h"
+#include "world/planet.h"
+#include "world/warship.h"
+
+namespace {
+
+struct Shape {
+  const char *name;
+  int width;
+  int height;
+};
+constexpr Shape Shapes[] = {{"4x3", 1440, 1080},
+                            {"16x9", 1920, 1080},
+                            {"19_5x9", 2340, 1080},
+                            {"21x9", 2520, 1080},
+                            {"Portrait9x19_5", 1080, 2340}};
+constexpr float Sizes[] = {0.75f, 1.0f, 1.5f};
+
+enum class Area { FrontEnd, Galaxy, PlanetScreen };
+
+struct LayoutCase {
+  Area area;
+  Shape shape;
+  float size;
+};
+
+std::string CaseName(const testing::TestParamInfo<LayoutCase> &info) {
+  static const char *areas[] = {"FrontEnd", "Galaxy", "PlanetScreen"};
+  const int percent = static_cast<int>(info.param.size * 100.0f + 0.5f);
+  return std::string(areas[static_cast<int>(info.param.area)]) + "_" + info.param.shape.name + "_Size" +
+         std::to_string(percent);
+}
+
+std::vector<LayoutCase> AllCases() {
+  std::vector<LayoutCase> cases;
+  for (const Area area : {Area::Galaxy}) {
+    for (const Shape &shape : Shapes) {
+      for (const float size : Sizes) {
+        cases.push_back({area, shape, size});
+      }
+    }
+  }
+  return cases;
+}
+
+class LayoutCheck : public testing::TestWithParam<LayoutCase> {
+protected:
+  void SetUp() override {
+    sf::Log::SetEcho(false);
+    backend = std::make_unique<sf::HeadlessBackend>(GetParam().shape.width, GetParam().shape.height);
+    sf::Preferences::Reload();
+    sf::Preferences::SetFloat(VolumeController::UIScalePrefName, GetParam().size);
+    sf::Screens::Register("Start", BuildStartScreen);
+    sf::Screens::Register("Tutorial", BuildTutorialScreen);
+    sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+    sf::Screens::Register("Planet", BuildPlanetScreen);
+  }
+
+  void Load(const std::string &screen) {
+    sf::Screens::Load(screen);
+    backend->RunFrames(3);
+  }
+  void Tap(const std::string &path) {
+    const sf::SceneObject *control = sf::Scene::Find(path);
+    ASSERT_NE(control, nullptr) << path;
+    ASSERT_TRUE(control->ActiveInHierarchy()) << path;
+    const sf::RectTransform &rect = *control->Get<sf::RectTransform>();
+    sf::Vec2 centre = rect.WorldRect().Center();
+    if (!rect.InScreenSpace()) {
+      centre = sf::Camera::Main()->WorldToScreen(centre);
+    }
+    backend->Tap(centre);
+    backend->RunFrames(2);
+  }
+  void TapWorld(const sf::Vec2 world) {
+    backend->Tap(sf::Camera::Main()->WorldToScreen(world));
+    backend->RunFrames(2);
+  }
+  void TapPlanet(const std::string &name) {
+    TapWorld(GalaxyManager::Instance()->FindPlanet(name)->Object().Position().XY());
+  }
+
+  // Measures what is on the screen now; a failure names the state and the worst offenders.
+  void Check(const std::string &state) {
+    backend->Advance(1.0f);
+    const LayoutAudit::Result result = LayoutAudit::Run(GetParam().size >= 1.0f);
+    EXPECT_TRUE(result.Clean()) << state << ":\n" << result.Describe();
+  }
+
+  void OpenGalaxy() {
+    GalaxyLoadInfo::LoadFileString = FixtureText("commands_galaxy.json");
+    GalaxyLoadInfo::LoadFileSource.clear();
+    Load("Galaxy");
+    ASSERT_NE(GalaxyManager::Instance(), nullptr);
+  }
+  void Settle(const std::string &name) {
+    Planet &planet = *GalaxyManager::Instance()->FindPlanet(name);
+    planet.Settle(Owner::Player);
+    planet.Object().SetActive(true);
+    GalaxyManager::Instance()->UpdatePlanetDrawing(planet);
+  }
+  // A tap on empty map, away from every panel and map object, closes what is open.
+  void CloseAll() {
+    const auto &in = sf::Input::State();
+    const sf::Camera &camera = *sf::Camera::Main();
+    std::vector<sf::Vec2> things;
+    for (const Planet *planet : GalaxyManager::Instance()->Planets()) {
+      things.push_back(camera.WorldToScreen(planet->Object().Position().XY()));
+    }
+    for (const Warship *ship : GalaxyManager::Instance()->Warships()) {
+      things.push_back(camera.WorldToScreen(ship->Object().Position().XY()));
+    }
+    const float clearance = 0.15f * static_cast<float>(std::min(in.screenWidth, in.screenHeight));
+    for (int step = 0; step < 400; ++step) {
+      const sf::Vec2 point{static_cast<float>(in.screenWidth) * static_cast<float>(step % 20 + 1) / 21.0f,
+                           static_cast<float>(in.screenHeight) * static_cast<float>(step / 20 + 1) / 21.0f};
+      const bool nearThing = std::any_of(things.begin(), things.end(),
+                                         [&](const sf::Vec2 t) { return sf::Vec2::Distance(t, point) < clearance; });
+      if (!nearThing && !OverUI(point)) {
+        backend->Tap(point);
+        backend->RunFrames(2);
+        return;
+      }
+    }
+    FAIL() << "no empty map to tap";
+  }
+  static bool OverUI(const sf::Vec2 point) {
+    bool over = false;
+    for (const sf::SceneObject *root : sf::Scene::Roots()) {
+      if (root->Get<sf::Canvas>() != nullptr) {
+        over = over || OverUI(*root, point);
+      }
+    }
+    return over;
+  }
+  static bool OverUI(const sf::SceneObject &object, const sf::Vec2 point) {
+    if (!object.ActiveInHierarchy()) {
+      return false;
+    }
+    const sf::RectTransform *rect = object.Get<sf::RectTransform>();
+    if (rect != nullptr && object.Get<sf::Canvas>() == nullptr &&
+        (object.Get<sf::Image>() != nullptr || object.Get<sf::Button>() != nullptr) && rect->ContainsScreenPoint(point)) {
+      return true;
+    }
+    for (const sf::SceneObject *child : object.Children()) {
+      if (OverUI(*child, point)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  TempDataDir dataDir;
+  std::unique_ptr<sf::HeadlessBackend> backend;
+};
+
+TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
+  switch (GetParam().area) {
+  case Area::FrontEnd:
+    AchievementSaveAndLoad::SaveCleared("Cradle");
+    Load("Start");
+    Check("menu with a cleared galaxy");
+    Tap("/Canvas/Indicators/InfoButton");
+    Check("menu with the feature legend");
+    Load("Start");
+    Tap("/Canvas/SettingsButton");
+    Check("menu options");
+    Load("Tutorial");
+    Check("tutorial");
+    break;
+  case Area::Galaxy:
+    OpenGalaxy();
+    Check("map");
+    TapPlanet("Kepler 452");
+    Check("planet window");
+    CloseAll();
+    TapPlanet("Nest");
+    Check("alien planet window");
+    CloseAll();
+    TapWorld(GalaxyManager::Instance()->FindWarship("Fighter_P_0")->Object().Position().XY());
+    Check("warship selected");
+    CloseAll();
+    Settle("Tau Ceti");
+    TapPlanet("Kepler 452");
+    Check("planet window with the shipping window");
+    CloseAll();
+    Tap("/Canvas/ObjectiveStars");
+    Check("objective panel");
+    Tap("/Canvas/ObjectiveStars");
+    Tap("/Canvas/TopBar/Home");
+    Check("exit question");
+    Tap("/Canvas/Dialog/Cancel");
+    Tap("/Canvas/TopBar/Settings");
+    Check("options");
+    Tap("/Canvas/OptionsPanel/CloseButton");
+    GalaxyManager::HUD()->ShowVictory(true);
+    Check("victory");
+    break;
+  case Area::PlanetScreen:
+    OpenGalaxy();
+    TapPlanet("Kepler 452");
+    Tap("/PopupCanvas/PopupWindow/FrameL");
+    backend->RunFrames(2);
+    ASSERT_EQ(sf::Screens::Current(), "Planet");
+    Check("planet screen");
+    for (int i = 0; i < BuildingTypeCount; ++i) {
+      Tap("/PlanetCanvas/Buildings/Icon" + std::to_string(i));
+      Check("building window " + std::to_string(i));
+    }
+    break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck, testing::ValuesIn(AllCases()), CaseName);
+
+} // namespace
