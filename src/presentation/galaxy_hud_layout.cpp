@@ -93,17 +93,20 @@ void BuildObjective(sf::SceneObject &canvas) {
 
   // Under the message line, so the two never cover each other.
   sf::SceneObject &progress =
-      UIFactory::CreatePanel(star, ObjectiveUIController::ProgressName, {{0.0f, 1.0f}, {ButtonSize + Margin, -(MessageHeight - 8.0f)}, {740.0f, 330.0f}},
+      UIFactory::CreatePanel(star, ObjectiveUIController::ProgressName, {{0.0f, 1.0f}, {ButtonSize + Margin, -(MessageHeight - 8.0f)}, {740.0f, 346.0f}},
                              PictureNames::Window);
-  UIFactory::CreateLabel(progress, "GalaxyName", {Top, {0.0f, -16.0f}, {690.0f, 60.0f}}, "", 48.0f);
-  UIFactory::CreateLabel(progress, "Message", {Top, {0.0f, -80.0f}, {690.0f, 110.0f}}, "", TextSize)
-      .Get<sf::Label>()
-      ->overflow = sf::TextOverflow::Wrap;
-  sf::Label &guide = *UIFactory::CreateLabel(progress, "Guide", {{0.5f, 0.0f}, {0.0f, 14.0f}, {690.0f, 110.0f}},
+  UIFactory::CreateLabel(progress, "GalaxyName", {Top, {0.0f, -12.0f}, {690.0f, 56.0f}}, "", 48.0f);
+  // Three lines of the objective, then two of the guide.
+  sf::Label &objective = *UIFactory::CreateLabel(progress, "Message", {Top, {0.0f, -72.0f}, {690.0f, 156.0f}}, "", TextSize)
+                              .Get<sf::Label>();
+  objective.overflow = sf::TextOverflow::Wrap;
+  objective.verticalAlign = sf::TextVerticalAlign::Top;
+  sf::Label &guide = *UIFactory::CreateLabel(progress, "Guide", {{0.5f, 0.0f}, {0.0f, 12.0f}, {690.0f, 104.0f}},
                                              "Touch the star to close this panel", TextSize)
                           .Get<sf::Label>();
   guide.color = UIFactory::DimTextColor;
   guide.overflow = sf::TextOverflow::Wrap;
+  guide.verticalAlign = sf::TextVerticalAlign::Bottom;
   // Added once the panel exists, so that its set-up finds the panel to hide.
   auto &controller = star.Add<ObjectiveUIController>();
   star.Add<sf::Button>().AddAction([&controller] { controller.ToggleProgress(); });

@@ -10,7 +10,7 @@ class CameraController;
 class GalaxyHudLayout {
 public:
   static constexpr float TopBarHeight = 140.0f;
-  static constexpr float MinimapSize = 280.0f;
+  static constexpr float MinimapSize = 270.0f;
   static constexpr float MessageHeight = 110.0f;
   // Where panels on the right may begin: under the bar and the message line below it.
   static constexpr float PanelsTop = TopBarHeight + 8.0f + MessageHeight + 8.0f;

@@ -85,7 +85,7 @@ void BuildPlayerInfo(sf::SceneObject &window) {
 void BuildShippingRow(sf::SceneObject &content, const ResourceType type, const float y) {
   constexpr float width = GalaxyPopupLayout::ShippingWidth - 40.0f;
   sf::SceneObject &row = UIFactory::CreatePanel(content, ResourcesBase::TypeToString(type),
-                                                {TopCenter, {0.0f, y}, {width, GalaxyPopupLayout::ShippingRowHeight - 6.0f}},
+                                                {TopCenter, {0.0f, y}, {width, UIFactory::TouchSize}},
                                                 PictureNames::ResourceRow(type, true));
   UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {84.0f, 0.0f}, {110.0f, 60.0f}}, "0", 48.0f);
   const struct {
@@ -95,7 +95,7 @@ void BuildShippingRow(sf::SceneObject &content, const ResourceType type, const f
   } controls[] = {{"Minus", "-", -262.0f}, {"Plus", "+", -134.0f}, {"PlusPlus", "+10", -6.0f}};
   for (const auto &control : controls) {
     sf::SceneObject &button = UIFactory::CreateButton(
-        row, control.name, {{1.0f, 0.5f}, {control.x, 0.0f}, {UIFactory::TouchSize, UIFactory::TouchSize - 6.0f}}, control.text);
+        row, control.name, {{1.0f, 0.5f}, {control.x, 0.0f}, {UIFactory::TouchSize, UIFactory::TouchSize}}, control.text);
     button.Add<HoldButtonController>();
   }
 }
@@ -124,7 +124,9 @@ sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas)
   sf::SceneObject &window = UIFactory::CreatePanel(canvas, ShippingWindowController::ObjectName,
                                                    {{1.0f, 0.0f}, {-16.0f, 16.0f}, {ShippingWidth, ShippingHeight}},
                                                    PictureNames::Window);
-  UIFactory::CreateLabel(window, "Title", {TopCenter, {0.0f, -14.0f}, {ShippingWidth - 40.0f, 60.0f}}, "Ship resources");
+  // The title and the Send button share the top row, so the rows fit a phone held sideways.
+  UIFactory::CreateLabel(window, "Title", {{0.0f, 1.0f}, {24.0f, -14.0f}, {ShippingWidth - 290.0f, UIFactory::TouchSize}},
+                         "Ship resources", UIFactory::BodyFontSize, sf::TextAlign::Left);
   constexpr float listTop = ShippingListTop;
   constexpr float listBottom = ShippingHeight - ShippingListTop - ShippingRowHeight * ResourceTypeCount;
   sf::SceneObject &list = UIFactory::CreateElement(window, ShippingWindowController::ListName, {TopCenter, {0.0f, -listTop}, {ShippingWidth, 0.0f}});
@@ -138,7 +140,7 @@ sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas)
   for (int i = 0; i < ResourceTypeCount; ++i) {
     BuildShippingRow(content, static_cast<ResourceType>(i), -ShippingRowHeight * static_cast<float>(i));
   }
-  UIFactory::CreateButton(window, "Button", {{0.5f, 0.0f}, {0.0f, 16.0f}, {300.0f, UIFactory::TouchSize}}, "Send");
+  UIFactory::CreateButton(window, "Button", {{1.0f, 1.0f}, {-16.0f, -14.0f}, {230.0f, UIFactory::TouchSize}}, "Send");
   window.Add<ShippingWindowController>();
   return window;
 }

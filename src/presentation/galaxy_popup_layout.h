@@ -11,10 +11,10 @@ class GalaxyPopupLayout {
 public:
   static constexpr float WindowWidth = 600.0f;
   static constexpr float ShippingWidth = 620.0f;
-  static constexpr float ShippingRowHeight = 126.0f;
-  static constexpr float ShippingListTop = 84.0f;
-  // The title, every row and the Send button.
-  static constexpr float ShippingHeight = ShippingListTop + ShippingRowHeight * ResourceTypeCount + 150.0f;
+  static constexpr float ShippingRowHeight = 122.0f;
+  static constexpr float ShippingListTop = 148.0f;
+  // The title with the Send button, then every row.
+  static constexpr float ShippingHeight = ShippingListTop + ShippingRowHeight * ResourceTypeCount + 16.0f;
 
   // "/PopupCanvas" with its PopupButtonManager and the hidden "PopupWindow".
   static sf::SceneObject &BuildPopupCanvas();

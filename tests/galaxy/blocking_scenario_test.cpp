@@ -113,11 +113,11 @@ TEST_F(BlockingScenario, TheRunningEndOfTurnCannotBeAskedToStopOrLeft) {
 
 TEST_F(BlockingScenario, TheShippingWindowTakesTapsOnItsEmptyRows) {
   Settle(Second);
-  const std::string row = "/Canvas/ShippingWindow/Tritanium";
+  const std::string row = "/Canvas/ShippingWindow/List/Content/Tritanium";
   ResourceMap allTritanium;
   allTritanium.Add(ResourceType::Tritanium, PlanetNamed(Home).Resources().Inventory()[2]);
   PlanetNamed(Home).Resources().Use(allTritanium);
-  // The view is moved so that the planet window opens right under the shipping window.
+  // The view is moved so that the planet lies right where the shipping window opens.
   const sf::Camera &view = *sf::Camera::Main();
   const float unitsPerPixel = 2.0f * view.orthographicSize / view.PixelRect().height;
   const sf::Vec3 camera = CameraAt();
@@ -127,8 +127,9 @@ TEST_F(BlockingScenario, TheShippingWindowTakesTapsOnItsEmptyRows) {
   ASSERT_TRUE(Shown(row));
   ASSERT_FALSE(Shown(row + "/Count"));
   const sf::Vec2 rowCentre = CentreOf(*sf::Scene::Find(row));
+  // The planet window keeps clear of the shipping window.
   const auto *window = sf::Scene::Find("/PopupCanvas/PopupWindow")->Get<PopupWindowController>();
-  ASSERT_TRUE(window->GetActiveFrameWorldRect().Contains(view.ScreenToWorld(rowCentre)));
+  EXPECT_FALSE(window->GetActiveFrameWorldRect().Contains(view.ScreenToWorld(rowCentre)));
 
   backend.Tap(rowCentre);
   backend.RunFrames(2);

@@ -239,7 +239,8 @@ protected:
     const float pixelsPerUnit = camera.PixelRect().height / (2.0f * camera.orthographicSize);
     double sum = 0.0;
     int count = 0;
-    for (int angle = 0; angle < 360; angle += 3) {
+    // The lower half only: the message line and the objective panel lie over the upper one.
+    for (int angle = 180; angle < 360; angle += 3) {
       for (float r = inner; r <= outer; r += 8.0f) {
         const float a = static_cast<float>(angle) * 0.0174533f;
         const Pixel px = At(static_cast<int>(c.x + std::cos(a) * r * pixelsPerUnit), static_cast<int>(c.y + std::sin(a) * r * pixelsPerUnit));
