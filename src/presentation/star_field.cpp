@@ -26,12 +26,13 @@ void StarField::Build(const sf::Rect &galaxy) {
   backdrop.SetPosition({center.x, center.y, BackdropZ});
   AddLayer(backdrop, "Nebula", PictureNames::BackgroundNebula, {side, side}, 1.0f);
   // The star picture wraps at its edges; tiles keep its stars small and sharp.
-  const int tiles = static_cast<int>(std::ceil(side / StarTileSize));
-  const float start = -StarTileSize * static_cast<float>(tiles - 1) / 2.0f;
+  const float tileSize = std::max(StarTileSize, side / static_cast<float>(MaxTilesPerSide));
+  const int tiles = static_cast<int>(std::ceil(side / tileSize));
+  const float start = -tileSize * static_cast<float>(tiles - 1) / 2.0f;
   for (int y = 0; y < tiles; ++y) {
     for (int x = 0; x < tiles; ++x) {
-      sf::SceneObject &tile = AddLayer(backdrop, "Stars", PictureNames::BackgroundStars, {StarTileSize, StarTileSize}, 0.0f);
-      tile.SetLocalPosition({start + StarTileSize * static_cast<float>(x), start + StarTileSize * static_cast<float>(y), 0.0f});
+      sf::SceneObject &tile = AddLayer(backdrop, "Stars", PictureNames::BackgroundStars, {tileSize, tileSize}, 0.0f);
+      tile.SetLocalPosition({start + tileSize * static_cast<float>(x), start + tileSize * static_cast<float>(y), 0.0f});
     }
   }
 }

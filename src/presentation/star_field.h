@@ -8,6 +8,9 @@ public:
   static constexpr float BackdropZ = 50.0f;
   static constexpr float Overscan = 1.4f;
   static constexpr float StarTileSize = 1600.0f;
+  // A galaxy wider than this many tiles gets larger tiles instead of more: the backdrop stays a
+  // few hundred objects however large a document makes the galaxy.
+  static constexpr int MaxTilesPerSide = 24;
 
   static void Build(const sf::Rect &galaxy);
 };

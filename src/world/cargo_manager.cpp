@@ -28,17 +28,15 @@ bool AnyChildNear(const sf::SceneObject *container, const sf::Vec2 from, const s
 } // namespace
 
 void CargoManager::InitRoutes() {
-  // Carriers of an earlier matrix must not keep pointing into it.
-  for (const auto &route : matrix) {
-    if (route != nullptr) {
-      for (Cargo *cargo : route->CargoList()) {
-        cargo->DetachRoute();
-      }
+  // Carriers of earlier routes must not keep pointing into them.
+  for (const auto &[key, route] : routes) {
+    for (Cargo *cargo : route->CargoList()) {
+      cargo->DetachRoute();
     }
   }
   planetToIndex.clear();
   indexToPlanet.clear();
-  matrix.clear();
+  routes.clear();
   if (planets == nullptr) {
     return;
   }
@@ -49,15 +47,6 @@ void CargoManager::InitRoutes() {
       indexToPlanet.push_back(planet);
     }
   }
-  const int count = PlanetCount();
-  matrix.resize(static_cast<size_t>(count) * static_cast<size_t>(count));
-  for (int from = 0; from < count; ++from) {
-    for (int to = 0; to < count; ++to) {
-      if (from != to) {
-        matrix[static_cast<size_t>(from) * count + to] = std::make_unique<Route>(*indexToPlanet[from], *indexToPlanet[to]);
-      }
-    }
-  }
 }
 
 Route *CargoManager::GetRoute(const Planet &from, const Planet &to) const {
@@ -66,10 +55,20 @@ Route *CargoManager::GetRoute(const Planet &from, const Planet &to) const {
   }
   const int fromIndex = IndexOf(from);
   const int toIndex = IndexOf(to);
-  if (fromIndex < 0 || toIndex < 0) {
+  if (fromIndex < 0 || toIndex < 0 || fromIndex == toIndex) {
     return nullptr;
   }
-  return At(fromIndex, toIndex);
+  std::unique_ptr<Route> &route = routes[{toIndex, fromIndex}];
+  if (route == nullptr) {
+    route = std::make_unique<Route>(*indexToPlanet[fromIndex], *indexToPlanet[toIndex]);
+  }
+  return route.get();
+}
+
+template <typename Visit> void CargoManager::EachRouteTo(const int toIndex, const Visit &visit) const {
+  for (auto it = routes.lower_bound({toIndex, 0}); it != routes.end() && it->first.first == toIndex; ++it) {
+    visit(*it->second);
+  }
 }
 
 bool CargoManager::CanSendCargo(const Route *route) {
@@ -115,17 +114,13 @@ std::array<int, ResourceTypeCount> CargoManager::GetComingCargos(const Planet &t
   if (toIndex < 0) {
     return coming;
   }
-  for (int from = 0; from < PlanetCount(); ++from) {
-    const Route *route = At(from, toIndex);
-    if (route == nullptr) {
-      continue;
-    }
-    for (const Cargo *cargo : route->CargoList()) {
+  EachRouteTo(toIndex, [&coming](const Route &route) {
+    for (const Cargo *cargo : route.CargoList()) {
       for (const auto &[type, amount] : cargo->Resources()) {
         coming[ToIndex(type)] += amount;
       }
     }
-  }
+  });
   return coming;
 }
 
@@ -134,19 +129,18 @@ void CargoManager::DestoryAllCargosTo(const Planet &to) {
   if (toIndex < 0) {
     return;
   }
-  for (int from = 0; from < PlanetCount(); ++from) {
-    Route *route = At(from, toIndex);
-    if (route == nullptr || route->CargoList().empty()) {
-      continue;
+  EachRouteTo(toIndex, [](Route &route) {
+    if (route.CargoList().empty()) {
+      return;
     }
-    route->CargoList().front()->onRouteDeactivated.Raise(route);
-    const std::vector<Cargo *> carriers = std::move(route->CargoList());
-    route->CargoList().clear();
+    route.CargoList().front()->onRouteDeactivated.Raise(&route);
+    const std::vector<Cargo *> carriers = std::move(route.CargoList());
+    route.CargoList().clear();
     for (Cargo *cargo : carriers) {
       cargo->DetachRoute();
       sf::Scene::Destroy(&cargo->Object());
     }
-  }
+  });
 }
 
 int CargoManager::IndexOf(const Planet &planet) const {
@@ -154,6 +148,3 @@ int CargoManager::IndexOf(const Planet &planet) const {
   return it != planetToIndex.end() ? it->second : -1;
 }
 
-Route *CargoManager::At(const int from, const int to) const {
-  return matrix[static_cast<size_t>(from) * PlanetCount() + to].get();
-}

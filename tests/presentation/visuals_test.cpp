@@ -8,6 +8,7 @@
 #include "presentation/drawing_helper.h"
 #include "presentation/guidance_controller.h"
 #include "presentation/planet_visualizer.h"
+#include "presentation/star_field.h"
 #include "presentation/ui_helper.h"
 #include "world/black_hole.h"
 
@@ -88,3 +89,23 @@ TEST_F(VisualsTest, CargoLinesAreAddedAndRemovedByPair) {
 }
 
 } // namespace
+
+TEST(StarFieldTest, TheBackdropCoversTheGalaxyWithAFewHundredObjectsAtMostHoweverLarge) {
+  for (const float halfHeight : {1500.0f, 1000000.0f}) {
+    SCOPED_TRACE(halfHeight);
+    sf::HeadlessBackend backend;
+    StarField::Build({-halfHeight, -halfHeight, 2.0f * halfHeight, 2.0f * halfHeight});
+    const sf::SceneObject *backdrop = sf::Scene::Find("/Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const size_t tiles = backdrop->Children().size() - 1;
+    EXPECT_LE(tiles, static_cast<size_t>(StarField::MaxTilesPerSide * StarField::MaxTilesPerSide));
+    // The tiles reach past the galaxy's edge on every side.
+    float right = 0.0f;
+    for (const sf::SceneObject *child : backdrop->Children()) {
+      if (const sf::Sprite *sprite = child->Get<sf::Sprite>(); child->Name() == "Stars" && sprite != nullptr) {
+        right = std::max(right, child->LocalPosition().x + sprite->size.x / 2.0f);
+      }
+    }
+    EXPECT_GE(right, halfHeight);
+  }
+}

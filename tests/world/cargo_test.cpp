@@ -82,6 +82,22 @@ TEST_F(CargoTest, ThreePlanetsGiveSixRoutesAndNoneToItself) {
   EXPECT_EQ(seen.size(), 6u);
 }
 
+TEST_F(CargoTest, ManyPlanetsHoldOnlyTheRoutesCargoTakes) {
+  std::vector<Planet *> planets;
+  for (int i = 0; i < 300; ++i) {
+    planets.push_back(&AddPlanet("P" + std::to_string(i), {600.0f * static_cast<float>(i), 0.0f}, Owner::Player));
+  }
+  InitRoutes();
+  EXPECT_EQ(Manager().RouteCount(), 0u);
+  Send(*planets[0], *planets[1], ResourceMap{{ResourceType::Food, 5}});
+  Send(*planets[0], *planets[1], ResourceMap{{ResourceType::Food, 6}});
+  Send(*planets[2], *planets[1], ResourceMap{{ResourceType::Titanium, 7}});
+  EXPECT_EQ(Manager().RouteCount(), 2u);
+  EXPECT_EQ(Manager().GetComingCargos(*planets[1])[ToIndex(ResourceType::Food)], 11);
+  EXPECT_EQ(Manager().GetComingCargos(*planets[1])[ToIndex(ResourceType::Titanium)], 7);
+  EXPECT_EQ(Manager().GetComingCargos(*planets[0])[ToIndex(ResourceType::Food)], 0);
+}
+
 TEST_F(CargoTest, OnlyAPlayerReceiverTakesCargoWhoeverSends) {
   Planet &a = AddPlanet("A", {0, 0}, Owner::Player);
   Planet &b = AddPlanet("B", {2000, 0}, Owner::Player);
