@@ -18,10 +18,7 @@ constexpr int MaxHealth = 100;
 // Counters that the game goes on incrementing stay far from overflow.
 constexpr int MaxCount = 1000000000;
 
-// The size limits of a document, far above what play and the benchmarks need (1,000 planets and
-// 3,000 warships), and low enough that a galaxy at every limit loads in reasonable memory.
-constexpr int MaxPlanets = 5000;
-constexpr int MaxWarships = 15000;
+constexpr int MaxWarships = GalaxyLimits::Warships;
 
 // The ranges play makes sense of. Every tunable of a document is held inside its range when it
 // is read (with a notice), so no rule meets an overflow or a float too large for an int.
@@ -166,6 +163,10 @@ SaveData::AI ReadAI(JsonFields &fields, const Value &object) {
   ai.SupplyMultiplier = ReadClamped(fields, object, "SupplyMultiplier", 0.0f, MaxMultiplier);
   ai.AttackMissionName = fields.String(object, "AttackMissionName");
   ai.AttackMissionWarshipNames = fields.Strings(object, "AttackMissionWarshipNames");
+  if (ai.AttackMissionWarshipNames.size() > static_cast<size_t>(MaxWarships)) {
+    fields.Fail("AttackMissionWarshipNames", std::to_string(ai.AttackMissionWarshipNames.size()) +
+                                                 " entries, at most " + std::to_string(MaxWarships));
+  }
   return ai;
 }
 
@@ -192,10 +193,15 @@ std::vector<int16_t> ReadExploredTexture(JsonFields &fields, const Value &object
   return cells;
 }
 
-// Reads every element of a list member with one record reader.
+// Reads every element of a list member with one record reader; a longer list is refused.
 template <typename Record, typename ReadOne>
-std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std::string_view name, ReadOne readOne) {
+std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std::string_view name, const int most,
+                             ReadOne readOne) {
   std::vector<Record> records;
+  if (const Value *array = fields.Array(object, name); array != nullptr && array->Size() > static_cast<unsigned>(most)) {
+    fields.Fail(name, std::to_string(array->Size()) + " entries, at most " + std::to_string(most));
+    return records;
+  }
   fields.EachObject(object, name, [&](const Value &element) { records.push_back(readOne(fields, element)); });
   return records;
 }
@@ -234,12 +240,12 @@ SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
   galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
   fields.RequireRange(galaxy.NewWarshipNumber, 0, MaxCount, "NewWarshipNumber");
   galaxy.ExploredTexture = ReadExploredTexture(fields, document);
-  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", ReadPlanet);
-  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", ReadSpaceProbe);
-  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", ReadWarship);
-  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", ReadCargo);
-  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", ReadAsteroid);
-  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", ReadBlackHole);
+  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", GalaxyLimits::Planets, ReadPlanet);
+  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", GalaxyLimits::SpaceProbes, ReadSpaceProbe);
+  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", GalaxyLimits::Warships, ReadWarship);
+  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", GalaxyLimits::Cargos, ReadCargo);
+  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", GalaxyLimits::Asteroids, ReadAsteroid);
+  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", GalaxyLimits::BlackHoles, ReadBlackHole);
   // A definition without an alien record plays against the default alien.
   if (const Value *ai = fields.Object(document, "AI"); ai != nullptr) {
     const JsonFields::Scope scope = fields.Enter("AI");
@@ -406,6 +412,12 @@ void WriteList(Out &out, const std::vector<Record> &records, WriteOne writeOne) 
 } // namespace
 
 ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::string &fileName) {
+  if (text.size() > GalaxyLimits::DocumentBytes) {
+    ReadResult<SaveData::Galaxy> refused;
+    refused.error = fileName + ": the document is larger than " +
+                    std::to_string(GalaxyLimits::DocumentBytes / (1024u * 1024u)) + " MB";
+    return refused;
+  }
   return ReadDocument<SaveData::Galaxy>(text, fileName, ReadGalaxyRecord);
 }
 

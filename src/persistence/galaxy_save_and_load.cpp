@@ -90,7 +90,9 @@ void GalaxySaveAndLoad::LoadHandOver() {
   const std::string &text = *GalaxyLoadInfo::LoadFileString;
   const ReadResult<SaveData::Galaxy> read = Read(text, fileName);
   if (!read.Ok() && EndsWith(source, ProgressSuffix)) {
-    const std::string backup = source.substr(0, source.size() - std::string_view(ProgressSuffix).size()) + std::string(BackupFileSuffix);
+    // Appended, not added: g++ 12 at -O3 warns falsely (-Wrestrict) about the sum of two strings.
+    std::string backup = source.substr(0, source.size() - std::string_view(ProgressSuffix).size());
+    backup.append(BackupFileSuffix);
     if (const std::optional<std::string> backupText = sf::Files::ReadAll(backup)) {
       sf::Log::Error(read.error);
       sf::Log::Info("Progress file " + source + " cannot be read; loading its backup " + backup);

@@ -279,6 +279,38 @@ TEST(SaveFormat, EveryValidJsonNumberFormReadsAsItsValue) {
   }
 }
 
+TEST(SaveFormat, ADocumentBeyondItsLimitsIsRefusedNamingTheList) {
+  const SaveData::Galaxy base = FullGalaxy();
+  const struct {
+    const char *what;
+    void (*grow)(SaveData::Galaxy &);
+    const char *error;
+  } cases[] = {
+      {"planets", [](SaveData::Galaxy &g) { g.Planets.resize(GalaxyLimits::Planets + 1, g.Planets[0]); },
+       "big.json: Planets: 5001 entries, at most 5000"},
+      {"warships", [](SaveData::Galaxy &g) { g.Warships.resize(GalaxyLimits::Warships + 1, g.Warships[0]); },
+       "big.json: Warships: 15001 entries, at most 15000"},
+      {"cargos", [](SaveData::Galaxy &g) { g.Cargos.resize(GalaxyLimits::Cargos + 1, g.Cargos[0]); },
+       "big.json: Cargos: 20001 entries, at most 20000"},
+      {"mission names",
+       [](SaveData::Galaxy &g) { g.AI.AttackMissionWarshipNames.assign(GalaxyLimits::Warships + 1, "W"); },
+       "big.json: AI.AttackMissionWarshipNames: 15001 entries, at most 15000"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData::Galaxy galaxy = base;
+    c.grow(galaxy);
+    EXPECT_EQ(ReadGalaxy(WriteGalaxy(galaxy, JsonLayout::Compact), "big.json").error, c.error);
+  }
+  // At the limits it reads.
+  SaveData::Galaxy largest = base;
+  largest.Planets.resize(GalaxyLimits::Planets, largest.Planets[0]);
+  largest.Warships.resize(GalaxyLimits::Warships, largest.Warships[0]);
+  EXPECT_TRUE(ReadGalaxy(WriteGalaxy(largest, JsonLayout::Compact), "big.json").Ok());
+  const std::string huge(GalaxyLimits::DocumentBytes + 1, ' ');
+  EXPECT_EQ(ReadGalaxy(huge, "huge.json").error, "huge.json: the document is larger than 48 MB");
+}
+
 TEST(SaveFormat, ShortChanceListsAndOneEntryMapsAreAccepted) {
   const std::string fixture = FixtureText("small_definition.json");
   const SaveData::Galaxy shortChances = ReadOk(Mutated(fixture, "\"AIRandomWorkChances\": [", "\"AIRandomWorkChances\": [], \"x\": ["));

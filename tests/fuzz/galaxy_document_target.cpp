@@ -1,0 +1,83 @@
+#include "galaxy_document_target.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "galaxy/galaxy_invariants.h"
+#include "galaxy/galaxy_manager.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_save_and_load.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/screens.h"
+#include "presentation/galaxy_screen.h"
+#include "presentation/ui_helper.h"
+
+namespace {
+
+void Broken(const std::string &what) {
+  std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+  std::abort();
+}
+
+// One data folder for the whole run, emptied by the saves themselves (one galaxy per input).
+const std::string &DataDir() {
+  static const std::string dir = [] {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("starfold-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path.string();
+  }();
+  return dir;
+}
+
+} // namespace
+
+int FuzzGalaxyDocument(const uint8_t *data, const size_t size) {
+  const std::string text(reinterpret_cast<const char *>(data), size);
+  sf::Log::SetEcho(false);
+  const ReadResult<SaveData::Galaxy> read = ReadGalaxy(text, "fuzz.json");
+  if (!read.Ok()) {
+    return 0;
+  }
+  sf::Files::SetDataDir(DataDir());
+  {
+    sf::HeadlessBackend backend;
+    sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+    GalaxyLoadInfo::LoadFileString = text;
+    GalaxyLoadInfo::LoadFileSource = "fuzz.json";
+    sf::Screens::Load("Galaxy");
+    backend.RunFrames(3);
+    GalaxyManager *galaxy = GalaxyManager::Instance();
+    const sf::SceneObject *loaderObject = sf::Scene::Find(std::string("/") + GalaxySaveAndLoad::ObjectName);
+    GalaxySaveAndLoad *loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+    if (galaxy == nullptr || loader == nullptr) {
+      Broken("the galaxy screen did not start");
+    }
+    if (loader->LoadError().empty()) {
+      backend.RunFrames(5);
+      for (const std::string &line : BrokenInvariants(*galaxy)) {
+        Broken("invariant: " + line);
+      }
+      if (const std::string failure = loader->Save(); !failure.empty()) {
+        Broken("save failed: " + failure);
+      }
+      const std::string path = UIHelper::GetSaveFilePath(galaxy->Name());
+      const std::optional<std::string> saved = sf::Files::ReadAll(path);
+      const ReadResult<SaveData::Galaxy> again = saved ? ReadGalaxy(*saved, path) : ReadResult<SaveData::Galaxy>{};
+      if (!again.Ok()) {
+        Broken("the save does not read back: " + again.error);
+      }
+      std::filesystem::remove(path);
+      std::filesystem::remove(GalaxySaveAndLoad::BackupPath(galaxy->Name()));
+    }
+  }
+  sf::Log::Clear();
+  return 0;
+}
