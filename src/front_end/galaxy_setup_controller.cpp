@@ -29,9 +29,18 @@ sf::Routine GalaxySetupController::HideSetup() {
   }
 }
 
+void GalaxySetupController::HideNow() {
+  if (animator != nullptr) {
+    animator->SetBool(AnimationNames::ShowBool, false);
+  }
+}
+
 void GalaxySetupController::Update() {
   if (animator == nullptr) {
     return;
+  }
+  if (shade != nullptr) {
+    shade->SetActive(IsShown());
   }
   const sf::Vec3 target = IsShown() ? shownPosition : hiddenPosition;
   const sf::Vec3 position = Object().LocalPosition();

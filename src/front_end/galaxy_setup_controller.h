@@ -16,9 +16,13 @@ public:
 
   void ShowSetup();
   sf::Routine HideSetup();
+  // Sends the panel back at once, as a touch on the shade does.
+  void HideNow();
 
   // The sliding panel's animation.
   sf::Animator *animator = nullptr;
+  // Shown with the panel over the rest of the menu.
+  sf::SceneObject *shade = nullptr;
   // The panel's local positions when shown and when hidden, set by the layout.
   sf::Vec3 shownPosition;
   sf::Vec3 hiddenPosition;

@@ -90,10 +90,10 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x) {
   }
   // Not a touch target: a press on a card starts a drag of the strip.
   image.blocksTouches = false;
-  auto &title = AddCardLabel(card, "Title", {0.0f, 220.0f}, {500.0f, 100.0f}, galaxy.Name, 50.0f, nameColor);
+  auto &title = AddCardLabel(card, "Title", {0.0f, CardSize * 0.5f + 40.0f}, {460.0f, 60.0f}, galaxy.Name, 50.0f, nameColor);
   title.bold = true;
-  auto &size = AddCardLabel(card, "Size", {0.0f, 140.0f}, {200.0f, 80.0f}, GalaxyManager::GalaxySizeToString(galaxy.Size),
-                            40.0f, sizeColor);
+  auto &size = AddCardLabel(card, "Size", {0.0f, CardSize * 0.5f - 50.0f}, {280.0f, 60.0f},
+                            GalaxyManager::GalaxySizeToString(galaxy.Size), 44.0f, sizeColor);
   size.outline = true;
   size.outlineColor = sf::Color::Black();
 }
@@ -264,10 +264,27 @@ sf::Vec3 StartControl::PointerPosition() const {
   return {pixels.x / unit, pixels.y / unit, 0.0f};
 }
 
+void StartControl::ShowWholeCards() {
+  const sf::InputState &in = sf::Input::State();
+  const sf::Rect screen{0.0f, 0.0f, static_cast<float>(in.screenWidth), static_cast<float>(in.screenHeight)};
+  const auto inside = [&screen](const sf::Rect &r) {
+    return r.x >= screen.x - 0.5f && r.y >= screen.y - 0.5f && r.XMax() <= screen.XMax() + 0.5f && r.YMax() <= screen.YMax() + 0.5f;
+  };
+  for (sf::SceneObject *card : Object().Children()) {
+    bool whole = true;
+    for (const sf::SceneObject *part : {card, card->Find("Title"), card->Find("Size")}) {
+      const sf::RectTransform *rect = part != nullptr ? part->Get<sf::RectTransform>() : nullptr;
+      whole = whole && (rect == nullptr || inside(rect->WorldRect()));
+    }
+    card->SetActive(whole);
+  }
+}
+
 void StartControl::Update() {
   if (sf::Time::Now() - messageStartTime >= TipInterval) {
     UpdateTip();
   }
+  ShowWholeCards();
   const sf::InputState &in = sf::Input::State();
   const sf::Vec3 pointer = PointerPosition();
   if (in.pointerPressed) {

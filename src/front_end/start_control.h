@@ -20,7 +20,7 @@ public:
   static constexpr int ToggleCount = 6;
   // The last tutorial chapter; a stored progress at or past it has nothing left to show.
   static constexpr int LastTutorialChapter = 4;
-  static constexpr float CardSize = 400.0f;
+  static constexpr float CardSize = 300.0f;
 
   static inline const std::array<const char *, 18> Tips = {
       "Assault ship is more expensive than fighter, but it's much faster and slightly stronger",
@@ -95,6 +95,8 @@ public:
 private:
   const GalaxyList::Galaxy *Selected() const;
   void BuildCard(const GalaxyList::Galaxy &galaxy, float x);
+  // A card shows only where all of it, picture and captions, lies on the screen.
+  void ShowWholeCards();
   // The pointer in the strip's canvas units: the strip lives on the screen canvas, so this is
   // where a card under the finger is, at any screen size and interface scale.
   sf::Vec3 PointerPosition() const;

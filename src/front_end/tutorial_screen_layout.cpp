@@ -8,9 +8,14 @@
 #include "presentation/ui_factory.h"
 
 namespace {
-constexpr float PageWidth = 960.0f;
-constexpr float PageHeight = 600.0f;
-constexpr float PageY = 95.0f;
+// From the screen's centre, stacked to fit the 900 units of height the largest interface size
+// leaves: title, page, caption, then the row of the arrows, the page number and Start.
+constexpr float PageWidth = 700.0f;
+constexpr float PageHeight = 438.0f;
+constexpr float PageY = 130.0f;
+constexpr float CaptionY = -190.0f;
+constexpr float RowY = -345.0f;
+constexpr float ArrowX = 230.0f;
 
 void FillChapter(const int chapter, std::vector<std::string> &pictures, std::vector<std::string> &texts) {
   for (const TutorialPage &page : TutorialPages::Chapter(chapter)) {
@@ -28,7 +33,7 @@ void BuildTutorialScreen() {
   UIFactory::CreateBackground(canvas);
 
   sf::SceneObject &root = UIFactory::CreateFill(canvas, "Tutorial");
-  UIFactory::CreateLabel(root, "Title", {{0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 90.0f}}, "Tutorial", UIFactory::TitleFontSize)
+  UIFactory::CreateLabel(root, "Title", {{0.5f, 0.5f}, {0.0f, 405.0f}, {600.0f, 70.0f}}, "Tutorial", UIFactory::TitleFontSize)
       .Get<sf::Label>()
       ->bold = true;
 
@@ -38,22 +43,30 @@ void BuildTutorialScreen() {
   controller.image = &UIFactory::AddImage(page, "");
   controller.image->blocksTouches = false;
 
-  sf::SceneObject &caption = UIFactory::CreateLabel(root, "Caption", {{0.5f, 0.5f}, {0.0f, -270.0f}, {1400.0f, 110.0f}}, "");
+  // Three lines across the screen, whatever its width.
+  sf::SceneObject &caption = UIFactory::CreateLabel(root, "Caption", {{0.5f, 0.5f}, {0.0f, CaptionY}, {0.0f, 156.0f}}, "");
   caption.Get<sf::Label>()->overflow = sf::TextOverflow::Wrap;
+  auto &captionRect = *caption.Get<sf::RectTransform>();
+  captionRect.anchorMin = {0.0f, 0.5f};
+  captionRect.anchorMax = {1.0f, 0.5f};
+  captionRect.size.x = -80.0f;
   controller.caption = caption.Get<sf::Label>();
 
-  sf::SceneObject &counter = UIFactory::CreateLabel(root, "PageNumber", {{0.5f, 0.5f}, {0.0f, -350.0f}, {240.0f, 60.0f}}, "");
+  sf::SceneObject &counter = UIFactory::CreateLabel(root, "PageNumber", {{0.5f, 0.5f}, {0.0f, RowY}, {200.0f, 60.0f}}, "");
   counter.Get<sf::Label>()->color = UIFactory::DimTextColor;
   controller.page = counter.Get<sf::Label>();
 
-  controller.buttonLeft = &UIFactory::CreateIconButton(root, "LeftButton", {{0.5f, 0.5f}, {-PageWidth * 0.5f - 130.0f, PageY}, {130.0f, 130.0f}},
-                                                      PictureNames::IconArrowLeft);
-  controller.buttonRight = &UIFactory::CreateIconButton(root, "RightButton", {{0.5f, 0.5f}, {PageWidth * 0.5f + 130.0f, PageY}, {130.0f, 130.0f}},
-                                                       PictureNames::IconArrowRight);
-  controller.buttonStart = &UIFactory::CreateButton(root, "StartButton", {{0.5f, 0.5f}, {0.0f, -450.0f}, {380.0f, 110.0f}}, "Start");
+  const sf::Vec2 arrow{UIFactory::TouchSize, UIFactory::TouchSize};
+  controller.buttonLeft =
+      &UIFactory::CreateIconButton(root, "LeftButton", {{0.5f, 0.5f}, {-ArrowX, RowY}, arrow}, PictureNames::IconArrowLeft);
+  controller.buttonRight =
+      &UIFactory::CreateIconButton(root, "RightButton", {{0.5f, 0.5f}, {ArrowX, RowY}, arrow}, PictureNames::IconArrowRight);
+  // On the last page Start takes the right arrow's place.
+  controller.buttonStart =
+      &UIFactory::CreateButton(root, "StartButton", {{0.5f, 0.5f}, {290.0f, RowY}, {280.0f, UIFactory::TouchSize}}, "Start");
   // Skipping starts the galaxy at once; the chapter already counts as seen.
-  controller.buttonSkip = &UIFactory::CreateButton(root, "SkipButton", {{1.0f, 1.0f}, {-170.0f, -70.0f}, {260.0f, 100.0f}}, "Skip",
-                                                   [&controller]() { controller.LoadGalaxy(); });
+  controller.buttonSkip = &UIFactory::CreateButton(root, "SkipButton", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {200.0f, UIFactory::TouchSize}},
+                                                   "Skip", [&controller]() { controller.LoadGalaxy(); });
 
   FillChapter(0, controller.tutorialImages0, controller.captions0);
   FillChapter(1, controller.tutorialImages1, controller.captions1);

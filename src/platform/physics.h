@@ -20,7 +20,10 @@ struct TouchArea : Component {
   Vec2 offset;
   Event<> onTap;
 
-  bool ContainsWorldPoint(Vec2 world) const;
+  // At least minWorldSize across in world units on each axis, so a small or far object is still
+  // a fingertip wide on the screen.
+  bool ContainsWorldPoint(Vec2 world, float minWorldSize = 0.0f) const;
+  Vec2 WorldCentre() const;
 };
 
 } // namespace sf

@@ -93,23 +93,36 @@ UIHit TopUIHit(const Vec2 point) {
   return {nullptr, true};
 }
 
+// A fingertip in world units through the camera.
+float MinTouchWorldSize(const Camera &camera) {
+  const Rect pixels = camera.PixelRect();
+  return pixels.height > 0.0f ? Canvas::MinTouchPixels() * 2.0f * camera.orthographicSize / pixels.height : 0.0f;
+}
+
 SceneObject *TopTouchArea(const Vec2 point) {
   const Camera *camera = Camera::Main();
   if (camera == nullptr) {
     return nullptr;
   }
   const Vec2 world = camera->ScreenToWorld(point);
+  const float least = MinTouchWorldSize(*camera);
+  // Where areas overlap, the object whose centre is nearest the touch has it; of two on one
+  // centre (a probe just launched from its planet) the larger keeps it.
   SceneObject *best = nullptr;
-  float bestZ = 0.0f;
+  float bestDistance = 0.0f;
+  float bestArea = 0.0f;
   WalkScene([&](SceneObject &o) {
     const TouchArea *area = o.Get<TouchArea>();
-    if (area == nullptr || !area->ContainsWorldPoint(world)) {
+    if (area == nullptr || !area->ContainsWorldPoint(world, least)) {
       return;
     }
-    const float z = o.Position().z;
-    if (best == nullptr || z <= bestZ) {
+    const float distance = Vec2::Distance(area->WorldCentre(), world);
+    const Vec3 scale = o.WorldScale();
+    const float extent = std::fabs(area->size.x * scale.x * area->size.y * scale.y);
+    if (best == nullptr || distance < bestDistance - 1e-3f || (distance <= bestDistance + 1e-3f && extent > bestArea)) {
       best = &o;
-      bestZ = z;
+      bestDistance = distance;
+      bestArea = extent;
     }
   });
   return best;
@@ -206,7 +219,7 @@ void DeliverTouches() {
     TouchArea *area = areaObject->Get<TouchArea>();
     const Camera *camera = Camera::Main();
     if (area != nullptr && camera != nullptr && areaObject->ActiveInHierarchy() &&
-        area->ContainsWorldPoint(camera->ScreenToWorld(in.pointerPosition))) {
+        area->ContainsWorldPoint(camera->ScreenToWorld(in.pointerPosition), MinTouchWorldSize(*camera))) {
       press.tapped = ObjectRef(areaObject);
       area->onTap.Raise();
     }

@@ -18,6 +18,11 @@ float Canvas::ScaleFactor() {
   const float roomy = std::min(shortSide / MinShortSide, longSide / MinLongSide);
   return std::min(shortSide / ReferenceHeight * State().uiScale, std::max(roomy, shortSide / ReferenceHeight));
 }
+float Canvas::MinTouchPixels() {
+  const InputState &in = Input::State();
+  return MinTouchUnits * static_cast<float>(std::min(in.screenWidth, in.screenHeight)) / ReferenceHeight;
+}
+
 void Canvas::SetUIScale(const float scale) { State().uiScale = scale; }
 float Canvas::UIScale() { return State().uiScale; }
 

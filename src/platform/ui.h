@@ -19,6 +19,10 @@ struct Canvas : Component {
 
   static constexpr float ReferenceWidth = 1920.0f;
   static constexpr float ReferenceHeight = 1080.0f;
+  // A fingertip, 7 mm on a 6-inch phone held sideways, in reference units.
+  static constexpr float MinTouchUnits = 120.0f;
+  // The same on this screen, in pixels, whatever the interface size.
+  static float MinTouchPixels();
   // The smallest canvas, in units, that a larger interface size may leave.
   static constexpr float MinShortSide = 900.0f;
   static constexpr float MinLongSide = 1200.0f;

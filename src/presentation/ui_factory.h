@@ -21,7 +21,7 @@ public:
   // Text of at least 2.5 mm and touch targets of at least 7 mm on a 6-inch phone held sideways.
   static constexpr float BodyFontSize = 44.0f;
   static constexpr float TitleFontSize = 56.0f;
-  static constexpr float TouchSize = 120.0f;
+  static constexpr float TouchSize = sf::Canvas::MinTouchUnits;
 
   // The main camera of a screen drawn only by its canvas, clearing to deep space.
   static void CreateScreenCamera();

@@ -28,7 +28,8 @@ SpaceProbe &SpaceProbe::Create(sf::SceneObject &parent, Planet &startPlanet, con
   object.SetLocalScale({Scale, Scale, 1.0f});
   const sf::Vec3 planetPosition = startPlanet.Object().Position();
   // Drawn just behind its planet.
-  object.SetPosition({position.value_or(planetPosition.XY()), planetPosition.z + 1.0f});
+  // In front of its planet, so a probe just launched shows over it.
+  object.SetPosition({position.value_or(planetPosition.XY()), planetPosition.z - 1.0f});
 
   sf::SceneObject &sprite = object.CreateChild("Sprite");
   sprite.Add<sf::Sprite>();

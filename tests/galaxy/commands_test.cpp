@@ -529,21 +529,28 @@ TEST_F(Commands, MoveDestinationsTooCloseOrOutsideTheGalaxyAreRefused) {
   SelectPlayerShip();
   const sf::Vec2 alien = At(ShipNamed(AlienShip).Object());
   const sf::Vec2 tau = At(PlanetNamed(Second).Object());
+  sf::Camera &view = *sf::Camera::Main();
+  const float zoom = view.orthographicSize;
+  // Beside a ship the view is zoomed right in, so that its fingertip-wide touch area is smaller
+  // than the room kept free around it.
   const struct {
     const char *what;
     sf::Vec2 point;
+    float halfHeight;
   } refused[] = {
-      {"at 70 from a planet", tau + sf::Vec2{70.0f, 0.0f}},
-      {"within 70 of a warship", alien + sf::Vec2{0.0f, -69.0f}},
-      {"outside the galaxy", {-2050.0f, 0.0f}},
+      {"at 70 from a planet", tau + sf::Vec2{70.0f, 0.0f}, zoom},
+      {"within 70 of a warship", alien + sf::Vec2{0.0f, -69.0f}, 300.0f},
+      {"outside the galaxy", {-2050.0f, 0.0f}, zoom},
   };
   for (const auto &c : refused) {
     audio.Mark();
+    view.orthographicSize = c.halfHeight;
     const Snapshot before = Take();
     TapWorld(c.point);
     SCOPED_TRACE(c.what);
     ExpectNothingHappens(before);
   }
+  view.orthographicSize = zoom;
   // Hazards do not stop a move: inside the asteroid belt is fine.
   const sf::SceneObject &belt = *Galaxy()->asteroids->Child(0);
   TapWorld(At(belt) + sf::Vec2{0.0f, -80.0f});

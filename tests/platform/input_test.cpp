@@ -55,6 +55,39 @@ TEST(Input, TapOverATouchAreaReachesItsHandler) {
   EXPECT_EQ(s.planetTaps, 1);
 }
 
+// Map objects are a fingertip wide whatever their size and the zoom: 120 reference units, here
+// 120 pixels, so taps up to 60 pixels from a 10-unit probe's centre reach it; where two areas
+// overlap the object whose centre is nearest the touch has it.
+TEST(Input, SmallMapObjectsAreAFingertipWideAndTheNearestCentreWins) {
+  sf::HeadlessBackend backend{1920, 1080, 160.0f};
+  auto &cameraObject = sf::Scene::CreateRoot("Main Camera");
+  auto &camera = cameraObject.Add<sf::Camera>();
+  camera.isMain = true;
+  camera.orthographicSize = 540.0f;
+  const auto place = [](const char *name, const sf::Vec2 at, const float scale) {
+    auto &object = sf::Scene::CreateRoot(name);
+    object.SetLocalScale(scale);
+    object.SetPosition({at.x, at.y, 0.0f});
+    object.Add<sf::TouchArea>();
+    return &object;
+  };
+  const sf::SceneObject *probe = place("Probe", {0.0f, 0.0f}, 10.0f);
+  const sf::SceneObject *planet = place("Planet", {80.0f, 0.0f}, 100.0f);
+  const struct {
+    float x;
+    const sf::SceneObject *tapped;
+  } cases[] = {{35.0f, probe}, {-58.0f, probe}, {-65.0f, nullptr}, {55.0f, planet}, {130.0f, planet}};
+  for (const auto &c : cases) {
+    backend.Tap({960.0f + c.x, 540.0f});
+    EXPECT_EQ(sf::Input::TappedObject(), c.tapped) << c.x;
+    backend.RunFrames(1);
+  }
+  // Zoomed out four times the probe is as wide on the screen.
+  camera.orthographicSize = 2160.0f;
+  backend.Tap({960.0f - 55.0f, 540.0f});
+  EXPECT_EQ(sf::Input::TappedObject(), probe);
+}
+
 TEST(Input, PressThatMovesAFifthOfAnInchIsNotATap) {
   TouchScene s;
   s.backend.Press({960.0f, 540.0f});

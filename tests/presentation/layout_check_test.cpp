@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "front_end/start_control.h"
 #include "front_end/start_screen_layout.h"
 #include "front_end/tutorial_screen_layout.h"
 #include "front_end/volume_controller.h"
@@ -62,7 +63,7 @@ std::string CaseName(const testing::TestParamInfo<LayoutCase> &info) {
 
 std::vector<LayoutCase> AllCases() {
   std::vector<LayoutCase> cases;
-  for (const Area area : {Area::Galaxy}) {
+  for (const Area area : {Area::FrontEnd, Area::Galaxy}) {
     for (const Shape &shape : Shapes) {
       for (const float size : Sizes) {
         cases.push_back({area, shape, size});
@@ -114,6 +115,14 @@ protected:
     backend->Advance(1.0f);
     const LayoutAudit::Result result = LayoutAudit::Run(GetParam().size >= 1.0f);
     EXPECT_TRUE(result.Clean()) << state << ":\n" << result.Describe();
+  }
+
+  // The menu picks its tip at random; the longest one must fit.
+  static void ShowLongestTip() {
+    const auto longest = std::max_element(StartControl::Tips.begin(), StartControl::Tips.end(), [](const char *a, const char *b) {
+      return std::string(a).size() < std::string(b).size();
+    });
+    sf::Scene::Find("/Canvas/Tip")->Get<sf::Label>()->text = std::string("Tip: ") + *longest;
   }
 
   void OpenGalaxy() {
@@ -188,10 +197,12 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
   case Area::FrontEnd:
     AchievementSaveAndLoad::SaveCleared("Cradle");
     Load("Start");
+    ShowLongestTip();
     Check("menu with a cleared galaxy");
     Tap("/Canvas/Indicators/InfoButton");
     Check("menu with the feature legend");
     Load("Start");
+    ShowLongestTip();
     Tap("/Canvas/SettingsButton");
     Check("menu options");
     Load("Tutorial");

@@ -234,8 +234,8 @@ private:
     }
     const Box &under = a.order < b.order ? a : b;
     const Box &over = a.order < b.order ? b : a;
-    const bool container = under.kind == Kind::Panel || under.kind == Kind::Touch;
-    if (container && (under.object == over.object || IsAncestor(under.object, over.object))) {
+    // A control's or panel's content, a picture's own caption.
+    if (under.kind != Kind::Text && (under.object == over.object || IsAncestor(under.object, over.object))) {
       return true;
     }
     if ((under.kind == Kind::Panel || under.kind == Kind::Touch) && Inside(over.rect, under.rect, 1.0f)) {

@@ -42,7 +42,7 @@ TEST_F(SpaceProbeTest, ProbeIsMadeAtItsPlanetJustBehindIt) {
   EXPECT_EQ(object.Name(), "SpaceProbe_Kepler 452");
   EXPECT_EQ(object.Parent(), galaxy->spaceProbes);
   EXPECT_EQ(object.Position().XY(), (sf::Vec2{300, -200}));
-  EXPECT_FLOAT_EQ(object.Position().z, home.Object().Position().z + 1.0f);
+  EXPECT_FLOAT_EQ(object.Position().z, home.Object().Position().z - 1.0f);
   EXPECT_FLOAT_EQ(object.LocalScale().x, 100.0f);
   EXPECT_FLOAT_EQ(probe.Speed(), 300.0f);
   EXPECT_FLOAT_EQ(probe.Range(), 500.0f);
