@@ -200,7 +200,7 @@ void BuildingsManager::SetButton(sf::Button *button, const std::string &text, st
   button->AddAction(std::move(call));
 }
 
-void BuildingsManager::SetupCostUI(const ResourceMap &cost, sf::SceneObject &item) const {
+void BuildingsManager::SetupCostUI(const ResourceMap &cost, sf::SceneObject &item, const ResourceArray *stock) const {
   int k = 0;
   for (const auto &[resource, amount] : cost) {
     sf::SceneObject *figure = item.Find(CostPrefix + std::to_string(k));
@@ -213,7 +213,13 @@ void BuildingsManager::SetupCostUI(const ResourceMap &cost, sf::SceneObject &ite
     if (sf::Image *image = figure->Get<sf::Image>()) {
       image->picture = resourceIcons[static_cast<size_t>(ToIndex(resource))];
     }
-    UIFactory::SetText(figure->Find(CountName), std::to_string(amount));
+    sf::SceneObject *count = figure->Find(CountName);
+    UIFactory::SetText(count, std::to_string(amount));
+    // A resource the planet is short of is named by its figure in the warning colour.
+    if (sf::Label *label = UIFactory::LabelOf(count)) {
+      const bool shortOf = stock != nullptr && (*stock)[static_cast<size_t>(ToIndex(resource))] < amount;
+      label->color = shortOf ? negativeTextColor : UIFactory::TextColor;
+    }
   }
 }
 
@@ -242,7 +248,7 @@ void BuildingsManager::SetupCommandCenterUI(Planet &planet) {
     return;
   }
   if (cc.Probe() == nullptr) {
-    SetupCostUI(cc.SpaceProbeLaunchCost(), *item);
+    SetupCostUI(cc.SpaceProbeLaunchCost(), *item, &planet.Resources().Inventory());
     if (planet.Resources().HasEnoughCost(cc.SpaceProbeLaunchCost())) {
       SetDescription(GetDescription(*item), "Launch space probe to explore galaxy", true);
       SetButton(GetButton(*item), "Launch", [this] { LaunchSpaceProbe(); });
@@ -258,7 +264,7 @@ void BuildingsManager::SetupCommandCenterUI(Planet &planet) {
     if (item == nullptr) {
       return;
     }
-    SetupCostUI(cc.terraformingCost, *item);
+    SetupCostUI(cc.terraformingCost, *item, &planet.Resources().Inventory());
     if (planet.Resources().HasEnoughCost(cc.terraformingCost)) {
       SetDescription(GetDescription(*item), "Terraforming planet", true);
       SetButton(GetButton(*item), "Confirm", [this] { Terraform(); });
@@ -300,7 +306,7 @@ void BuildingsManager::SetupUpgradeRow(const Planet &planet, const BuildingType 
     return;
   }
   const auto &upgradable = static_cast<const Upgradable &>(planet.Buildings(type));
-  SetupCostUI(upgradable.UpgradeCost(), *item);
+  SetupCostUI(upgradable.UpgradeCost(), *item, &planet.Resources().Inventory());
   if (planet.Resources().HasEnoughCost(upgradable.UpgradeCost())) {
     SetDescription(GetDescription(*item), "Upgrade " + buildingWord, true);
     SetButton(GetButton(*item), "Upgrade", [this, type] { UpgradeBuilding(type); });
@@ -319,7 +325,7 @@ void BuildingsManager::SetupMineUI(Planet &planet) {
     SetupCostUI(planet.Resources().GetMineYields(), *item);
     SetDescription(GetDescription(*item), "The production of resources in each turn", true);
   } else {
-    SetupCostUI(mine.Cost(), *item);
+    SetupCostUI(mine.Cost(), *item, &planet.Resources().Inventory());
     OfferBuilding(planet, BuildingType::Mine, *item, "Build mine to gain resources", "mine");
   }
   if (mine.IsBuilt() && !mine.Upgraded()) {
@@ -339,7 +345,7 @@ void BuildingsManager::SetupFarmUI(Planet &planet) {
   } else if (planet.Type() != PlanetType::Habitable) {
     SetDescription(GetDescription(*item), "Farm can only be built in habitable planet", false);
   } else {
-    SetupCostUI(farm.Cost(), *item);
+    SetupCostUI(farm.Cost(), *item, &planet.Resources().Inventory());
     OfferBuilding(planet, BuildingType::Farm, *item, "Build farm to gain foods", "farm");
   }
   if (farm.IsBuilt() && !farm.Upgraded()) {
@@ -360,7 +366,7 @@ void BuildingsManager::SetupResidenceUI(Planet &planet) {
   } else if (planet.Type() != PlanetType::Habitable) {
     SetDescription(GetDescription(*item), "Residence can only be built in habitable planet", false);
   } else {
-    SetupCostUI(residence.Cost(), *item);
+    SetupCostUI(residence.Cost(), *item, &planet.Resources().Inventory());
     OfferBuilding(planet, BuildingType::Residence, *item, "Build residence", "residence");
   }
 }
@@ -373,7 +379,7 @@ void BuildingsManager::SetupMilitaryBaseUI(Planet &planet) {
     if (item == nullptr) {
       return;
     }
-    SetupCostUI(base.Cost(), *item);
+    SetupCostUI(base.Cost(), *item, &planet.Resources().Inventory());
     if (planet.Type() != PlanetType::Habitable) {
       SetDescription(GetDescription(*item), "Military base can only be built in habitable planet", false);
     } else if (!planet.GetResidence().IsBuilt()) {
@@ -402,14 +408,14 @@ void BuildingsManager::SetupMilitaryBaseUI(Planet &planet) {
     const int use = Warship::SupplyUse[static_cast<size_t>(index)];
     const std::string name = Warship::TypeToString(type);
     if (!planet.Resources().HasEnoughCost(cost)) {
-      SetupCostUI(cost, *item);
+      SetupCostUI(cost, *item, &planet.Resources().Inventory());
       SetDescription(GetDescription(*item), "Not enough resources to make " + name, false);
     } else if (galaxy != nullptr &&
                galaxy->TotalSupplyProduction(Owner::Player) < galaxy->TotalSupplyUse(Owner::Player) + use) {
       SetupSupplyProductionUI(use, *item);
       SetDescription(GetDescription(*item), "Not enough supplies to make " + name, false);
     } else {
-      SetupCostUI(cost, *item);
+      SetupCostUI(cost, *item, &planet.Resources().Inventory());
       SetupSupplyUseUI(use, *item);
       SetDescription(GetDescription(*item), "Make " + name, true);
       SetButton(GetButton(*item), "Make", [this, type] { MakeWarship(type); });
@@ -423,7 +429,7 @@ void BuildingsManager::SetupWarpStationUI(Planet &planet) {
   if (item == nullptr) {
     return;
   }
-  SetupCostUI(ws.Cost(), *item);
+  SetupCostUI(ws.Cost(), *item, &planet.Resources().Inventory());
   const bool built = ws.IsBuilt();
   if (planet.HasEnoughCost(BuildingType::WarpStation)) {
     if (built) {

@@ -12,6 +12,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "platform/vec.h"
+#include "world/resources_base.h"
 #include "world/types.h"
 
 class Planet;
@@ -44,7 +45,8 @@ public:
   static sf::Button *GetButton(const sf::SceneObject &item);
   void SetDescription(sf::Label *description, const std::string &text, bool isPosivite) const;
   static void SetButton(sf::Button *button, const std::string &text, std::function<void()> call);
-  void SetupCostUI(const ResourceMap &cost, sf::SceneObject &item) const;
+  // With the planet's stock, the figures of what it is short of show in the warning colour.
+  void SetupCostUI(const ResourceMap &cost, sf::SceneObject &item, const ResourceArray *stock = nullptr) const;
   static void SetupSupplyUseUI(int supply, sf::SceneObject &item);
   static void SetupSupplyProductionUI(int supply, sf::SceneObject &item);
   // Back to the galaxy in memory.

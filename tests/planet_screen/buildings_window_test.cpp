@@ -80,6 +80,25 @@ TEST_F(BuildingsWindow, RefusalsShowTheirReasonWithoutAButton) {
 }
 
 #ifdef STARFOLD_TEST_HAS_SPACE_PROBE
+// Beside the lacking-resources line the resource that is short shows in the warning colour.
+TEST_F(BuildingsWindow, TheShortResourceIsMarkedBesideTheLackingLine) {
+  const struct {
+    int aluminum;
+    bool shortOf;
+  } cases[] = {{5, true}, {15, false}, {400, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.aluminum);
+    Planet &home = AddHome("Home" + std::to_string(c.aluminum), {c.aluminum, 0, 0, 0, 0}, PlanetType::Uninhabitable);
+    Open(home);
+    const sf::SceneObject *count = sf::Scene::Find(std::string(ItemsPath) + "/Item0/Cost_0/Count");
+    ASSERT_NE(count, nullptr);
+    const BuildingsManager &manager = *sf::Scene::Find("/PlanetCanvas/Buildings")->Get<BuildingsManager>();
+    const sf::Color shown = count->Get<sf::Label>()->color;
+    EXPECT_EQ(shown == manager.negativeTextColor, c.shortOf);
+    EXPECT_EQ(Rows()[0].positive, !c.shortOf);
+  }
+}
+
 TEST_F(BuildingsWindow, AProbeOutShowsItWasLaunchedWithNoCostOrButton) {
   Planet &home = AddHome();
   backend.RunFrames(1);
