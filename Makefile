@@ -40,5 +40,29 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The fuzz target for FUZZ_RUNS inputs (clang, libFuzzer, ASan, UBSan), from a seed corpus of the
+# shipped galaxies, the fixtures, the inputs that once found faults and large progress files.
+FUZZ_RUNS ?= 100000
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DSTARFOLD_SANITIZE=ON -DSTARFOLD_FUZZ=ON -DSTARFOLD_BENCH=OFF >/dev/null
+	cmake --build build/fuzz --target fuzz_galaxy_document starfold-sim -j $(JOBS)
+	rm -rf build/fuzz/seeds && mkdir -p build/fuzz/seeds build/fuzz/found build/fuzz/work
+	cp content/Galaxy/*.json tests/fixtures/*.json tests/fuzz/corpus/* build/fuzz/seeds/
+	for g in content/Galaxy/*.json; do n=$$(basename $$g .json); [ $$n = GalaxyList ] && continue; \
+		build/fuzz/src/app/starfold-sim --galaxy $$g --turns 40 --seed 7 --data-dir build/fuzz/progress >/dev/null; done
+	cp build/fuzz/progress/*_save.json build/fuzz/seeds/
+	ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/fuzz_galaxy_document -runs=$(FUZZ_RUNS) -max_len=4000000 \
+		-artifact_prefix=build/fuzz/found/ build/fuzz/work build/fuzz/seeds 2>&1 | tail -5
+	@echo "fuzz: inputs that fail are in build/fuzz/found/; add them to tests/fuzz/corpus/"
+
+# The long tests on the optimised simulator: every shipped galaxy 10,000 turns on 3 seeds with
+# the invariants every 100 turns, and 1,000 kills during play and autosaves.
+soak: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target starfold-sim -j $(JOBS)
+	SOAK_TURNS=10000 SOAK_SEEDS="1 2 3" tests/soak/soak.sh build/release/src/app/starfold-sim content/Galaxy
+	KILLS=1000 tests/soak/kill.sh build/release/src/app/starfold-sim content/Galaxy/Cradle.json
+
 clean:
 	rm -rf build

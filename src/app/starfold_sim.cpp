@@ -2,7 +2,9 @@
 // on the headless backend and ends a number of turns through the real end-of-turn sequence in
 // simulated time, printing one line per turn. For tests and for galaxy authors. With --check it
 // instead lists every problem of galaxy documents and galaxy lists, one line each.
+#include <chrono>
 #include <charconv>
+#include <sys/resource.h>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "galaxy/galaxy_invariants.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_checker.h"
@@ -35,6 +38,9 @@ constexpr int ExitNotLoaded = 3;
 constexpr int ExitProblemsFound = 3;
 constexpr int ExitTurnStuck = 1;
 constexpr int ExitNotSaved = 4;
+constexpr int ExitInvariantBroken = 5;
+// The soak checks the invariants this often, and measures the time per turn over as many turns.
+constexpr int SoakCheckTurns = 100;
 // Far longer than any end of turn: every attack of a large battle takes 1.5 s.
 constexpr float MaxTurnSeconds = 3600.0f;
 // After a turn ends: explosions, delayed level-ups and sounds started by it play out.
@@ -46,10 +52,13 @@ struct Options {
   std::optional<uint32_t> seed;
   std::string dataDir;
   bool log = false;
+  // A soak: the turns go on through victories and defeats (the galaxy starts over), the
+  // invariants are checked every 100 turns, and memory and time per turn are reported.
+  bool soak = false;
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log]\n"
+  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak]\n"
                        "       starfold-sim --check FILE...\n");
 }
 
@@ -79,6 +88,8 @@ std::optional<Options> ParseOptions(const int argc, char **argv) {
       options.dataDir = argv[++i];
     } else if (arg == "--log") {
       options.log = true;
+    } else if (arg == "--soak") {
+      options.soak = true;
     } else {
       return std::nullopt;
     }
@@ -174,6 +185,8 @@ void PrintTurn(const int turn, const GalaxyManager &galaxy) {
               "cargos %zu\n",
               turn, galaxy.PlayerPlanetCount(), alienPlanets, playerWarships, alienWarships,
               galaxy.SpaceProbes().size(), galaxy.Cargos().size());
+  // A script that kills the simulator knows which turns were saved.
+  std::fflush(stdout);
 }
 
 // One line naming the file and the reason; the loader's messages may already start with the file.
@@ -181,6 +194,17 @@ void ReportNotLoaded(const std::string &file, const std::string &error) {
   const std::string prefix = file + ": ";
   const std::string reason = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
   std::fprintf(stderr, "starfold-sim: %s: %s\n", file.c_str(), reason.c_str());
+}
+
+// The peak resident memory of the process so far, in MB.
+long PeakMegabytes() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+double Milliseconds(const std::chrono::steady_clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 void RemoveIfEmpty(const std::string &dir) {
@@ -273,7 +297,24 @@ int main(const int argc, char **argv) {
   }
 
   const std::string progress = UIHelper::GetSaveFilePath(galaxy->Name());
-  for (int i = 0; i < options->turns && !galaxy->IsDecided(); ++i) {
+  auto windowStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < options->turns; ++i) {
+    if (galaxy->IsDecided()) {
+      if (!options->soak) {
+        break;
+      }
+      std::printf("result: %s at turn %d; starting over\n", Result(*galaxy).c_str(), galaxy->TurnCount());
+      GalaxyLoadInfo::LoadFileString = *read.text;
+      sf::Screens::Load("Galaxy");
+      backend.RunFrames(2);
+      galaxy = GalaxyManager::Instance();
+      loaderObject = sf::Scene::Find("/GalaxySaveAndLoad");
+      loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+      if (galaxy == nullptr || loader == nullptr) {
+        std::fprintf(stderr, "starfold-sim: the galaxy did not start over\n");
+        return ExitNotLoaded;
+      }
+    }
     const int turn = galaxy->TurnCount();
     const TurnEnd end = EndOneTurn(backend, *galaxy);
     if (end == TurnEnd::Stuck) {
@@ -285,6 +326,24 @@ int main(const int argc, char **argv) {
       return ExitNotSaved;
     }
     PrintTurn(turn, *galaxy);
+    const int played = i + 1;
+    if (options->soak && played % SoakCheckTurns == 0) {
+      if (const std::vector<std::string> broken = BrokenInvariants(*galaxy); !broken.empty()) {
+        for (const std::string &line : broken) {
+          std::fprintf(stderr, "starfold-sim: after %d turns: %s\n", played, line.c_str());
+        }
+        return ExitInvariantBroken;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      const double perTurn = Milliseconds(now - windowStart) / SoakCheckTurns;
+      windowStart = now;
+      if (played == SoakCheckTurns || played == options->turns) {
+        std::printf("time per turn at %s: %.1f ms\n", played == SoakCheckTurns ? "start" : "end", perTurn);
+      }
+      if (played == 1000 || played == options->turns) {
+        std::printf("peak memory at %d turns: %ld MB\n", played, PeakMegabytes());
+      }
+    }
   }
   if (const std::string result = Result(*galaxy); !result.empty()) {
     std::printf("result: %s at turn %d\n", result.c_str(), galaxy->TurnCount());
