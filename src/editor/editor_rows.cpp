@@ -12,7 +12,7 @@ namespace {
 constexpr sf::Vec2 TopLeft{0.0f, 1.0f};
 constexpr sf::Vec2 Left{0.0f, 0.5f};
 constexpr sf::Vec2 Right{1.0f, 0.5f};
-constexpr float ButtonSize = 118.0f;
+constexpr float ButtonSize = UIFactory::TouchSize;
 constexpr float ValueWidth = 130.0f;
 constexpr float CaptionWidth = EditorRows::Width - 2.0f * ButtonSize - ValueWidth - 20.0f;
 constexpr float ChoiceCaptionWidth = 150.0f;

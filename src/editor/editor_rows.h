@@ -9,9 +9,9 @@
 
 class EditorRows {
 public:
-  static constexpr float RowHeight = 120.0f;
-  static constexpr float Width = 700.0f;
-  static constexpr float FontSize = 42.0f;
+  static constexpr float RowHeight = 130.0f;
+  static constexpr float Width = 740.0f;
+  static constexpr float FontSize = 44.0f;
 
   explicit EditorRows(sf::SceneObject &content) : content(content) {}
 

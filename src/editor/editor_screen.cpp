@@ -5,6 +5,7 @@
 
 #include "art/picture_names.h"
 #include "editor/editor_controller.h"
+#include "editor/editor_layout.h"
 #include "editor/editor_panel.h"
 #include "editor/editor_rows.h"
 #include "editor/editor_save_and_load.h"
@@ -27,17 +28,13 @@
 namespace {
 
 constexpr sf::Vec2 TopLeft{0.0f, 1.0f};
-constexpr sf::Vec2 TopRight{1.0f, 1.0f};
 constexpr sf::Vec2 BottomLeft{0.0f, 0.0f};
 constexpr sf::Vec2 Center{0.5f, 0.5f};
-constexpr float Margin = 20.0f;
-constexpr float TopBarHeight = 150.0f;
-constexpr float TouchSize = 118.0f;
-constexpr float ToolWidth = 196.0f;
-constexpr float ToolGap = 12.0f;
-constexpr float PanelWidth = EditorRows::Width + 40.0f;
-constexpr float MinimapSize = 380.0f;
-constexpr float FontSize = 42.0f;
+constexpr float TouchSize = UIFactory::TouchSize;
+constexpr float PanelWidth = EditorLayout::PanelWidth;
+constexpr float PanelHeadHeight = EditorLayout::PanelHeadHeight;
+constexpr float MinimapSize = EditorLayout::MinimapSize;
+constexpr float FontSize = UIFactory::BodyFontSize;
 constexpr float MainCameraZ = -10.0f;
 constexpr float StartingZoom = 1000.0f;
 constexpr sf::Color SpaceColor{0.02f, 0.024f, 0.06f, 1.0f};
@@ -73,26 +70,6 @@ public:
   }
 };
 
-// Narrows the tool buttons when the window is too narrow for all of them at full width.
-class ToolBarLayout : public sf::Behaviour {
-public:
-  std::vector<sf::SceneObject *> buttons;
-  void Update() override {
-    const float scale = sf::Canvas::ScaleFactor();
-    if (buttons.empty() || scale <= 0.0f) {
-      return;
-    }
-    const float width = static_cast<float>(sf::Input::State().screenWidth) / scale;
-    const float count = static_cast<float>(buttons.size());
-    const float each = std::min(ToolWidth, (width - 2.0f * Margin - ToolGap * (count - 1.0f)) / count);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      buttons[i]->SetLocalPosition({Margin + static_cast<float>(i) * (each + ToolGap), 0.0f, 0.0f});
-      buttons[i]->Get<sf::RectTransform>()->size.x = each;
-      buttons[i]->Find("Text")->Get<sf::RectTransform>()->size.x = each - 24.0f;
-    }
-  }
-};
-
 sf::SceneObject &Button(sf::SceneObject &parent, const std::string &name, const UIPlacement &placement,
                         const std::string &text, std::function<void()> action) {
   sf::SceneObject &button = UIFactory::CreateButton(parent, name, placement, text, [action = std::move(action)] {
@@ -124,13 +101,10 @@ sf::Camera &CreateCameras() {
   return minimapCamera;
 }
 
-void BuildToolBar(sf::SceneObject &canvas, EditorController &controller) {
+void BuildToolBar(sf::SceneObject &canvas, EditorController &controller, EditorLayout &layout) {
   sf::SceneObject &bar = canvas.CreateChild("ToolBar");
-  auto &rect = bar.Add<sf::RectTransform>();
-  rect.anchorMin = {0.0f, 1.0f};
-  rect.anchorMax = {1.0f, 1.0f};
-  rect.pivot = {0.5f, 1.0f};
-  rect.size = {0.0f, TopBarHeight};
+  bar.Add<sf::RectTransform>();
+  layout.toolBar = &bar;
   UIFactory::AddImage(bar, PictureNames::White, PanelColor);
   UIFactory::AddImage(UIFactory::CreateFill(bar, "Frame"), PictureNames::Panel, sf::Color::White(), true).blocksTouches = false;
   const std::pair<const char *, std::function<void()>> tools[] = {
@@ -143,14 +117,13 @@ void BuildToolBar(sf::SceneObject &canvas, EditorController &controller) {
       {"Test play", [&controller] { controller.TestPlay(); }},
       {"Exit", [&controller] { controller.Leave(); }},
   };
-  auto &layout = bar.Add<ToolBarLayout>();
   for (const auto &[name, action] : tools) {
-    layout.buttons.push_back(&Button(bar, name, {{0.0f, 0.5f}, {}, {ToolWidth, TouchSize}}, name, action));
+    layout.tools.push_back(&Button(bar, name, {{0.0f, 0.0f}, {}, {TouchSize, TouchSize}}, name, action));
   }
-  layout.Update();
 }
 
-void BuildPalette(sf::SceneObject &canvas, EditorController &controller, const EditorSaveAndLoad &editor) {
+void BuildPalette(sf::SceneObject &canvas, EditorController &controller, const EditorSaveAndLoad &editor,
+                  EditorLayout &layout) {
   std::vector<std::pair<PaletteItem, std::string>> items;
   for (int type = 0; type < 3; ++type) {
     items.push_back({{PaletteItem::Kind::Planet, type}, EditorSaveAndLoad::PlanetSprite(type * 4, static_cast<PlanetType>(type))});
@@ -160,23 +133,21 @@ void BuildPalette(sf::SceneObject &canvas, EditorController &controller, const E
   }
   items.push_back({{PaletteItem::Kind::BlackHole, 0}, editor.blackHoleSprite});
   for (size_t i = 0; i < items.size(); ++i) {
-    const float x = Margin + static_cast<float>(i % 2) * (TouchSize + 10.0f);
-    const float y = -TopBarHeight - Margin - static_cast<float>(i / 2) * (TouchSize + 10.0f);
     const PaletteItem item = items[i].first;
-    sf::SceneObject &button = UIFactory::CreateIconButton(canvas, "Palette" + std::to_string(i), {TopLeft, {x, y}, {TouchSize, TouchSize}},
+    sf::SceneObject &button = UIFactory::CreateIconButton(canvas, "Palette" + std::to_string(i), {TopLeft, {}, {TouchSize, TouchSize}},
                                                           items[i].second, [&controller, item] {
                                                             AudioManager::Play(&AudioManager::PlayButtonClickShort);
                                                             controller.PressPalette(item);
                                                           });
-    button.Get<sf::RectTransform>()->pivot = TopLeft;
     button.Find("Icon")->SetLocalScale(1.4f);
     button.Add<PaletteButton>(item);
+    layout.palette.push_back(&button);
   }
 }
 
-void BuildMinimap(sf::SceneObject &canvas) {
-  sf::SceneObject &minimap = UIFactory::CreateElement(canvas, "Minimap", {BottomLeft, {Margin, Margin}, {MinimapSize, MinimapSize}});
-  minimap.Get<sf::RectTransform>()->pivot = BottomLeft;
+void BuildMinimap(sf::SceneObject &canvas, EditorLayout &layout) {
+  sf::SceneObject &minimap = UIFactory::CreateElement(canvas, "Minimap", {BottomLeft, {}, {MinimapSize, MinimapSize}});
+  layout.minimap = &minimap;
   minimap.Add<MinimapViewport>();
   sf::SceneObject &frame = UIFactory::CreateFill(minimap, "Frame");
   UIFactory::AddImage(frame, PictureNames::MinimapFrame, sf::Color::White(), true);
@@ -185,18 +156,17 @@ void BuildMinimap(sf::SceneObject &canvas) {
   view.Add<MinimapController>(CameraController::Main());
 }
 
-void BuildSidePanel(sf::SceneObject &canvas, EditorController &controller) {
-  const float height = sf::Canvas::ReferenceHeight - TopBarHeight - 2.0f * Margin;
-  sf::SceneObject &panel =
-      UIFactory::CreateElement(canvas, "SidePanel", {TopRight, {-Margin, -TopBarHeight - Margin}, {PanelWidth, height}});
-  panel.Get<sf::RectTransform>()->pivot = TopRight;
+void BuildSidePanel(sf::SceneObject &canvas, EditorController &controller, EditorLayout &layout) {
+  const float height = sf::Canvas::ReferenceHeight;
+  sf::SceneObject &panel = UIFactory::CreateElement(canvas, "SidePanel", {BottomLeft, {}, {PanelWidth, height}});
   // Opaque, so the map's labels never show through the rows.
   UIFactory::AddImage(panel, PictureNames::White, PanelColor);
   UIFactory::AddImage(UIFactory::CreateFill(panel, "Frame"), PictureNames::Panel, sf::Color::White(), true).blocksTouches = false;
   sf::SceneObject &title = UIFactory::CreateLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -10.0f}, {PanelWidth - 40.0f, 70.0f}}, "", 48.0f);
   title.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
-  const float listHeight = height - 100.0f;
-  sf::SceneObject &list = UIFactory::CreateElement(panel, "List", {{0.5f, 1.0f}, {0.0f, -90.0f}, {EditorRows::Width, listHeight}});
+  const float listHeight = height - PanelHeadHeight - 10.0f;
+  sf::SceneObject &list =
+      UIFactory::CreateElement(panel, "List", {{0.5f, 1.0f}, {0.0f, -PanelHeadHeight}, {EditorRows::Width, listHeight}});
   list.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
   auto &scroll = list.Add<sf::ScrollView>();
   sf::SceneObject &content =
@@ -207,19 +177,16 @@ void BuildSidePanel(sf::SceneObject &canvas, EditorController &controller) {
   inspector.content = &content;
   inspector.scrollView = &scroll;
   inspector.title = title.Get<sf::Label>();
+  layout.panel = &panel;
+  layout.list = &list;
 }
 
-// The status lines fill the room between the minimap and the side panel, whatever the window.
-void BuildStatus(sf::SceneObject &canvas, EditorSaveAndLoad &editor) {
-  const float left = Margin * 2 + MinimapSize;
-  const float right = PanelWidth + Margin * 2;
+// The status lines, from the top: the galaxy's name, its goal and size, the unsaved mark, and
+// three lines of the last message. The layout gives them their room.
+void BuildStatus(sf::SceneObject &canvas, EditorSaveAndLoad &editor, EditorLayout &layout) {
   sf::SceneObject &status = canvas.CreateChild("Status");
-  auto &rect = status.Add<sf::RectTransform>();
-  rect.anchorMin = {0.0f, 0.0f};
-  rect.anchorMax = {1.0f, 0.0f};
-  rect.pivot = {0.0f, 0.0f};
-  rect.size = {-(left + right), 190.0f};
-  status.SetLocalPosition({left, Margin, 0.0f});
+  status.Add<sf::RectTransform>();
+  layout.status = &status;
   const auto label = [&status](const std::string &name, const sf::Vec2 from, const sf::Vec2 to, const std::string &text) {
     sf::SceneObject &object = status.CreateChild(name);
     auto &area = object.Add<sf::RectTransform>();
@@ -239,24 +206,26 @@ void BuildStatus(sf::SceneObject &canvas, EditorSaveAndLoad &editor) {
   };
   auto &galaxy = canvas.Add<GalaxyParameterVisualizer>();
   galaxy.editorSaveAndLoad = &editor;
-  galaxy.title = label("GalaxyTitle", {0.0f, 0.34f}, {0.4f, 0.66f}, "");
-  label("GoalCaption", {0.42f, 0.34f}, {0.54f, 0.66f}, "Goal");
-  galaxy.goal = label("GalaxyGoal", {0.54f, 0.34f}, {0.64f, 0.66f}, "");
-  label("SizeCaption", {0.66f, 0.34f}, {0.78f, 0.66f}, "Size");
-  galaxy.size = label("GalaxySize", {0.78f, 0.34f}, {1.0f, 0.66f}, "");
+  constexpr float line = 1.0f / 6.0f;
+  galaxy.title = label("GalaxyTitle", {0.0f, 5.0f * line}, {1.0f, 1.0f}, "");
+  label("GoalCaption", {0.0f, 4.0f * line}, {0.2f, 5.0f * line}, "Goal");
+  galaxy.goal = label("GalaxyGoal", {0.2f, 4.0f * line}, {0.42f, 5.0f * line}, "");
+  label("SizeCaption", {0.46f, 4.0f * line}, {0.66f, 5.0f * line}, "Size");
+  galaxy.size = label("GalaxySize", {0.66f, 4.0f * line}, {1.0f, 5.0f * line}, "");
   auto &lines = canvas.Add<EditorStatus>();
-  lines.unsaved = label("Unsaved", {0.0f, 0.68f}, {1.0f, 1.0f}, "");
+  lines.unsaved = label("Unsaved", {0.0f, 3.0f * line}, {1.0f, 4.0f * line}, "");
   lines.unsaved->color = UnsavedColor;
-  lines.message = label("Message", {0.0f, 0.0f}, {1.0f, 0.32f}, "");
+  lines.message = label("Message", {0.0f, 0.0f}, {1.0f, 3.0f * line}, "");
   lines.message->overflow = sf::TextOverflow::Fit;
+  lines.message->verticalAlign = sf::TextVerticalAlign::Top;
 }
 
 // The question before unsaved changes are thrown away, over a shade that takes every touch.
 void BuildQuestion(sf::SceneObject &canvas, EditorController &controller) {
   sf::SceneObject &dialog = UIFactory::CreateFill(canvas, "Question");
   UIFactory::AddImage(dialog, PictureNames::White, {0.0f, 0.0f, 0.0f, 0.6f});
-  sf::SceneObject &window = UIFactory::CreatePanel(dialog, "Window", {Center, {}, {900.0f, 400.0f}}, PictureNames::Window);
-  sf::SceneObject &text = UIFactory::CreateLabel(window, "Text", {{0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 180.0f}}, "", FontSize);
+  sf::SceneObject &window = UIFactory::CreatePanel(dialog, "Window", {Center, {}, {860.0f, 400.0f}}, PictureNames::Window);
+  sf::SceneObject &text = UIFactory::CreateLabel(window, "Text", {{0.5f, 1.0f}, {0.0f, -40.0f}, {780.0f, 180.0f}}, "", FontSize);
   text.Get<sf::RectTransform>()->pivot = {0.5f, 1.0f};
   text.Get<sf::Label>()->overflow = sf::TextOverflow::Fit;
   dialog.SetActive(false);
@@ -306,12 +275,14 @@ void BuildEditorScreen() {
   controller.visuals = &visuals;
 
   sf::SceneObject &canvas = UIFactory::CreateCanvas("EditorCanvas", 0);
-  BuildMinimap(canvas);
-  BuildToolBar(canvas, controller);
-  BuildPalette(canvas, controller, editor);
-  BuildSidePanel(canvas, controller);
-  BuildStatus(canvas, editor);
+  auto &layout = canvas.Add<EditorLayout>();
+  BuildMinimap(canvas, layout);
+  BuildToolBar(canvas, controller, layout);
+  BuildPalette(canvas, controller, editor, layout);
+  BuildSidePanel(canvas, controller, layout);
+  BuildStatus(canvas, editor, layout);
   BuildQuestion(canvas, controller);
+  layout.Update();
 
   controller.Open(EditorSession::OpenName);
   if (fromTestPlay) {

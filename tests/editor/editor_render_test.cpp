@@ -1,6 +1,7 @@
 // The editor screen drawn by the real GL backend: a shipped galaxy with a planet selected, its
-// labels and the inspector open, and the galaxy settings in a phone-sized window. Each case
-// writes its screenshot next to the test (editor_*.png) and checks what an author must see.
+// labels and the inspector open, and the galaxy settings in phone-sized windows held sideways and
+// upright. Each case writes its screenshot next to the test (editor_*.png) and checks what an
+// author must see.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,9 +84,11 @@ TEST_F(EditorRender, APlanetWithItsLabelsAndTheInspectorOpen) {
 
 class EditorWindowSize : public EditorRender, public testing::WithParamInterface<std::tuple<int, int, const char *>> {};
 
-// A 6-inch phone held sideways (at a third of its pixels) and a narrow 4:3 desktop window.
+// A 6-inch phone held sideways and upright (at a third of its pixels) and a narrow 4:3 desktop
+// window.
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindowSize,
-                         testing::Values(std::tuple{800, 370, "phone"}, std::tuple{1024, 768, "narrow"}));
+                         testing::Values(std::tuple{800, 370, "phone"}, std::tuple{370, 800, "portrait"},
+                                         std::tuple{1024, 768, "narrow"}));
 
 TEST_P(EditorWindowSize, GalaxySettingsFitWithTouchSizedControls) {
   const auto [windowWidth, windowHeight, name] = GetParam();
@@ -107,8 +110,8 @@ TEST_P(EditorWindowSize, GalaxySettingsFitWithTouchSizedControls) {
     EXPECT_GE(rect.y, 0.0f);
     EXPECT_LE(rect.XMax(), width + 0.5f);
     EXPECT_LE(rect.YMax(), height + 0.5f);
-    // At least 11 % of the screen's height: 7 mm on a phone held sideways.
-    EXPECT_GE(std::min(rect.width, rect.height), 0.108f * height);
+    // At least 11 % of the screen's short side: 7 mm on a phone.
+    EXPECT_GE(std::min(rect.width, rect.height), 0.108f * std::min(width, height));
   }
   EXPECT_GT(CountIn(ScreenRect("/EditorCanvas/SidePanel"), Light), 300);
 }

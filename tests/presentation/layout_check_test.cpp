@@ -29,28 +29,17 @@
 #include "platform/screens.h"
 #include "presentation/galaxy_screen.h"
 #include "support/layout_audit.h"
+#include "support/layout_shapes.h"
 #include "world/planet.h"
 #include "world/warship.h"
 
 namespace {
 
-struct Shape {
-  const char *name;
-  int width;
-  int height;
-};
-constexpr Shape Shapes[] = {{"4x3", 1440, 1080},
-                            {"16x9", 1920, 1080},
-                            {"19_5x9", 2340, 1080},
-                            {"21x9", 2520, 1080},
-                            {"Portrait9x19_5", 1080, 2340}};
-constexpr float Sizes[] = {0.75f, 1.0f, 1.5f};
-
 enum class Area { FrontEnd, Galaxy, PlanetScreen };
 
 struct LayoutCase {
   Area area;
-  Shape shape;
+  LayoutShape shape;
   float size;
 };
 
@@ -64,8 +53,8 @@ std::string CaseName(const testing::TestParamInfo<LayoutCase> &info) {
 std::vector<LayoutCase> AllCases() {
   std::vector<LayoutCase> cases;
   for (const Area area : {Area::FrontEnd, Area::Galaxy}) {
-    for (const Shape &shape : Shapes) {
-      for (const float size : Sizes) {
+    for (const LayoutShape &shape : LayoutShapes) {
+      for (const float size : LayoutSizes) {
         cases.push_back({area, shape, size});
       }
     }
