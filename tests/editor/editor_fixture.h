@@ -75,10 +75,25 @@ protected:
     }
     return nullptr;
   }
+  // Scrolls the list as far as the author would to bring the row into view, then taps it.
   void TapRow(const std::string &caption, const std::string &part, const int nth = 0) {
     const sf::SceneObject *row = Row(caption, nth);
     ASSERT_NE(row, nullptr) << caption;
+    ScrollIntoView(*row);
     TapControl(row->Find(part)->Path());
+  }
+  void ScrollIntoView(const sf::SceneObject &row) {
+    const sf::SceneObject &list = *sf::Scene::Find(Rows)->Parent();
+    sf::ScrollView &scroll = *list.Get<sf::ScrollView>();
+    const sf::Rect view = list.Get<sf::RectTransform>()->WorldRect();
+    const sf::Rect shown = row.Get<sf::RectTransform>()->WorldRect();
+    const float unit = view.height / scroll.ViewHeight();
+    if (shown.y < view.y) {
+      scroll.ScrollBy((view.y - shown.y) / unit, scroll.ViewHeight());
+    } else if (shown.YMax() > view.YMax()) {
+      scroll.ScrollBy((view.YMax() - shown.YMax()) / unit, scroll.ViewHeight());
+    }
+    backend.RunFrames(1);
   }
   static std::string RowValue(const std::string &caption) {
     const sf::SceneObject *row = Row(caption);

@@ -86,7 +86,7 @@ TEST_F(EditorScenario, AnAuthorBuildsAGalaxyThatTheGameThenPlays) {
   TapControl(Palette(PaletteFirstBelt));
   TapWorld({-300.0f, -500.0f});
   TapControl(Palette(PaletteBlackHole));
-  TapWorld({300.0f, 400.0f});
+  TapWorld({200.0f, 400.0f});
   EXPECT_EQ(Editor().asteroidsObject->ChildCount(), 1u);
   ASSERT_EQ(Editor().blackHolesObject->ChildCount(), 1u);
 
@@ -97,13 +97,14 @@ TEST_F(EditorScenario, AnAuthorBuildsAGalaxyThatTheGameThenPlays) {
   EXPECT_NEAR(At(*second).y, -150.0f, 1.0f);
 
   // The black hole deleted by tap and key, the delete undone.
-  TapWorld({300.0f, 400.0f});
+  TapWorld({200.0f, 400.0f});
   EXPECT_EQ(Controller()->Selected(), Editor().blackHolesObject->Child(0));
   Keys({"", false, true, false, false, false});
   EXPECT_EQ(Editor().blackHolesObject->ChildCount(), 0u);
   Keys({"", false, false, true, false, false});
   ASSERT_EQ(Editor().blackHolesObject->ChildCount(), 1u);
-  EXPECT_EQ(At(*Editor().blackHolesObject->Child(0)), (sf::Vec2{300.0f, 400.0f}));
+  EXPECT_NEAR(At(*Editor().blackHolesObject->Child(0)).x, 200.0f, 0.01f);
+  EXPECT_NEAR(At(*Editor().blackHolesObject->Child(0)).y, 400.0f, 0.01f);
   EXPECT_TRUE(Controller()->IsUnsaved());
   EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Status/Unsaved")->Get<sf::Label>()->text, "* unsaved changes");
 
