@@ -5,17 +5,14 @@
 
 #include <string>
 
-#include "art/art.h"
+#include "drawing_kit.h"
 #include "large_galaxy.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/camera.h"
-#include "platform/gl/atlas.h"
 #include "platform/gl/draw_list.h"
-#include "platform/gl/font.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/picture.h"
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_screen.h"
 
@@ -24,25 +21,10 @@ namespace {
 // The galaxy screen with the large galaxy loaded, and an atlas of every picture and glyph.
 struct Screen {
   sf::HeadlessBackend backend;
-  sf::Font regular;
-  sf::Font bold;
-  sf::Atlas atlas;
+  DrawingKit kit;
 
   Screen() {
     sf::Log::SetEcho(false);
-    Art::Load();
-    regular.Load(std::string(STARFOLD_FONT_DIR) + "/DejaVuSans.ttf", "\x01" "font/regular/");
-    bold.Load(std::string(STARFOLD_FONT_DIR) + "/DejaVuSans-Bold.ttf", "\x01" "font/bold/");
-    std::vector<std::pair<std::string, const sf::Picture *>> all;
-    for (const std::string &name : sf::Pictures::Names()) {
-      all.emplace_back(name, sf::Pictures::Find(name));
-    }
-    for (const sf::Font *font : {&regular, &bold}) {
-      for (const auto &[name, picture] : font->Pictures()) {
-        all.emplace_back(name, &picture);
-      }
-    }
-    atlas.Build(all);
     SaveData::Galaxy galaxy = LargeGalaxy();
     // The view opens on the galaxy's centre.
     galaxy.Pivot = {0.0f, 0.0f};
@@ -56,7 +38,7 @@ void BuildFrame(benchmark::State &state, const float halfHeight) {
   static Screen screen;
   sf::Camera::Main()->Object().Get<CameraController>()->Zoom(sf::Camera::Main()->orthographicSize - halfHeight);
   screen.backend.RunFrames(2);
-  sf::DrawListBuilder builder(screen.atlas, screen.regular, screen.bold);
+  sf::DrawListBuilder builder(screen.kit.atlas, screen.kit.regular, screen.kit.bold);
   sf::FrameList frame;
   for (auto _ : state) {
     builder.Build(frame);

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/turn_driver.h"
 #include "galaxy/galaxy_invariants.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_checker.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -25,7 +25,6 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/screens.h"
-#include "platform/ui.h"
 #include "presentation/galaxy_screen.h"
 #include "presentation/ui_helper.h"
 #include "world/planet.h"
@@ -41,10 +40,6 @@ constexpr int ExitNotSaved = 4;
 constexpr int ExitInvariantBroken = 5;
 // The soak checks the invariants this often, and measures the time per turn over as many turns.
 constexpr int SoakCheckTurns = 100;
-// Far longer than any end of turn: every attack of a large battle takes 1.5 s.
-constexpr float MaxTurnSeconds = 3600.0f;
-// After a turn ends: explosions, delayed level-ups and sounds started by it play out.
-constexpr float SettleSeconds = 2.0f;
 
 struct Options {
   std::string galaxyFile;
@@ -113,24 +108,6 @@ std::string NewTemporaryDataDir() {
   }
 }
 
-GalaxyUIManager *Hud() {
-  sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
-  return canvas != nullptr ? canvas->Get<GalaxyUIManager>() : nullptr;
-}
-
-// Answers the finish-turn question with Confirm, as a player who wants the turn over would.
-void ConfirmFinishTurn() {
-  GalaxyUIManager *hud = Hud();
-  if (hud == nullptr || hud->dialog == nullptr || !hud->dialog->ActiveSelf()) {
-    return;
-  }
-  if (sf::SceneObject *confirm = hud->dialog->Find("Confirm")) {
-    if (const sf::Button *button = confirm->Get<sf::Button>()) {
-      button->Press();
-    }
-  }
-}
-
 // What the result panel says once the galaxy is decided; empty while it is not.
 std::string Result(const GalaxyManager &galaxy) {
   switch (galaxy.Result()) {
@@ -142,32 +119,6 @@ std::string Result(const GalaxyManager &galaxy) {
     break;
   }
   return {};
-}
-
-enum class TurnEnd { Ended, Decided, Stuck };
-
-// Ends the current turn and waits until the sequence and what it started are over, or until
-// the galaxy is decided: nothing after the result is played.
-TurnEnd EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
-  const int turn = galaxy.TurnCount();
-  GalaxyUIManager *hud = Hud();
-  if (hud == nullptr) {
-    return TurnEnd::Stuck;
-  }
-  hud->NextTurn();
-  const int maxFrames = static_cast<int>(MaxTurnSeconds / sf::HeadlessBackend::FrameSeconds);
-  for (int frame = 0; frame < maxFrames; ++frame) {
-    ConfirmFinishTurn();
-    if (galaxy.IsDecided()) {
-      return TurnEnd::Decided;
-    }
-    if (galaxy.TurnCount() != turn && !galaxy.IsUIBlocked()) {
-      backend.Advance(SettleSeconds);
-      return galaxy.IsDecided() ? TurnEnd::Decided : TurnEnd::Ended;
-    }
-    backend.RunFrames(1);
-  }
-  return TurnEnd::Stuck;
 }
 
 void PrintTurn(const int turn, const GalaxyManager &galaxy) {
@@ -316,8 +267,8 @@ int main(const int argc, char **argv) {
       }
     }
     const int turn = galaxy->TurnCount();
-    const TurnEnd end = EndOneTurn(backend, *galaxy);
-    if (end == TurnEnd::Stuck) {
+    const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
+    if (end == TurnDriver::TurnEnd::Stuck) {
       std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
       return ExitTurnStuck;
     }

@@ -1,5 +1,7 @@
 // Who may attack whom, one attack with its effects and sounds, hazard strikes and the markers.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ai/ai_manager.h"
 #include "front_end/audio_manager.h"
@@ -48,6 +50,31 @@ IWarObject *WarObjectOf(const sf::SceneObject &object) {
 int PlanetAttackValue(const Planet &planet) {
   return planet.Attack() + (planet.GetMilitaryBase().Upgraded() ? Planet::UpgradeBonus : 0);
 }
+
+// Points sorted along x, asked whether any lies within a distance of a point; only those in the
+// strip around the point are measured, with the same test as a walk over all of them.
+class PointsByX {
+public:
+  void Add(const sf::Vec2 point) { points.push_back(point); }
+  void Sort() {
+    std::sort(points.begin(), points.end(), [](const sf::Vec2 a, const sf::Vec2 b) { return a.x < b.x; });
+  }
+  bool AnyWithin(const sf::Vec2 from, const float range) const {
+    // A little room on the strip's edges, so rounding never leaves a point out.
+    const float strip = range + 1.0f;
+    const auto first = std::lower_bound(points.begin(), points.end(), from.x - strip,
+                                        [](const sf::Vec2 point, const float x) { return point.x < x; });
+    for (auto it = first; it != points.end() && it->x <= from.x + strip; ++it) {
+      if (sf::Vec2::Distance(from, *it) <= range) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  std::vector<sf::Vec2> points;
+};
 } // namespace
 
 // --- Readiness.
@@ -62,14 +89,21 @@ bool GalaxyManager::CanAttackWarship(const sf::Vec2 pos, const float range, cons
   return false;
 }
 
+bool GalaxyManager::MayAttackWarship(const Planet &planet) {
+  return planet.Owner() == Owner::Player && !planet.TurnEnded() && planet.GetIsBuilt(BuildingType::MilitaryBase);
+}
+
+bool GalaxyManager::MayAttack(const Warship &warship) {
+  return warship.Owner() == Owner::Player && !warship.TurnEnded() && warship.Type() != WarshipType::SupportShip &&
+         !warship.IsDefenseStation();
+}
+
 bool GalaxyManager::CanAttackWarship(const Planet &planet) const {
-  return planet.Owner() == Owner::Player && !planet.TurnEnded() && planet.GetIsBuilt(BuildingType::MilitaryBase) &&
-         CanAttackWarship(PositionOf(planet.Object()), planet.GlobalRadius(), nullptr);
+  return MayAttackWarship(planet) && CanAttackWarship(PositionOf(planet.Object()), planet.GlobalRadius(), nullptr);
 }
 
 bool GalaxyManager::CanAttack(const Warship &warship) const {
-  if (warship.Owner() != Owner::Player || warship.TurnEnded() || warship.Type() == WarshipType::SupportShip ||
-      warship.IsDefenseStation()) {
+  if (!MayAttack(warship)) {
     return false;
   }
   const sf::Vec2 pos = warship.CurrentPosition();
@@ -98,15 +132,34 @@ bool GalaxyManager::CanAttack() const {
   return false;
 }
 
+// The same answers as CanAttackWarship and CanAttack for every planet and warship, with the
+// alien targets sorted once instead of walked for each of them.
 void GalaxyManager::RefreshAttackReady() {
+  PointsByX alienWarships;
+  for (const Warship *warship : Warships()) {
+    if (warship->Owner() == Owner::Alien) {
+      alienWarships.Add(warship->CurrentPosition());
+    }
+  }
+  alienWarships.Sort();
+  PointsByX alienPlanets;
+  for (const Planet *planet : Planets()) {
+    if (planet->Owner() == Owner::Alien) {
+      alienPlanets.Add(PositionOf(planet->Object()));
+    }
+  }
+  alienPlanets.Sort();
   for (Planet *planet : Planets()) {
     if (sf::SceneObject *marker = planet->Object().Find("AttackReady")) {
-      marker->SetActive(CanAttackWarship(*planet));
+      marker->SetActive(MayAttackWarship(*planet) &&
+                        alienWarships.AnyWithin(PositionOf(planet->Object()), planet->GlobalRadius()));
     }
   }
   for (Warship *warship : Warships()) {
     if (sf::SceneObject *marker = warship->Object().Find("AttackReady")) {
-      marker->SetActive(CanAttack(*warship));
+      const sf::Vec2 pos = warship->CurrentPosition();
+      marker->SetActive(MayAttack(*warship) &&
+                        (alienWarships.AnyWithin(pos, warship->Range()) || alienPlanets.AnyWithin(pos, warship->Range())));
     }
   }
 }

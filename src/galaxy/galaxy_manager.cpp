@@ -27,22 +27,6 @@
 namespace {
 constexpr int HealthSpriteCount = PictureNames::MaxHealth + 1;
 
-template <typename T> std::vector<T *> ComponentsOfChildren(const sf::SceneObject *container) {
-  std::vector<T *> found;
-  if (container == nullptr) {
-    return found;
-  }
-  for (sf::SceneObject *child : container->Children()) {
-    if (child->IsDestroying()) {
-      continue;
-    }
-    if (T *component = child->Get<T>()) {
-      found.push_back(component);
-    }
-  }
-  return found;
-}
-
 sf::SceneObject &ChildOrNew(sf::SceneObject &parent, const char *childName) {
   for (sf::SceneObject *child : parent.Children()) {
     if (child->Name() == childName) {
@@ -169,10 +153,10 @@ void GalaxyManager::OnDestroy() { Slot().Release(*this); }
 
 // --- Containers in child order.
 
-std::vector<Planet *> GalaxyManager::Planets() const { return ComponentsOfChildren<Planet>(planets); }
+sf::ComponentList<Planet> GalaxyManager::Planets() const { return planetList.Of(planets); }
 
-std::vector<Warship *> GalaxyManager::Warships() const {
-  return ComponentsOfChildren<Warship>(warshipsManager != nullptr ? &warshipsManager->Object() : nullptr);
+sf::ComponentList<Warship> GalaxyManager::Warships() const {
+  return warshipList.Of(warshipsManager != nullptr ? &warshipsManager->Object() : nullptr);
 }
 
 // --- Counting.

@@ -14,6 +14,7 @@
 
 #include "art/picture_names.h"
 #include "galaxy/messages.h"
+#include "platform/child_components.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/instance.h"
@@ -179,11 +180,12 @@ public:
   Warship *FindWarship(const std::string &warshipName) const;
   static std::string GalaxySizeToString(int size);
 
-  // Every planet, probe and cargo in child order; handy for the many loops over them.
-  std::vector<Planet *> Planets() const;
-  std::vector<Warship *> Warships() const;
-  std::vector<SpaceProbe *> SpaceProbes() const;
-  std::vector<Cargo *> Cargos() const;
+  // Every planet, warship, probe and cargo in child order; kept until the container's children
+  // change, so the many loops over them cost no rebuild.
+  sf::ComponentList<Planet> Planets() const;
+  sf::ComponentList<Warship> Warships() const;
+  sf::ComponentList<SpaceProbe> SpaceProbes() const;
+  sf::ComponentList<Cargo> Cargos() const;
 
   // --- Actions.
   // Decides the galaxy the first time its objective is met or its last player planet is lost.
@@ -223,6 +225,7 @@ public:
   bool CanAttack(const Warship &warship) const;
   bool CanAttack() const;
   bool CanAttackWarship(sf::Vec2 pos, float range, const Warship *self) const;
+  // Shows each attack-ready marker exactly when CanAttackWarship or CanAttack holds.
   void RefreshAttackReady();
   void SetActivePlanetForAttack(Planet &planet);
   void ShowAttack(IWarObject &warObject, sf::SceneObject &targetObject, bool isTargetPlanet);
@@ -279,6 +282,9 @@ public:
 
 private:
   static sf::InstanceSlot<GalaxyManager> &Slot();
+  // The parts of the attack checks that need no look at the targets.
+  static bool MayAttackWarship(const Planet &planet);
+  static bool MayAttack(const Warship &warship);
 
   // A probe launch, warp set-up or shipping-destination choice waits for its popup button.
   bool IsCommandPending() const;
@@ -328,4 +334,9 @@ private:
   bool isUIBlocked = false;
   bool multiTouching = false;
   MessageID messageToDisplay = MessageID::Empty;
+
+  sf::ChildComponents<Planet> planetList;
+  sf::ChildComponents<Warship> warshipList;
+  sf::ChildComponents<SpaceProbe> spaceProbeList;
+  sf::ChildComponents<Cargo> cargoList;
 };

@@ -18,19 +18,6 @@
 #include "world/warp_destination.h"
 
 namespace {
-template <typename T> std::vector<T *> ComponentsOf(const sf::SceneObject *container) {
-  std::vector<T *> found;
-  if (container == nullptr) {
-    return found;
-  }
-  for (sf::SceneObject *child : container->Children()) {
-    if (T *component = child->IsDestroying() ? nullptr : child->Get<T>()) {
-      found.push_back(component);
-    }
-  }
-  return found;
-}
-
 template <typename T> void EnsureComponent(sf::SceneObject &object) {
   if (object.Get<T>() == nullptr) {
     object.Add<T>();
@@ -58,9 +45,7 @@ void GalaxyManager::ExploreOwnPlanets() {
 
 // --- Space probes.
 
-std::vector<SpaceProbe *> GalaxyManager::SpaceProbes() const {
-  return ComponentsOf<SpaceProbe>(spaceProbes);
-}
+sf::ComponentList<SpaceProbe> GalaxyManager::SpaceProbes() const { return spaceProbeList.Of(spaceProbes); }
 
 SpaceProbe *GalaxyManager::CreateSpaceProbe(Planet &planet, const ::Owner owner, const std::optional<sf::Vec2> position) {
   return &SpaceProbe::Create(*spaceProbes, planet, animSpaceProbe, owner, position);
@@ -120,9 +105,7 @@ bool DestroyExplodedSpaceProbe(sf::SceneObject &exploded, const float delay) {
 
 // --- Cargo carriers.
 
-std::vector<Cargo *> GalaxyManager::Cargos() const {
-  return ComponentsOf<Cargo>(cargos);
-}
+sf::ComponentList<Cargo> GalaxyManager::Cargos() const { return cargoList.Of(cargos); }
 
 void GalaxyManager::MoveCargos() {
   for (Cargo *cargo : Cargos()) {

@@ -2,6 +2,8 @@
 // creation, repairs and the reset of the per-turn flags.
 #include "galaxy/galaxy_manager.h"
 
+#include <type_traits>
+
 #include "ai/ai_manager.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
@@ -15,7 +17,9 @@
 #include "world/warships_manager.h"
 
 namespace {
-template <typename T> std::vector<sf::Ref<T>> Handles(const std::vector<T *> &objects) {
+// Weak handles to a list's objects, for loops that span a pause.
+template <typename List> auto Handles(const List &objects) {
+  using T = std::remove_pointer_t<typename List::value_type>;
   return std::vector<sf::Ref<T>>(objects.begin(), objects.end());
 }
 

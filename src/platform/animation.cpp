@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine_state.h"
+
 namespace sf {
 
 namespace {
 std::map<std::string, AnimationSet> &Registry() {
   static std::map<std::string, AnimationSet> sets;
   return sets;
+}
+
+uint64_t &RegisterCount() {
+  static uint64_t count = 1;
+  return count;
 }
 } // namespace
 
@@ -20,6 +27,18 @@ const AnimationState *AnimationSet::FindState(const std::string &stateName) cons
 void AnimationSet::Register(AnimationSet set) {
   const std::string key = set.name;
   Registry()[key] = std::move(set);
+  ++RegisterCount();
+}
+
+uint64_t AnimationSet::Generation() { return RegisterCount(); }
+
+const AnimationState *Animator::CurrentState() const {
+  if (currentGeneration != AnimationSet::Generation()) {
+    const AnimationSet *set = AnimationSet::Find(setName);
+    cachedState = set != nullptr ? set->FindState(state) : nullptr;
+    currentGeneration = AnimationSet::Generation();
+  }
+  return cachedState;
 }
 
 const AnimationSet *AnimationSet::Find(const std::string &setName) {
@@ -29,12 +48,14 @@ const AnimationSet *AnimationSet::Find(const std::string &setName) {
 
 void Animator::SetAnimationSet(const std::string &name) {
   setName = name;
+  currentGeneration = 0;
   const AnimationSet *set = AnimationSet::Find(name);
   if (set != nullptr && !set->states.empty()) {
     Enter(set->states.front().name);
   } else {
     state.clear();
     stateTime = 0.0f;
+    currentGeneration = 0;
   }
 }
 
@@ -46,6 +67,7 @@ void Animator::Enter(const std::string &stateName) {
   }
   state = stateName;
   stateTime = 0.0f;
+  currentGeneration = 0;
   onStateEnter.Raise(state, target->length);
 }
 
@@ -87,8 +109,7 @@ void Animator::TakeBoolTransitions() {
 }
 
 std::string Animator::CurrentFrame() const {
-  const AnimationSet *set = AnimationSet::Find(setName);
-  const AnimationState *current = set != nullptr ? set->FindState(state) : nullptr;
+  const AnimationState *current = CurrentState();
   if (current == nullptr || current->frames.empty()) {
     return {};
   }
@@ -98,9 +119,11 @@ std::string Animator::CurrentFrame() const {
   return current->frames[std::min(count - 1, static_cast<size_t>(phase * static_cast<float>(count)))];
 }
 
+Animator::Animator() { sf::State().animators.Add(*this); }
+Animator::~Animator() { sf::State().animators.Remove(*this); }
+
 void Animator::Advance(const float seconds) {
-  const AnimationSet *set = AnimationSet::Find(setName);
-  const AnimationState *current = set != nullptr ? set->FindState(state) : nullptr;
+  const AnimationState *current = CurrentState();
   if (current == nullptr) {
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Sprite animations: named states with lengths, triggers and a bool parameter that move between
 // them, and state-entry handlers that receive the state's length.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,9 +38,13 @@ struct AnimationSet {
 
   static void Register(AnimationSet set);
   static const AnimationSet *Find(const std::string &setName);
+  // Changes with every Register, so a looked-up state can be kept until then.
+  static uint64_t Generation();
 };
 
 struct Animator : Component {
+  Animator();
+  ~Animator() override;
   // Exchanges the animation set and enters its first state.
   void SetAnimationSet(const std::string &setName);
   const std::string &AnimationSetName() const { return setName; }
@@ -58,12 +63,16 @@ struct Animator : Component {
 
 private:
   void Enter(const std::string &stateName);
+  // The current state's definition, looked up once per state and set registration.
+  const AnimationState *CurrentState() const;
   void TakeBoolTransitions();
 
   std::string setName;
   std::string state;
   float stateTime = 0.0f;
   std::map<std::string, bool> bools;
+  mutable const AnimationState *cachedState = nullptr;
+  mutable uint64_t currentGeneration = 0;
 };
 
 } // namespace sf

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/scene.h"
+#include "platform/engine_state.h"
 #include "platform/time.h"
 
 namespace sf {
@@ -26,21 +26,10 @@ uint64_t NextSerial() {
   return next++;
 }
 
-void FinishElapsedIn(SceneObject &object, const double now) {
-  for (const auto &component : object.Components()) {
-    auto *channel = dynamic_cast<SoundChannel *>(component.get());
-    if (channel != nullptr && channel->IsPlaying() && !channel->loop &&
-        now - channel->StartedAt() >= SoundClips::Length(channel->clip)) {
-      channel->MarkFinished();
-    }
-  }
-  for (size_t i = 0; i < object.ChildCount(); ++i) {
-    FinishElapsedIn(*object.Child(i), now);
-  }
-}
 } // namespace
 
-SoundChannel::SoundChannel() : serial(NextSerial()) {}
+SoundChannel::SoundChannel() : serial(NextSerial()) { State().soundChannels.Add(*this); }
+SoundChannel::~SoundChannel() { State().soundChannels.Remove(*this); }
 
 void SoundChannel::Play() {
   playing = !clip.empty();
@@ -75,9 +64,13 @@ std::unique_ptr<SoundStream> SoundClips::Open(const std::string &name) {
 
 void FinishElapsedSounds() {
   const double now = Time::Now();
-  for (auto *root : Scene::Roots()) {
-    FinishElapsedIn(*root, now);
-  }
+  State().soundChannels.ForEach([now](SoundChannel &channel) {
+    if (channel.IsPlaying() && !channel.loop && now - channel.StartedAt() >= SoundClips::Length(channel.clip)) {
+      channel.MarkFinished();
+    }
+  });
 }
+
+const ComponentRegistry<SoundChannel> &SoundChannels() { return State().soundChannels; }
 
 } // namespace sf

@@ -17,6 +17,7 @@ namespace sf {
 
 struct SoundChannel : Component {
   SoundChannel();
+  ~SoundChannel() override;
 
   std::string clip;
   float volume = 1.0f;
@@ -69,5 +70,9 @@ public:
 // Ends, in game time, every channel whose clip has run its length (looping channels go on).
 // The headless backend calls it every frame; so does a real one that has no sound device.
 void FinishElapsedSounds();
+
+template <typename T> class ComponentRegistry;
+// Every sound channel on a scene object, in the order they were made.
+const ComponentRegistry<SoundChannel> &SoundChannels();
 
 } // namespace sf

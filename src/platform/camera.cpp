@@ -1,20 +1,12 @@
 #include "platform/camera.h"
 
 #include "platform/input.h"
-#include "platform/scene.h"
+#include "platform/engine_state.h"
 
 namespace sf {
 
-namespace {
-void Collect(SceneObject &object, std::vector<Camera *> &cameras) {
-  if (auto *camera = object.Get<Camera>()) {
-    cameras.push_back(camera);
-  }
-  for (auto *child : object.Children()) {
-    Collect(*child, cameras);
-  }
-}
-} // namespace
+Camera::Camera() { State().cameras.Add(*this); }
+Camera::~Camera() { State().cameras.Remove(*this); }
 
 Rect Camera::PixelRect() const {
   const auto &in = Input::State();
@@ -55,28 +47,28 @@ Vec2 Camera::WorldToScreen(const Vec2 worldPoint) const {
 
 std::vector<Camera *> Camera::All() {
   std::vector<Camera *> cameras;
-  for (auto *root : Scene::Roots()) {
-    Collect(*root, cameras);
-  }
+  State().cameras.ForEach([&cameras](Camera &camera) { cameras.push_back(&camera); });
   return cameras;
 }
 
 Camera *Camera::Main() {
-  for (auto *camera : All()) {
-    if (camera->isMain && camera->Object().ActiveInHierarchy()) {
-      return camera;
+  Camera *main = nullptr;
+  State().cameras.ForEach([&main](Camera &camera) {
+    if (main == nullptr && camera.isMain && camera.Object().ActiveInHierarchy()) {
+      main = &camera;
     }
-  }
-  return nullptr;
+  });
+  return main;
 }
 
 Camera *Camera::FindByName(const std::string &name) {
-  for (auto *camera : All()) {
-    if (camera->Object().Name() == name) {
-      return camera;
+  Camera *found = nullptr;
+  State().cameras.ForEach([&found, &name](Camera &camera) {
+    if (found == nullptr && camera.Object().Name() == name) {
+      found = &camera;
     }
-  }
-  return nullptr;
+  });
+  return found;
 }
 
 } // namespace sf

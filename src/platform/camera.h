@@ -11,6 +11,9 @@
 namespace sf {
 
 struct Camera : Component {
+  Camera();
+  ~Camera() override;
+
   float orthographicSize = 1000.0f; // half-height in world units
   // Fraction of the screen drawn into, lower-left origin.
   Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
@@ -31,7 +34,7 @@ struct Camera : Component {
   Vec2 WorldToScreen(Vec2 world) const;
 
   static Camera *Main();
-  // Every camera in the scene, by object name.
+  // Every camera on a scene object, in the order they were made.
   static std::vector<Camera *> All();
   static Camera *FindByName(const std::string &name);
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Components are data attached to scene objects; behaviours are the game's components with a
 // life cycle that the main loop drives.
+#include <cstddef>
+
 namespace sf {
 
 class SceneObject;
@@ -14,10 +16,16 @@ public:
   virtual ~Component() = default;
 
   SceneObject &Object() const { return *owner; }
+  bool Attached() const { return owner != nullptr; }
+
+  static constexpr size_t NoSlot = static_cast<size_t>(-1);
 
 private:
   friend class SceneObject;
+  template <typename T> friend class ComponentRegistry;
   SceneObject *owner = nullptr;
+  // Where a registry of this component's kind keeps it.
+  size_t registrySlot = NoSlot;
 };
 
 class Behaviour : public Component {
@@ -44,8 +52,11 @@ public:
 private:
   friend class Engine;
   friend class SceneObject;
+  friend class BehaviourList;
   bool enabled = true;
   bool started = false;
+  size_t listSlot = NoSlot;
+  size_t unstartedSlot = NoSlot;
 };
 
 } // namespace sf

@@ -20,6 +20,8 @@ EngineState &State() {
 double Time::Now() { return State().now; }
 float Time::DeltaTime() { return State().delta; }
 uint64_t Time::FrameCount() { return State().frame; }
+uint64_t Time::FixedStepCount() { return State().fixedSteps; }
+bool Time::InFixedStep() { return State().inFixedStep; }
 
 namespace {
 bool &QuitRequested() {
@@ -32,24 +34,11 @@ std::function<bool()> &CloseHandler() {
   return handler;
 }
 
-template <typename F> void ForEachObject(SceneObject &object, F &visit) {
-  visit(object);
-  for (size_t i = 0; i < object.ChildCount(); ++i) {
-    ForEachObject(*object.Child(i), visit);
-  }
-}
-
-template <typename F> void ForEachLiveObject(F &&visit) {
-  for (auto *root : Scene::Roots()) {
-    ForEachObject(*root, visit);
-  }
-}
-
 // Behaviours run in the order they were added; ones added meanwhile run in the same pass.
 template <typename F> void ForEachRunnableBehaviour(F &&visit) {
-  auto &list = State().behaviours;
-  for (size_t i = 0; i < list.size(); ++i) {
-    Behaviour *b = list[i];
+  const auto &list = State().behaviours;
+  for (size_t i = 0; i < list.Size(); ++i) {
+    Behaviour *b = list.At(i);
     if (b == nullptr || b->Object().IsDestroying() || !b->IsActiveAndEnabled()) {
       continue;
     }
@@ -57,33 +46,53 @@ template <typename F> void ForEachRunnableBehaviour(F &&visit) {
   }
 }
 
+// In the order the behaviours were added, as a walk over all of them would start them; ones
+// added meanwhile start in the same pass.
 void StartPending() {
-  ForEachRunnableBehaviour([](Behaviour &b) {
-    if (!b.Started()) {
-      Engine::MarkStarted(b);
-      b.Start();
+  auto &unstarted = State().unstarted;
+  for (size_t i = 0; i < unstarted.Size(); ++i) {
+    Behaviour *b = unstarted.At(i);
+    if (b == nullptr || b->Object().IsDestroying() || !b->IsActiveAndEnabled()) {
+      continue;
     }
-  });
+    unstarted.RemoveAt(i);
+    Engine::MarkStarted(*b);
+    b->Start();
+  }
+  unstarted.Compact();
 }
 
 void FixedStep() {
   StartPending();
+  auto &state = State();
+  ++state.fixedSteps;
+  state.inFixedStep = true;
   ForEachRunnableBehaviour([](Behaviour &b) { b.FixedUpdate(); });
-  ForEachLiveObject([](SceneObject &o) {
-    if (auto *body = o.Get<KinematicBody>(); body != nullptr && body->pending) {
+  state.inFixedStep = false;
+  State().bodies.ForEach([](KinematicBody &body) {
+    if (body.pending) {
+      SceneObject &o = body.Object();
       const Vec3 p = o.Position();
-      o.SetPosition({body->pending->x, body->pending->y, p.z});
-      body->pending.reset();
+      o.SetPosition({body.pending->x, body.pending->y, p.z});
+      body.pending.reset();
     }
   });
 }
 
 void AdvanceAnimators(const float seconds) {
-  ForEachLiveObject([seconds](SceneObject &o) {
-    if (auto *animator = o.Get<Animator>(); animator != nullptr && o.ActiveInHierarchy()) {
-      animator->Advance(seconds);
+  State().animators.ForEach([seconds](Animator &animator) {
+    if (animator.Object().ActiveInHierarchy()) {
+      animator.Advance(seconds);
     }
   });
+}
+
+void CompactRegistries() {
+  auto &state = State();
+  state.animators.Compact();
+  state.bodies.Compact();
+  state.soundChannels.Compact();
+  state.cameras.Compact();
 }
 
 void FlushDestroyed() {
@@ -105,7 +114,8 @@ void FlushDestroyed() {
       }
     }
   }
-  std::erase(state.behaviours, nullptr);
+  state.behaviours.Compact();
+  CompactRegistries();
 }
 
 void SwitchScreen() {
@@ -119,7 +129,8 @@ void SwitchScreen() {
       DestroyNow(*root);
     }
   }
-  std::erase(state.behaviours, nullptr);
+  state.behaviours.Compact();
+  CompactRegistries();
   state.currentScreen = name;
   const auto it = state.screens.find(name);
   if (it != state.screens.end()) {
@@ -182,13 +193,17 @@ void Engine::Reset() {
     DestroyNow(*root);
   }
   state.routines.clear();
-  state.behaviours.clear();
+  state.behaviours.Clear();
+  state.unstarted.Clear();
+  CompactRegistries();
   state.pendingDestroy.clear();
   state.delayedDestroy.clear();
   state.now = 0.0;
   state.delta = 0.0f;
   state.frame = 0;
   state.fixedAccumulator = 0.0;
+  state.fixedSteps = 0;
+  state.inFixedStep = false;
   state.screens.clear();
   state.currentScreen.clear();
   state.pendingScreen.clear();

@@ -7,12 +7,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/behaviour_list.h"
 #include "platform/coroutine.h"
 #include "platform/input.h"
+#include "platform/registry.h"
 #include "platform/scene_object.h"
 #include "platform/screens.h"
 
 namespace sf {
+
+struct Animator;
+struct Camera;
+struct KinematicBody;
+struct SoundChannel;
 
 struct RoutineEntry {
   ObjectId owner = 0;
@@ -49,7 +56,14 @@ struct EngineState {
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::unordered_map<ObjectId, SceneObject *> objects;
   ObjectId nextId = 1;
-  std::vector<Behaviour *> behaviours;
+  BehaviourList behaviours = BehaviourList::All();
+  // The behaviours not started yet, in the same order.
+  BehaviourList unstarted = BehaviourList::Unstarted();
+  // Components the main loop and the backends reach every frame.
+  ComponentRegistry<Animator> animators;
+  ComponentRegistry<KinematicBody> bodies;
+  ComponentRegistry<SoundChannel> soundChannels;
+  ComponentRegistry<Camera> cameras;
   std::vector<ObjectId> pendingDestroy;
   std::vector<DelayedDestroy> delayedDestroy;
 
@@ -61,6 +75,8 @@ struct EngineState {
   float delta = 0.0f;
   uint64_t frame = 0;
   double fixedAccumulator = 0.0;
+  uint64_t fixedSteps = 0;
+  bool inFixedStep = false;
 
   std::map<std::string, Screens::Builder> screens;
   std::string currentScreen;

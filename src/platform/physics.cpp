@@ -4,9 +4,13 @@
 
 #include <cmath>
 
+#include "platform/engine_state.h"
 #include "platform/scene_object.h"
 
 namespace sf {
+
+KinematicBody::KinematicBody() { State().bodies.Add(*this); }
+KinematicBody::~KinematicBody() { State().bodies.Remove(*this); }
 
 bool TouchArea::ContainsWorldPoint(const Vec2 world, const float minWorldSize) const {
   const Vec3 local = Object().WorldToLocal({world.x, world.y, Object().Position().z});

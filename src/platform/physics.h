@@ -9,6 +9,8 @@
 namespace sf {
 
 struct KinematicBody : Component {
+  KinematicBody();
+  ~KinematicBody() override;
   // The object reaches this world position at the next fixed step.
   void MovePosition(Vec2 position) { pending = position; }
   std::optional<Vec2> pending;

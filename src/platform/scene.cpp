@@ -48,7 +48,7 @@ void Scene::Destroy(SceneObject *object, const float delaySeconds) {
     return;
   }
   if (!object->destroying) {
-    object->destroying = true;
+    object->MarkDestroying();
     state.pendingDestroy.push_back(object->Id());
   }
 }
@@ -81,7 +81,7 @@ void DestroyNow(SceneObject &object) {
   MarkDestroying(object, ids);
   for (const ObjectId id : ids) {
     if (auto *o = Scene::Resolve(id)) {
-      o->destroying = true;
+      o->MarkDestroying();
     }
   }
   // OnDestroy may look at parents and siblings, so it runs while the subtree is still whole.

@@ -49,7 +49,8 @@ SceneObject::~SceneObject() {
   auto &state = State();
   for (const auto &c : components) {
     if (auto *b = dynamic_cast<Behaviour *>(c.get())) {
-      std::replace(state.behaviours.begin(), state.behaviours.end(), b, static_cast<Behaviour *>(nullptr));
+      state.behaviours.Remove(*b);
+      state.unstarted.Remove(*b);
     }
   }
   components.clear();
@@ -99,9 +100,25 @@ SceneObject &SceneObject::CreateChild(std::string childName) {
   auto child = std::make_unique<SceneObject>(std::move(childName));
   child->parent = this;
   child->layer = layer;
+  child->activeInHierarchy = activeInHierarchy;
   SceneObject &ref = *child;
   children.push_back(std::move(child));
+  ChildrenChanged();
   return ref;
+}
+
+void SceneObject::ChildrenChanged() {
+  static uint64_t changes = 0;
+  childrenVersion = ++changes;
+}
+
+void SceneObject::MarkDestroying() {
+  if (!destroying) {
+    destroying = true;
+    if (parent != nullptr) {
+      parent->ChildrenChanged();
+    }
+  }
 }
 
 std::unique_ptr<SceneObject> SceneObject::TakeChild(SceneObject &child) {
@@ -112,6 +129,7 @@ std::unique_ptr<SceneObject> SceneObject::TakeChild(SceneObject &child) {
   }
   auto owned = std::move(*it);
   list.erase(it);
+  ChildrenChanged();
   return owned;
 }
 
@@ -141,6 +159,7 @@ void SceneObject::SetParent(SceneObject *newParent, const bool keepWorld) {
   parent = newParent;
   if (newParent != nullptr) {
     newParent->children.push_back(std::move(self));
+    newParent->ChildrenChanged();
   } else {
     State().roots.push_back(std::move(self));
   }
@@ -151,6 +170,7 @@ void SceneObject::SetParent(SceneObject *newParent, const bool keepWorld) {
                   SafeDivide(worldScale.z, parentScale.z)};
     SetRotation(worldRotation);
   }
+  RefreshHierarchyActive();
   NotifyActiveChange(wasActive);
 }
 
@@ -170,6 +190,9 @@ void SceneObject::SetSiblingIndex(const size_t index) {
   auto owned = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(owned));
+  if (parent != nullptr) {
+    parent->ChildrenChanged();
+  }
 }
 
 bool SceneObject::IsChildOf(const SceneObject &ancestor) const {
@@ -181,13 +204,11 @@ bool SceneObject::IsChildOf(const SceneObject &ancestor) const {
   return false;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject *o = this; o != nullptr; o = o->parent) {
-    if (!o->active) {
-      return false;
-    }
+void SceneObject::RefreshHierarchyActive() {
+  activeInHierarchy = active && (parent == nullptr || parent->activeInHierarchy);
+  for (const auto &child : children) {
+    child->RefreshHierarchyActive();
   }
-  return true;
 }
 
 void SceneObject::SetActive(const bool value) {
@@ -196,6 +217,7 @@ void SceneObject::SetActive(const bool value) {
   }
   const bool wasActive = ActiveInHierarchy();
   active = value;
+  RefreshHierarchyActive();
   NotifyActiveChange(wasActive);
 }
 
@@ -261,8 +283,12 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
   Component *raw = component.get();
   components.push_back(std::move(component));
+  if (parent != nullptr) {
+    parent->ChildrenChanged();
+  }
   if (auto *b = dynamic_cast<Behaviour *>(raw)) {
-    State().behaviours.push_back(b);
+    State().behaviours.Add(*b);
+    State().unstarted.Add(*b);
     b->Awake();
     if (b->enabled && ActiveInHierarchy()) {
       b->OnEnable();
@@ -273,10 +299,13 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 void SceneObject::Detach(const std::vector<std::unique_ptr<Component>>::iterator it) {
   if (auto *b = dynamic_cast<Behaviour *>(it->get())) {
     b->OnDestroy();
-    auto &list = State().behaviours;
-    std::replace(list.begin(), list.end(), b, static_cast<Behaviour *>(nullptr));
+    State().behaviours.Remove(*b);
+    State().unstarted.Remove(*b);
   }
   components.erase(it);
+  if (parent != nullptr) {
+    parent->ChildrenChanged();
+  }
 }
 
 SceneObject *ObjectRef::Get() const { return id != 0 ? Scene::Resolve(id) : nullptr; }

@@ -50,10 +50,13 @@ public:
   size_t SiblingIndex() const;
   void SetSiblingIndex(size_t index);
   bool IsChildOf(const SceneObject &ancestor) const;
+  // Changes whenever a child is added, removed, moved among its siblings, starts being destroyed
+  // or gains or loses a component; never the same for two different states of any object.
+  uint64_t ChildrenVersion() const { return childrenVersion; }
 
   // Active flag ("shown"; for map objects also "discovered").
   bool ActiveSelf() const { return active; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool value);
 
   // Transform. Rotation is about the view axis in degrees; world values derive through parents.
@@ -133,13 +136,21 @@ private:
   void Attach(std::unique_ptr<Component> component);
   void Detach(std::vector<std::unique_ptr<Component>>::iterator it);
   void NotifyActiveChange(bool wasActive);
+  void ChildrenChanged();
+  // Works out activeInHierarchy again for this object and everything below it.
+  void RefreshHierarchyActive();
+  void MarkDestroying();
   std::unique_ptr<SceneObject> TakeChild(SceneObject &child);
 
   ObjectId id;
   std::string name;
   bool active = true;
+  // Active and every parent active; kept up to date, since the main loop asks it of every
+  // behaviour at every step.
+  bool activeInHierarchy = true;
   bool destroying = false;
   bool kept = false;
+  uint64_t childrenVersion = 0;
   SceneObject *parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children;
   std::vector<std::unique_ptr<Component>> components;

@@ -12,6 +12,10 @@ public:
   static double Now();
   static float DeltaTime();
   static uint64_t FrameCount();
+  // Fixed steps run so far; the one running while InFixedStep.
+  static uint64_t FixedStepCount();
+  // True while the main loop calls the behaviours' FixedUpdate.
+  static bool InFixedStep();
 };
 
 } // namespace sf

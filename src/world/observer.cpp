@@ -1,12 +1,13 @@
 #include "world/observer.h"
 
-#include <vector>
 
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/messages.h"
+#include "platform/child_components.h"
 #include "platform/drawing.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
+#include "world/player_sight.h"
 #include "world/explored_texture.h"
 #include "world/warship.h"
 
@@ -34,26 +35,16 @@ void ForEachHiddenNearStep(const sf::SceneObject *container, const sf::Vec2 from
   }
 }
 
-// The probes of both owners are the observers of the probes container.
-std::vector<Observer *> SpaceProbes(const GalaxyManager &galaxy) {
-  std::vector<Observer *> probes;
-  if (galaxy.spaceProbes != nullptr) {
-    for (const sf::SceneObject *object : galaxy.spaceProbes->Children()) {
-      if (Observer *probe = object->Get<Observer>()) {
-        probes.push_back(probe);
-      }
-    }
-  }
-  return probes;
+// The probes of both owners are the observers of the probes container, those on their way out
+// included: they still see until they are gone.
+sf::ComponentList<Observer> SpaceProbes(const GalaxyManager &galaxy) {
+  static const sf::ChildComponents<Observer> probes(true);
+  return probes.Of(galaxy.spaceProbes);
 }
 
 bool IsSpaceProbe(const Observer &observer) {
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   return galaxy != nullptr && galaxy->spaceProbes != nullptr && observer.Object().Parent() == galaxy->spaceProbes;
-}
-
-bool Sees(const Observer &observer, const sf::Vec2 position) {
-  return sf::Vec2::Distance(observer.CurrentPosition(), position) <= observer.ObserveRange();
 }
 
 } // namespace
@@ -144,24 +135,8 @@ bool Observer::IsSeenByPlayer() const {
   if (galaxy == nullptr) {
     return false;
   }
-  const sf::Vec2 position = CurrentPosition();
-  for (const Warship *warship : galaxy->Warships()) {
-    if (warship->Owner() == ::Owner::Player && Sees(*warship, position)) {
-      return true;
-    }
-  }
-  for (const Observer *probe : SpaceProbes(*galaxy)) {
-    if (probe->Owner() == ::Owner::Player && Sees(*probe, position)) {
-      return true;
-    }
-  }
-  for (const Planet *planet : galaxy->Planets()) {
-    if (planet->Owner() == ::Owner::Player &&
-        sf::Vec2::Distance(planet->Object().Position().XY(), position) <= planet->GlobalObserveRadius()) {
-      return true;
-    }
-  }
-  return false;
+  static PlayerSight sight;
+  return sight.Sees(*galaxy, SpaceProbes(*galaxy), CurrentPosition());
 }
 
 void Observer::setVisibility(Observer &observer, const bool visible) {

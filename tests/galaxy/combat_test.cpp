@@ -46,6 +46,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadinessCase{"DefenseStation", WarshipType::Fighter, true, false, 100.0f, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The markers of a crowded map say what CanAttack and CanAttackWarship say of each one.
+TEST_F(CombatTest, EveryAttackReadyMarkerAgreesWithTheAttackChecks) {
+  sf::Random::Seed(5);
+  const auto spot = [] { return sf::Vec2{sf::Random::Range(-2000.0f, 2000.0f), sf::Random::Range(-2000.0f, 2000.0f)}; };
+  std::vector<Planet *> planets;
+  for (int i = 0; i < 12; ++i) {
+    const Owner owner = i % 3 == 0 ? Owner::Alien : Owner::Player;
+    planets.push_back(&AddPlanet("P" + std::to_string(i), spot(), owner,
+                                 {BuildingType::Residence, BuildingType::MilitaryBase}));
+  }
+  std::vector<Warship *> warships;
+  const WarshipType types[] = {WarshipType::Fighter, WarshipType::Bomber, WarshipType::SupportShip, WarshipType::Destroyer};
+  for (int i = 0; i < 60; ++i) {
+    warships.push_back(&AddWarship(i % 2 == 0 ? Owner::Player : Owner::Alien, types[i % 4], spot()));
+  }
+  warships[0]->SetTurnEnded(true);
+  planets[1]->SetTurnEnded(true);
+  galaxy->RefreshAttackReady();
+  int ready = 0;
+  for (const Planet *planet : planets) {
+    const bool shown = planet->Object().Find("AttackReady")->ActiveSelf();
+    EXPECT_EQ(shown, galaxy->CanAttackWarship(*planet)) << planet->Object().Name();
+    ready += shown ? 1 : 0;
+  }
+  for (const Warship *warship : warships) {
+    const bool shown = warship->Object().Find("AttackReady")->ActiveSelf();
+    EXPECT_EQ(shown, galaxy->CanAttack(*warship)) << warship->Object().Name();
+    ready += shown ? 1 : 0;
+  }
+  EXPECT_GT(ready, 3);
+}
+
 TEST_F(CombatTest, AnAlienPlanetInRangeMakesAWarshipReady) {
   Warship &ship = AddWarship(Owner::Player, WarshipType::Bomber, {0, 0});
   AddPlanet("Alien", {290, 0}, Owner::Alien);

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "world/asteroid.h"
 #include "world/planet.h"
 #include "world/warship.h"
@@ -180,6 +181,84 @@ TEST_F(ObserverTest, AlienMoverDecidesItsVisibilityWhileGliding) {
   alien.MoveOneStep();
   backend.Advance(1.5f);
   EXPECT_FALSE(Shown(alien));
+}
+
+// Many movers at once, as in a large turn end: at every fixed step each gliding alien is shown
+// exactly when some player ship, probe or planet sees it where it is, player ships that moved
+// earlier in the same step included.
+TEST_F(ObserverTest, EveryGlidingAlienIsShownExactlyWhileSomethingOfThePlayerSeesIt) {
+  std::vector<Warship *> playerShips;
+  for (int i = 0; i < 6; ++i) {
+    playerShips.push_back(&AddWarship(Owner::Player, WarshipType::Fighter, {static_cast<float>(i) * 900.0f, 0.0f}));
+  }
+  AddPlanet("Home", {2000, 1500}, Owner::Player, true);
+  AddPlanet("Alien", {4000, 1500}, Owner::Alien, true);
+  std::vector<Warship *> aliens;
+  for (int i = 0; i < 12; ++i) {
+    const float x = static_cast<float>(i) * 450.0f - 300.0f;
+    aliens.push_back(&AddWarship(Owner::Alien, WarshipType::Fighter, {x, i % 2 == 0 ? 900.0f : -700.0f}));
+  }
+  // Player ships glide up and aliens glide across one another's paths.
+  for (size_t i = 0; i < playerShips.size(); ++i) {
+    playerShips[i]->SetTargetPosition(playerShips[i]->CurrentPosition() + sf::Vec2{0.0f, i % 2 == 0 ? 600.0f : -600.0f});
+    ASSERT_TRUE(playerShips[i]->MoveOneStep());
+  }
+  for (size_t i = 0; i < aliens.size(); ++i) {
+    aliens[i]->SetTargetPosition(aliens[i]->CurrentPosition() + sf::Vec2{i % 3 == 0 ? 500.0f : -400.0f, i % 2 == 0 ? -900.0f : 800.0f});
+    ASSERT_TRUE(aliens[i]->MoveOneStep());
+  }
+  const Planet &home = *galaxy->FindPlanet("Home");
+  int shownSteps = 0;
+  int hiddenSteps = 0;
+  for (int step = 0; step < 75; ++step) {
+    backend.Advance(sf::Time::FixedDeltaTime);
+    for (const Warship *alien : aliens) {
+      const sf::Vec2 at = alien->CurrentPosition();
+      bool seen = sf::Vec2::Distance(home.Object().Position().XY(), at) <= home.GlobalObserveRadius();
+      for (const Warship *ship : playerShips) {
+        seen = seen || sf::Vec2::Distance(ship->CurrentPosition(), at) <= ship->ObserveRange();
+      }
+      ASSERT_EQ(Shown(*alien), seen) << "step " << step << " at " << at.x << ", " << at.y;
+      (seen ? shownSteps : hiddenSteps) += 1;
+    }
+  }
+  // The paths cross in and out of sight.
+  EXPECT_GT(shownSteps, 50);
+  EXPECT_GT(hiddenSteps, 50);
+}
+
+// An alien that moves before a player ship in a step asks first; the player ship then glides
+// into sight of the aliens ahead, which must see that ship where it now is.
+TEST_F(ObserverTest, AliensAskingLaterInTheStepSeeAPlayerShipThatJustMoved) {
+  Warship &first = AddWarship(Owner::Alien, WarshipType::Fighter, {-5000, 5000});
+  Warship &player = AddWarship(Owner::Player, WarshipType::Fighter, {0, 0}); // sight 400
+  // A row ahead, 25 apart, so the 12-unit steps of the player ship cross their sight edges at
+  // every distance short of a step.
+  std::vector<Warship *> aliens;
+  for (int i = 0; i < 12; ++i) {
+    aliens.push_back(&AddWarship(Owner::Alien, WarshipType::Fighter, {700.0f + 25.0f * static_cast<float>(i), 0}));
+  }
+  first.SetTargetPosition({-5000, 4000});
+  ASSERT_TRUE(first.MoveOneStep());
+  // Everything glides for 50 fixed steps: the player ship 12 units a step, the row 1.
+  player.SetSpeed(600.0f);
+  player.SetTargetPosition(player.CurrentPosition() + sf::Vec2{600, 0});
+  ASSERT_TRUE(player.MoveOneStep());
+  for (Warship *alien : aliens) {
+    alien->SetSpeed(50.0f);
+    alien->SetTargetPosition(alien->CurrentPosition() + sf::Vec2{0, -1000});
+    ASSERT_TRUE(alien->MoveOneStep());
+  }
+  int shown = 0;
+  for (int step = 0; step < 50; ++step) {
+    backend.Advance(sf::Time::FixedDeltaTime);
+    for (const Warship *alien : aliens) {
+      const bool seen = sf::Vec2::Distance(player.CurrentPosition(), alien->CurrentPosition()) <= player.ObserveRange();
+      ASSERT_EQ(Shown(*alien), seen) << "step " << step;
+      shown += seen ? 1 : 0;
+    }
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(ObserverTest, PlayerMoverNearAStandingAlienWaitsForTheNextReveal) {

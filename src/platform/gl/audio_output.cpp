@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/registry.h"
 
 namespace sf {
 
@@ -14,16 +14,6 @@ namespace {
 ALCdevice *AsDevice(void *device) { return static_cast<ALCdevice *>(device); }
 ALCcontext *AsContext(void *context) { return static_cast<ALCcontext *>(context); }
 
-template <typename F> void ForEachChannel(SceneObject &object, F &visit) {
-  for (const auto &component : object.Components()) {
-    if (auto *channel = dynamic_cast<SoundChannel *>(component.get())) {
-      visit(*channel);
-    }
-  }
-  for (size_t i = 0; i < object.ChildCount(); ++i) {
-    ForEachChannel(*object.Child(i), visit);
-  }
-}
 } // namespace
 
 AudioOutput::~AudioOutput() {
@@ -70,10 +60,7 @@ void AudioOutput::Update() {
   for (auto &voice : voices) {
     voice->seen = false;
   }
-  auto visit = [this](SoundChannel &channel) { UpdateChannel(channel); };
-  for (auto *root : Scene::Roots()) {
-    ForEachChannel(*root, visit);
-  }
+  SoundChannels().ForEach([this](SoundChannel &channel) { UpdateChannel(channel); });
   // Channels that went away with their objects free their sources.
   for (auto it = voices.begin(); it != voices.end();) {
     if (!(*it)->seen) {

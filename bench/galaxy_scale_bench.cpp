@@ -1,0 +1,80 @@
+// How turns and loading grow with the galaxy: galaxies of 100, 300 and 1,000 planets at Kepler's
+// density with 3 warships per planet, loaded on the galaxy screen of the headless backend and
+// ended turn by turn as starfold-sim does.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/turn_driver.h"
+#include "galaxy/galaxy_manager.h"
+#include "large_galaxy.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_load_info.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/screens.h"
+#include "presentation/galaxy_screen.h"
+
+namespace {
+
+const std::string &Document(const int planets) {
+  static std::map<int, std::string> texts;
+  auto &text = texts[planets];
+  if (text.empty()) {
+    text = WriteGalaxy(KeplerDensityGalaxy(planets), JsonLayout::Compact);
+  }
+  return text;
+}
+
+// A fresh engine with the galaxy screen loaded from the document, progress going to a
+// temporary folder.
+std::unique_ptr<sf::HeadlessBackend> LoadGalaxy(const int planets) {
+  auto backend = std::make_unique<sf::HeadlessBackend>();
+  sf::Log::SetEcho(false);
+  sf::Random::SetFixedSeed(7);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-scale";
+  std::filesystem::remove_all(dir);
+  sf::Files::SetDataDir(dir.string());
+  GalaxyLoadInfo::LoadFileString = Document(planets);
+  GalaxyLoadInfo::LoadFileSource = "Large_save.json";
+  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Load("Galaxy");
+  backend->RunFrames(2);
+  return backend;
+}
+
+void Load(benchmark::State &state) {
+  const int planets = static_cast<int>(state.range(0));
+  Document(planets);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto backend = LoadGalaxy(planets);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    sf::Log::Clear();
+  }
+}
+
+void Turn(benchmark::State &state) {
+  const int planets = static_cast<int>(state.range(0));
+  const auto backend = LoadGalaxy(planets);
+  GalaxyManager &galaxy = *GalaxyManager::Instance();
+  for (auto _ : state) {
+    if (TurnDriver::EndOneTurn(*backend, galaxy) != TurnDriver::TurnEnd::Ended) {
+      state.SkipWithError("the turn did not end, or the galaxy was decided");
+      break;
+    }
+    sf::Log::Clear();
+  }
+}
+
+} // namespace
+
+BENCHMARK(Load)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Turn)->Arg(100)->Arg(300)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+// The game's CPU per frame (no GL driver) while a full turn end plays: every frame of the
+// sequence, ships gliding and fighting, is stepped and its draw list built, on galaxies of 100 and
+// 300 planets at Kepler's density with 3 warships per planet. Reports the median and the worst
+// frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/turn_driver.h"
+#include "drawing_kit.h"
+#include "galaxy/galaxy_manager.h"
+#include "large_galaxy.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_load_info.h"
+#include "platform/files.h"
+#include "platform/gl/draw_list.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/screens.h"
+#include "presentation/galaxy_screen.h"
+
+namespace {
+
+const DrawingKit &Kit() {
+  static const DrawingKit kit;
+  return kit;
+}
+
+void TurnEndFrames(benchmark::State &state) {
+  const int planets = static_cast<int>(state.range(0));
+  const DrawingKit &kit = Kit();
+  sf::HeadlessBackend backend;
+  sf::Log::SetEcho(false);
+  sf::Random::SetFixedSeed(7);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-frames";
+  std::filesystem::remove_all(dir);
+  sf::Files::SetDataDir(dir.string());
+  SaveData::Galaxy galaxy = KeplerDensityGalaxy(planets);
+  // The view opens on the galaxy's centre, among the ships.
+  galaxy.Pivot = {0.0f, 0.0f};
+  GalaxyLoadInfo::LoadFileString = WriteGalaxy(galaxy, JsonLayout::Compact);
+  GalaxyLoadInfo::LoadFileSource = "Large_save.json";
+  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Load("Galaxy");
+  backend.RunFrames(3);
+  GalaxyManager &manager = *GalaxyManager::Instance();
+
+  sf::DrawListBuilder builder(kit.atlas, kit.regular, kit.bold);
+  sf::FrameList frame;
+  std::vector<double> milliseconds;
+  const auto runFrame = [&](const float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    backend.Advance(seconds);
+    builder.Build(frame);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  };
+  for (auto _ : state) {
+    if (TurnDriver::EndOneTurn(manager, runFrame) != TurnDriver::TurnEnd::Ended) {
+      state.SkipWithError("the turn did not end, or the galaxy was decided");
+      break;
+    }
+    sf::Log::Clear();
+  }
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["frames"] = static_cast<double>(milliseconds.size());
+  state.counters["median_ms"] = milliseconds.empty() ? 0.0 : milliseconds[milliseconds.size() / 2];
+  state.counters["worst_ms"] = milliseconds.empty() ? 0.0 : milliseconds.back();
+}
+
+} // namespace
+
+BENCHMARK(TurnEndFrames)->Arg(100)->Arg(300)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

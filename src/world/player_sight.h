@@ -1,0 +1,43 @@
+#pragma once
+// Whether any of the player's warships, probes or planets sees a point, for the many questions
+// asked while alien ships move. The player's sight sources are kept sorted along x, so each
+// question looks only at those near the point. The list is made again at every fixed step and
+// whenever one of the galaxy's lists changes; within a step every mover moves at most one
+// frame's distance, which the search is widened by, and each candidate is checked at its
+// current position, so the answer is the one a walk over all of them gives.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/child_components.h"
+#include "platform/vec.h"
+
+class GalaxyManager;
+class Observer;
+class Planet;
+class Warship;
+
+class PlayerSight {
+public:
+  bool Sees(const GalaxyManager &galaxy, const sf::ComponentList<Observer> &probes, sf::Vec2 position);
+
+private:
+  struct Source {
+    float x = 0.0f;
+    float y = 0.0f;
+    float reach = 0.0f;
+    const Observer *observer = nullptr;
+    const Planet *planet = nullptr;
+  };
+
+  void Rebuild(const sf::ComponentList<Warship> &warships, const sf::ComponentList<Observer> &probes,
+               const sf::ComponentList<Planet> &planets);
+
+  std::vector<Source> sources;
+  float maxReach = 0.0f;
+  uint64_t builtAtStep = 0;
+  // The lists it was made from; held, so a later list can never be taken for one of them.
+  sf::ComponentList<Warship> builtWarships;
+  sf::ComponentList<Observer> builtProbes;
+  sf::ComponentList<Planet> builtPlanets;
+};
