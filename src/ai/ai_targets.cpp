@@ -2,6 +2,7 @@
 // stations of either side. A target already at zero health is a wreck waiting for its explosion to
 // end; shooting it again would explode it a second time, so it is passed over.
 #include "ai/ai_manager.h"
+#include "platform/child_components.h"
 #include "world/planet.h"
 #include "world/warship.h"
 
@@ -19,12 +20,11 @@ int TargetRank(const WarshipType type) {
 
 bool InRange(const sf::Vec2 from, const sf::Vec2 to, const float range) { return sf::Vec2::Distance(from, to) <= range; }
 
-template <typename T> T *LiveComponent(const sf::SceneObject &object) {
-  if (object.IsDestroying()) {
-    return nullptr;
-  }
-  T *component = object.Get<T>();
-  return component != nullptr && component->Health() > 0 ? component : nullptr;
+// The warships or planets of a container, kept until its children change: the searches run once
+// for every attacker.
+template <typename T> sf::ComponentList<T> ComponentsOf(const sf::SceneObject &container) {
+  static const sf::ChildComponents<T> lists;
+  return lists.Of(&container);
 }
 
 AIManager::AttackTarget WarshipTarget(Warship *warship) {
@@ -62,9 +62,8 @@ Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner at
                                       const sf::SceneObject &warships) {
   Warship *best = nullptr;
   int bestRank = 0;
-  for (size_t i = 0; i < warships.ChildCount(); ++i) {
-    Warship *warship = LiveComponent<Warship>(*warships.Child(i));
-    if (warship == nullptr || warship->Owner() == attackerOwner ||
+  for (Warship *warship : ComponentsOf<Warship>(warships)) {
+    if (warship->Health() <= 0 || warship->Owner() == attackerOwner ||
         !InRange(attackerPos, warship->CurrentPosition(), range)) {
       continue;
     }
@@ -79,9 +78,8 @@ Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner at
 }
 
 Planet *AIManager::FindPlanetTarget(const sf::Vec2 attackerPos, const float range, const sf::SceneObject &planets) {
-  for (size_t i = 0; i < planets.ChildCount(); ++i) {
-    Planet *planet = LiveComponent<Planet>(*planets.Child(i));
-    if (planet != nullptr && planet->Owner() == Owner::Player &&
+  for (Planet *planet : ComponentsOf<Planet>(planets)) {
+    if (planet->Health() > 0 && planet->Owner() == Owner::Player &&
         InRange(attackerPos, planet->Object().Position().XY(), range)) {
       return planet;
     }

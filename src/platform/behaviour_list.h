@@ -11,9 +11,10 @@ namespace sf {
 
 class BehaviourList {
 public:
-  // Every behaviour, and those not started yet.
-  static BehaviourList All() { return BehaviourList(&Behaviour::listSlot); }
+  // The behaviours not started yet, and those that may have an Update or a FixedUpdate.
   static BehaviourList Unstarted() { return BehaviourList(&Behaviour::unstartedSlot); }
+  static BehaviourList Updating() { return BehaviourList(&Behaviour::updateSlot); }
+  static BehaviourList FixedUpdating() { return BehaviourList(&Behaviour::fixedUpdateSlot); }
 
   void Add(Behaviour &behaviour) {
     behaviour.*slot = items.size();

@@ -28,6 +28,7 @@ public:
   T *front() const { return items->front(); }
   T *back() const { return items->back(); }
   operator Items() const { return *items; }
+  friend bool operator==(const ComponentList &list, const Items &other) { return *list.items == other; }
   // True when both were handed out from the same making of the list.
   bool SameAs(const ComponentList &other) const { return items == other.items; }
 

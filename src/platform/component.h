@@ -35,8 +35,9 @@ public:
   // behaviour enabled; OnDestroy when its object goes away.
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The defaults do nothing and mark the behaviour, so the main loop stops calling them.
+  virtual void Update() { hasUpdate = false; }
+  virtual void FixedUpdate() { hasFixedUpdate = false; }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -45,6 +46,9 @@ public:
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const;
   bool Started() const { return started; }
+  // False once the default Update or FixedUpdate has run: the behaviour has none of its own.
+  bool HasUpdate() const { return hasUpdate; }
+  bool HasFixedUpdate() const { return hasFixedUpdate; }
 
   // Starts a routine owned by this behaviour's object; it runs until its first wait at once.
   void StartRoutine(Routine routine) const;
@@ -55,8 +59,11 @@ private:
   friend class BehaviourList;
   bool enabled = true;
   bool started = false;
-  size_t listSlot = NoSlot;
+  bool hasUpdate = true;
+  bool hasFixedUpdate = true;
   size_t unstartedSlot = NoSlot;
+  size_t updateSlot = NoSlot;
+  size_t fixedUpdateSlot = NoSlot;
 };
 
 } // namespace sf

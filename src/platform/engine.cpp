@@ -34,22 +34,33 @@ std::function<bool()> &CloseHandler() {
   return handler;
 }
 
-// Behaviours run in the order they were added; ones added meanwhile run in the same pass.
-template <typename F> void ForEachRunnableBehaviour(F &&visit) {
-  const auto &list = State().behaviours;
+// Behaviours run in the order they were added; ones added meanwhile run in the same pass. One
+// found to have no step of its own leaves the list.
+template <typename F> void ForEachRunnableBehaviour(BehaviourList &list, F &&step, bool (Behaviour::*hasStep)() const) {
   for (size_t i = 0; i < list.Size(); ++i) {
     Behaviour *b = list.At(i);
     if (b == nullptr || b->Object().IsDestroying() || !b->IsActiveAndEnabled()) {
       continue;
     }
-    visit(*b);
+    step(*b);
+    // A step that destroyed its own behaviour has emptied the slot already.
+    if (list.At(i) == b && !(b->*hasStep)()) {
+      list.RemoveAt(i);
+    }
   }
+  list.Compact();
 }
 
 // In the order the behaviours were added, as a walk over all of them would start them; ones
 // added meanwhile start in the same pass.
 void StartPending() {
-  auto &unstarted = State().unstarted;
+  auto &state = State();
+  if (state.wakeupsSeen == state.wakeups) {
+    return;
+  }
+  // Wake-ups during the pass make the next one look again.
+  state.wakeupsSeen = state.wakeups;
+  auto &unstarted = state.unstarted;
   for (size_t i = 0; i < unstarted.Size(); ++i) {
     Behaviour *b = unstarted.At(i);
     if (b == nullptr || b->Object().IsDestroying() || !b->IsActiveAndEnabled()) {
@@ -67,7 +78,7 @@ void FixedStep() {
   auto &state = State();
   ++state.fixedSteps;
   state.inFixedStep = true;
-  ForEachRunnableBehaviour([](Behaviour &b) { b.FixedUpdate(); });
+  ForEachRunnableBehaviour(state.fixedUpdating, [](Behaviour &b) { b.FixedUpdate(); }, &Behaviour::HasFixedUpdate);
   state.inFixedStep = false;
   State().bodies.ForEach([](KinematicBody &body) {
     if (body.pending) {
@@ -114,8 +125,7 @@ void FlushDestroyed() {
       }
     }
   }
-  state.behaviours.Compact();
-  CompactRegistries();
+    CompactRegistries();
 }
 
 void SwitchScreen() {
@@ -129,8 +139,7 @@ void SwitchScreen() {
       DestroyNow(*root);
     }
   }
-  state.behaviours.Compact();
-  CompactRegistries();
+    CompactRegistries();
   state.currentScreen = name;
   const auto it = state.screens.find(name);
   if (it != state.screens.end()) {
@@ -157,7 +166,7 @@ void Engine::Step(const float deltaSeconds) {
   }
 
   StartPending();
-  ForEachRunnableBehaviour([](Behaviour &b) { b.Update(); });
+  ForEachRunnableBehaviour(state.updating, [](Behaviour &b) { b.Update(); }, &Behaviour::HasUpdate);
   ResumeDueRoutines();
   AdvanceAnimators(deltaSeconds);
 
@@ -193,8 +202,9 @@ void Engine::Reset() {
     DestroyNow(*root);
   }
   state.routines.clear();
-  state.behaviours.Clear();
   state.unstarted.Clear();
+  state.updating.Clear();
+  state.fixedUpdating.Clear();
   CompactRegistries();
   state.pendingDestroy.clear();
   state.delayedDestroy.clear();
@@ -203,6 +213,7 @@ void Engine::Reset() {
   state.frame = 0;
   state.fixedAccumulator = 0.0;
   state.fixedSteps = 0;
+  state.wakeupsSeen = 0;
   state.inFixedStep = false;
   state.screens.clear();
   state.currentScreen.clear();

@@ -56,9 +56,22 @@ struct EngineState {
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::unordered_map<ObjectId, SceneObject *> objects;
   ObjectId nextId = 1;
-  BehaviourList behaviours = BehaviourList::All();
-  // The behaviours not started yet, in the same order.
+  // Behaviours in the order they were added: those not started yet, and those not known to lack
+  // an Update or a FixedUpdate.
   BehaviourList unstarted = BehaviourList::Unstarted();
+  BehaviourList updating = BehaviourList::Updating();
+  BehaviourList fixedUpdating = BehaviourList::FixedUpdating();
+  void AddBehaviour(Behaviour &behaviour) {
+    ++wakeups;
+    unstarted.Add(behaviour);
+    updating.Add(behaviour);
+    fixedUpdating.Add(behaviour);
+  }
+  void RemoveBehaviour(Behaviour &behaviour) {
+    unstarted.Remove(behaviour);
+    updating.Remove(behaviour);
+    fixedUpdating.Remove(behaviour);
+  }
   // Components the main loop and the backends reach every frame.
   ComponentRegistry<Animator> animators;
   ComponentRegistry<KinematicBody> bodies;
@@ -76,6 +89,10 @@ struct EngineState {
   uint64_t frame = 0;
   double fixedAccumulator = 0.0;
   uint64_t fixedSteps = 0;
+  // Counts what may let an unstarted behaviour start: a behaviour added or enabled, an object
+  // becoming active in the hierarchy. Starting is looked at again only after it changed.
+  uint64_t wakeups = 1;
+  uint64_t wakeupsSeen = 0;
   bool inFixedStep = false;
 
   std::map<std::string, Screens::Builder> screens;

@@ -30,6 +30,9 @@ void Behaviour::SetEnabled(const bool value) {
     return;
   }
   enabled = value;
+  if (value) {
+    ++State().wakeups;
+  }
   if (Object().ActiveInHierarchy()) {
     value ? OnEnable() : OnDisable();
   }
@@ -49,8 +52,7 @@ SceneObject::~SceneObject() {
   auto &state = State();
   for (const auto &c : components) {
     if (auto *b = dynamic_cast<Behaviour *>(c.get())) {
-      state.behaviours.Remove(*b);
-      state.unstarted.Remove(*b);
+      state.RemoveBehaviour(*b);
     }
   }
   components.clear();
@@ -205,7 +207,11 @@ bool SceneObject::IsChildOf(const SceneObject &ancestor) const {
 }
 
 void SceneObject::RefreshHierarchyActive() {
+  const bool was = activeInHierarchy;
   activeInHierarchy = active && (parent == nullptr || parent->activeInHierarchy);
+  if (activeInHierarchy && !was) {
+    ++State().wakeups;
+  }
   for (const auto &child : children) {
     child->RefreshHierarchyActive();
   }
@@ -287,8 +293,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     parent->ChildrenChanged();
   }
   if (auto *b = dynamic_cast<Behaviour *>(raw)) {
-    State().behaviours.Add(*b);
-    State().unstarted.Add(*b);
+    State().AddBehaviour(*b);
     b->Awake();
     if (b->enabled && ActiveInHierarchy()) {
       b->OnEnable();
@@ -299,8 +304,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 void SceneObject::Detach(const std::vector<std::unique_ptr<Component>>::iterator it) {
   if (auto *b = dynamic_cast<Behaviour *>(it->get())) {
     b->OnDestroy();
-    State().behaviours.Remove(*b);
-    State().unstarted.Remove(*b);
+    State().RemoveBehaviour(*b);
   }
   components.erase(it);
   if (parent != nullptr) {
