@@ -38,7 +38,9 @@ check-release: deps
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@rm -f build/release/bench/summary.tsv
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && STARFOLD_BENCH_SUMMARY=$(CURDIR)/build/release/bench/summary.tsv "$$b"; done
+	@build/release/bench/summary_table build/release/bench/summary.tsv bench/before.tsv
 
 # The fuzz target for FUZZ_RUNS inputs (clang, libFuzzer, ASan, UBSan), from a seed corpus of the
 # shipped galaxies, the fixtures, the inputs that once found faults and large progress files.

@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 #include "presentation/galaxy_screen.h"
+#include "summary.h"
 
 namespace {
 
@@ -48,14 +49,24 @@ std::unique_ptr<sf::HeadlessBackend> LoadGalaxy(const int planets) {
   return backend;
 }
 
+double Milliseconds(const std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void Load(benchmark::State &state) {
   const int planets = static_cast<int>(state.range(0));
   Document(planets);
+  double total = 0.0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const auto backend = LoadGalaxy(planets);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double milliseconds = Milliseconds(start);
+    state.SetIterationTime(milliseconds / 1000.0);
+    total += milliseconds;
     sf::Log::Clear();
+  }
+  if (planets == 1000) {
+    RecordFigure("load, 1,000 planets", total / static_cast<double>(state.iterations()), 100.0);
   }
 }
 
@@ -63,12 +74,21 @@ void Turn(benchmark::State &state) {
   const int planets = static_cast<int>(state.range(0));
   const auto backend = LoadGalaxy(planets);
   GalaxyManager &galaxy = *GalaxyManager::Instance();
+  double total = 0.0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     if (TurnDriver::EndOneTurn(*backend, galaxy) != TurnDriver::TurnEnd::Ended) {
       state.SkipWithError("the turn did not end, or the galaxy was decided");
-      break;
+      return;
     }
+    total += Milliseconds(start);
     sf::Log::Clear();
+  }
+  const double perTurn = total / static_cast<double>(state.iterations());
+  if (planets == 300) {
+    RecordFigure("sim turn, 300 planets / 900 warships", perTurn, 150.0);
+  } else if (planets == 1000) {
+    RecordFigure("sim turn, 1,000 planets / 3,000 warships", perTurn, 600.0);
   }
 }
 

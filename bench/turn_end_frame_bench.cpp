@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 #include "presentation/galaxy_screen.h"
+#include "summary.h"
 
 namespace {
 
@@ -66,9 +67,17 @@ void TurnEndFrames(benchmark::State &state) {
     sf::Log::Clear();
   }
   std::sort(milliseconds.begin(), milliseconds.end());
+  const double median = milliseconds.empty() ? 0.0 : milliseconds[milliseconds.size() / 2];
+  const double worst = milliseconds.empty() ? 0.0 : milliseconds.back();
   state.counters["frames"] = static_cast<double>(milliseconds.size());
-  state.counters["median_ms"] = milliseconds.empty() ? 0.0 : milliseconds[milliseconds.size() / 2];
-  state.counters["worst_ms"] = milliseconds.empty() ? 0.0 : milliseconds.back();
+  state.counters["median_ms"] = median;
+  state.counters["worst_ms"] = worst;
+  if (planets == 100) {
+    RecordFigure("turn-end frame median, 100 / 300", median, 2.0);
+    RecordFigure("turn-end frame worst, 100 / 300", worst, 4.0);
+  } else if (planets == 300) {
+    RecordFigure("turn-end frame median, 300 / 900", median, 4.0);
+  }
 }
 
 } // namespace

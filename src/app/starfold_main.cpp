@@ -19,7 +19,7 @@
 namespace {
 void Usage() {
   std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--galaxy NAME] [--editor [NAME]]\n"
-                       "                [--screenshot FILE [--frames N]]\n");
+                       "                [--screenshot FILE [--frames N]] [--stats]\n");
 }
 
 bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
@@ -64,6 +64,8 @@ int main(const int argc, char **argv) {
       }
     } else if (arg == "--screenshot" && hasValue) {
       window.screenshotPath = argv[++i];
+    } else if (arg == "--stats") {
+      window.showStats = true;
     } else if (arg == "--frames" && hasValue) {
       window.screenshotFrames = std::atoi(argv[++i]);
       if (window.screenshotFrames < 1) {

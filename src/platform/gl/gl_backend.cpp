@@ -10,6 +10,8 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
 
 namespace sf {
 
@@ -188,6 +190,7 @@ float GLBackend::DotsPerInch() const {
 }
 
 void GLBackend::PollInput() {
+  frameStart = glfwGetTime();
   glfwPollEvents();
   glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
   auto &in = Input::Mutable();
@@ -236,8 +239,40 @@ void GLBackend::ToggleFullscreen() {
   glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
+void GLBackend::ShowStats() {
+  SceneObject *corner = Scene::Find("/FrameStats");
+  if (corner == nullptr) {
+    corner = &Scene::CreateRoot("FrameStats");
+    Scene::KeepAcrossScreens(*corner);
+    corner->SetLayer(Layer::UI);
+    // Above every screen's canvases.
+    corner->Add<Canvas>().sortOrder = 1000;
+    corner->Add<RectTransform>();
+    SceneObject &line = corner->CreateChild("Line");
+    auto &rect = line.Add<RectTransform>();
+    // The bottom right corner is free on every screen's first view.
+    rect.anchorMin = rect.anchorMax = rect.pivot = {1.0f, 0.0f};
+    rect.size = {1000.0f, 44.0f};
+    line.SetLocalPosition({-16.0f, 12.0f, 0.0f});
+    auto &label = line.Add<Label>();
+    label.fontSize = 30.0f;
+    label.align = TextAlign::Right;
+    label.color = {1.0f, 0.95f, 0.55f, 1.0f};
+    label.outline = true;
+  }
+  if (SceneObject *line = corner->Find("Line")) {
+    if (auto *label = line->Get<Label>()) {
+      label->text = frameStats.Text(renderer->LastDrawCalls());
+    }
+  }
+}
+
 void GLBackend::Present() {
+  if (options.showStats) {
+    ShowStats();
+  }
   renderer->Render(framebufferWidth, framebufferHeight, Background);
+  frameStats.Add((glfwGetTime() - frameStart) * 1000.0);
   ++framesPresented;
   const bool screenshotDue = !options.screenshotPath.empty() && !screenshotDone && framesPresented >= options.screenshotFrames;
   if (captureNext || screenshotDue) {

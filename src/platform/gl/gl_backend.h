@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/input.h"
+#include "platform/frame_stats.h"
 #include "platform/gl/audio_output.h"
 #include "platform/vec.h"
 
@@ -23,6 +24,8 @@ struct WindowOptions {
   // When set: render this many frames, write the last one as a PNG here and close.
   std::string screenshotPath;
   int screenshotFrames = 30;
+  // Draws the game's time per frame and the draw calls in the bottom right corner.
+  bool showStats = false;
 };
 
 class GLBackend : public Backend {
@@ -73,6 +76,8 @@ private:
   static void OnKey(GLFWwindow *window, int key, int scancode, int action, int mods);
   static void OnChar(GLFWwindow *window, unsigned int codepoint);
   Vec2 CursorInFramebuffer() const;
+  // The stats line, on a canvas of its own that stays across screens.
+  void ShowStats();
   float DotsPerInch() const;
 
   WindowOptions options;
@@ -87,6 +92,10 @@ private:
   bool captureNext = false;
   bool screenshotDone = false;
   std::vector<uint8_t> lastFrame;
+  // When the current frame's work began: input, the game's step and drawing, not the wait for
+  // the display.
+  double frameStart = 0.0;
+  FrameStats frameStats;
   int windowedX = 0;
   int windowedY = 0;
   int windowedWidth = 0;
