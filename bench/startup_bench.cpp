@@ -1,0 +1,119 @@
+// Start-up of the game on 2 cores under a virtual display: from starting the process to its first
+// frame written as a screenshot, on the menu and with a galaxy opened from the command line.
+// Skipped when there is no Xvfb.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+#include "summary.h"
+
+extern char **environ;
+
+namespace {
+
+constexpr const char *Display = ":97";
+
+// One virtual display for every run, gone with the program.
+class VirtualDisplay {
+public:
+  VirtualDisplay() {
+    std::vector<std::string> args = {"Xvfb", Display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    started = Spawn(args, pid);
+    // The server needs a moment before clients can connect.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
+  ~VirtualDisplay() {
+    if (started) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  bool Started() const { return started; }
+
+  // Starts a program with its output going nowhere.
+  static bool Spawn(std::vector<std::string> &args, pid_t &pid) {
+    std::vector<char *> argv;
+    for (std::string &arg : args) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const bool started = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    return started;
+  }
+
+private:
+  pid_t pid = 0;
+  bool started = false;
+};
+
+// Milliseconds from starting the game to its first frame's screenshot on disk.
+double FirstFrame(const std::vector<std::string> &extra) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-startup";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string shot = (dir / "first.png").string();
+  std::vector<std::string> args = {"env", std::string("DISPLAY=") + Display, "taskset", "-c", "0,1", STARFOLD_GAME,
+                                   "--data-dir", dir.string(), "--screenshot", shot, "--frames", "1"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (!VirtualDisplay::Spawn(args, pid)) {
+    return -1.0;
+  }
+  while (!std::filesystem::exists(shot)) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      return std::filesystem::exists(shot) ? std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() : -1.0;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  waitpid(pid, nullptr, 0);
+  return milliseconds;
+}
+
+void StartUp(benchmark::State &state, const std::vector<std::string> &extra, const std::string &measure) {
+  static VirtualDisplay display;
+  if (!display.Started()) {
+    state.SkipWithError("no Xvfb");
+    return;
+  }
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double milliseconds = FirstFrame(extra);
+    if (milliseconds < 0.0) {
+      state.SkipWithError("the game wrote no first frame");
+      return;
+    }
+    state.SetIterationTime(milliseconds / 1000.0);
+    times.push_back(milliseconds);
+  }
+  std::sort(times.begin(), times.end());
+  RecordFigure(measure, times[times.size() / 2], 500.0);
+}
+
+void Menu(benchmark::State &state) { StartUp(state, {}, "start-up to the first frame, menu"); }
+void OpenedGalaxy(benchmark::State &state) {
+  StartUp(state, {"--galaxy", "Kepler"}, "start-up to the first frame, galaxy opened");
+}
+
+} // namespace
+
+BENCHMARK(Menu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenedGalaxy)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
