@@ -1,0 +1,160 @@
+#include "bot/autoplay.h"
+
+#include <algorithm>
+
+#include "bot/bot_hands.h"
+#include "bot/bot_player.h"
+#include "bot/turn_driver.h"
+#include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_ui_manager.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_save_and_load.h"
+#include "planet_screen/planet_screen.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/screens.h"
+#include "platform/ui.h"
+#include "presentation/galaxy_screen.h"
+
+namespace {
+constexpr const char *RefusedSave = "Progress not saved";
+
+// "Victory" or "Defeated" once the galaxy is decided, else empty.
+std::string VerdictShown() {
+  const GalaxyUIManager *hud = GalaxyManager::HUD();
+  if (hud == nullptr || hud->victory == nullptr || !hud->victory->ActiveSelf()) {
+    return {};
+  }
+  const sf::Label *label = hud->victory->Get<sf::Label>();
+  return label != nullptr ? label->text : std::string();
+}
+
+std::optional<std::string> RefusedSaveLine() {
+  for (const sf::Log::Line &line : sf::Log::Lines()) {
+    if (line.level == sf::Log::Level::Error && line.text.find(RefusedSave) != std::string::npos) {
+      return line.text;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Decide(AutoplayResult &result, const int turn) {
+  const std::string verdict = VerdictShown();
+  if (verdict.empty()) {
+    return false;
+  }
+  result.outcome = verdict == "Victory" ? AutoplayResult::Outcome::Victory : AutoplayResult::Outcome::Defeat;
+  result.turn = turn;
+  return true;
+}
+
+AutoplayResult Fail(AutoplayResult result, const int turn, std::string problem) {
+  result.outcome = AutoplayResult::Outcome::Failed;
+  result.turn = turn;
+  result.problem = std::move(problem);
+  return result;
+}
+} // namespace
+
+std::string AutoplayResult::Describe() const {
+  switch (outcome) {
+  case Outcome::Victory: return "victory on turn " + std::to_string(turn);
+  case Outcome::Defeat: return "defeat on turn " + std::to_string(turn);
+  case Outcome::Undecided: return "undecided at turn " + std::to_string(turn);
+  default: return "failed on turn " + std::to_string(turn) + ": " + problem;
+  }
+}
+
+AutoplaySummary AutoplaySummary::Of(const std::vector<AutoplayResult> &results) {
+  AutoplaySummary summary;
+  std::vector<int> winTurns;
+  for (const AutoplayResult &result : results) {
+    ++summary.games;
+    if (result.outcome == AutoplayResult::Outcome::Victory) {
+      winTurns.push_back(result.turn);
+    }
+  }
+  summary.wins = static_cast<int>(winTurns.size());
+  if (!winTurns.empty()) {
+    std::sort(winTurns.begin(), winTurns.end());
+    const size_t middle = winTurns.size() / 2;
+    // An even count takes the lower of the two middle values, so the median is a turn played.
+    summary.medianTurnsToWin = winTurns.size() % 2 == 1 ? winTurns[middle] : winTurns[middle - 1];
+    summary.earliestWin = winTurns.front();
+  }
+  return summary;
+}
+
+std::string AutoplaySummary::Describe() const {
+  const int percent = games > 0 ? (wins * 100 + games / 2) / games : 0;
+  std::string text = "won " + std::to_string(wins) + " of " + std::to_string(games) + " (" + std::to_string(percent) + "%)";
+  text += ", median turns to win " + (medianTurnsToWin ? std::to_string(*medianTurnsToWin) : std::string("-"));
+  text += ", earliest win " + (earliestWin ? std::to_string(*earliestWin) : std::string("-"));
+  return text;
+}
+
+AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &source, const uint32_t seed,
+                              const int turnLimit, const std::string &dataDir, const Check &check) {
+  AutoplayResult result;
+  result.seed = seed;
+  sf::HeadlessBackend backend;
+  sf::Log::Clear();
+  sf::Random::SetFixedSeed(seed);
+  sf::Files::SetDataDir(dataDir);
+  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Register("Planet", BuildPlanetScreen);
+  // Leaving the galaxy ends the game; nothing of the menu is needed.
+  sf::Screens::Register("Start", [] {});
+  GalaxyLoadInfo::LoadFileString = galaxyText;
+  GalaxyLoadInfo::LoadFileSource = source;
+  sf::Screens::Load("Galaxy");
+  backend.RunFrames(2);
+
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  sf::SceneObject *loaderObject = sf::Scene::Find("/GalaxySaveAndLoad");
+  const GalaxySaveAndLoad *loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+  if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
+    return Fail(result, 0, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
+  }
+
+  BotHands hands(backend);
+  BotPlayer bot(hands);
+  while (true) {
+    galaxy = GalaxyManager::Instance();
+    if (galaxy == nullptr) {
+      return Fail(result, result.turn, "the galaxy screen closed");
+    }
+    const int turn = galaxy->TurnCount();
+    result.turn = turn;
+    bot.PlayTurn();
+    if (Decide(result, turn)) {
+      return result;
+    }
+    if (turn > turnLimit) {
+      result.outcome = AutoplayResult::Outcome::Undecided;
+      return result;
+    }
+    if (sf::Screens::Current() != "Galaxy") {
+      return Fail(result, turn, "the bot left the galaxy screen on " + sf::Screens::Current());
+    }
+    if (!TurnDriver::EndOneTurn(backend, *GalaxyManager::Instance())) {
+      return Fail(result, turn, "the turn did not end");
+    }
+    if (const std::optional<std::string> refused = RefusedSaveLine()) {
+      return Fail(result, turn, *refused);
+    }
+    if (check) {
+      if (const std::optional<std::string> broken = check()) {
+        return Fail(result, turn, "broken invariant: " + *broken);
+      }
+    }
+    if (Decide(result, GalaxyManager::Instance()->TurnCount())) {
+      return result;
+    }
+    // The bot's and the alien's lines of this turn have been read; the log starts afresh.
+    sf::Log::Clear();
+  }
+}
