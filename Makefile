@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build pkg-config libglfw3-dev libgles-dev libegl-dev lib
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play check check-release bench clean
+.PHONY: deps play check check-release soak bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -34,6 +34,13 @@ check-release: deps
 	cmake --preset release-tests
 	cmake --build --preset release-tests -j $(JOBS)
 	ctest --preset release-tests -j $(JOBS)
+
+# The long tests, optimised: the player bot's whole balance table, 20 seeds of every shipped galaxy.
+soak: deps
+	cmake --preset release-tests
+	cmake --build --preset release-tests -j $(JOBS)
+	STARFOLD_SOAK_SEEDS=20 ctest --preset release-tests -L soak -E BalanceTable -j $(JOBS) --timeout 0
+	STARFOLD_SOAK_SEEDS=20 ctest --preset release-tests -L soak -R BalanceTable --verbose
 
 bench: deps
 	cmake --preset release >/dev/null

@@ -5,6 +5,7 @@
 #include "bot/bot_hands.h"
 #include "bot/bot_player.h"
 #include "bot/turn_driver.h"
+#include "galaxy/galaxy_invariants.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_load_info.h"
@@ -97,7 +98,7 @@ std::string AutoplaySummary::Describe() const {
 }
 
 AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &source, const uint32_t seed,
-                              const int turnLimit, const std::string &dataDir, const Check &check) {
+                              const int turnLimit, const std::string &dataDir) {
   AutoplayResult result;
   result.seed = seed;
   sf::HeadlessBackend backend;
@@ -135,6 +136,7 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     }
     if (turn > turnLimit) {
       result.outcome = AutoplayResult::Outcome::Undecided;
+      result.turn = turnLimit;
       return result;
     }
     if (sf::Screens::Current() != "Galaxy") {
@@ -146,10 +148,8 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     if (const std::optional<std::string> refused = RefusedSaveLine()) {
       return Fail(result, turn, *refused);
     }
-    if (check) {
-      if (const std::optional<std::string> broken = check()) {
-        return Fail(result, turn, "broken invariant: " + *broken);
-      }
+    if (const std::vector<std::string> broken = BrokenInvariants(*GalaxyManager::Instance()); !broken.empty()) {
+      return Fail(result, turn, "broken invariant: " + broken.front());
     }
     if (Decide(result, GalaxyManager::Instance()->TurnCount())) {
       return result;

@@ -3,7 +3,6 @@
 // through the galaxy screen on the headless backend, ending turns through the normal turn loop
 // until the galaxy is won or lost or the turn limit is reached.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +36,8 @@ class Autoplay {
 public:
   static constexpr int DefaultTurnLimit = 120;
 
-  // A check run after every turn on the live galaxy; returns what is broken, or nothing.
-  using Check = std::function<std::optional<std::string>()>;
-
   // Plays one game. The galaxy text is a definition or a progress file; saves go to dataDir.
+  // After every turn the autosave must have been written and the galaxy's invariants must hold.
   static AutoplayResult Play(const std::string &galaxyText, const std::string &source, uint32_t seed, int turnLimit,
-                             const std::string &dataDir, const Check &check = {});
+                             const std::string &dataDir);
 };

@@ -11,6 +11,8 @@
 
 namespace {
 constexpr const char *PopupPrefix = "PopupButton_";
+// Enough wheel steps to pass the longest list of the planet screen.
+constexpr int MaxWheelSteps = 24;
 
 sf::Vec2 ScreenOf(const sf::Vec2 world) {
   const sf::Camera *camera = sf::Camera::Main();
@@ -55,6 +57,30 @@ bool BotHands::TapObject(const sf::SceneObject &object) const {
   }
   backend.RunFrames(1);
   return true;
+}
+
+bool BotHands::TapInList(const sf::SceneObject &control, const sf::SceneObject &list) const {
+  const sf::RectTransform *controlRect = control.Get<sf::RectTransform>();
+  const sf::RectTransform *listRect = list.Get<sf::RectTransform>();
+  if (controlRect == nullptr || listRect == nullptr || !control.ActiveInHierarchy()) {
+    return false;
+  }
+  const auto middleOf = [](const sf::Rect &rect) {
+    return sf::Vec2{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+  };
+  const sf::Vec2 overList = middleOf(listRect->WorldRect());
+  backend.MoveTo(overList);
+  backend.Wheel(static_cast<float>(MaxWheelSteps));
+  backend.RunFrames(1);
+  for (int step = 0; step <= MaxWheelSteps; ++step) {
+    if (listRect->WorldRect().Contains(middleOf(controlRect->WorldRect()))) {
+      return TapObject(control);
+    }
+    backend.MoveTo(overList);
+    backend.Wheel(-1.0f);
+    backend.RunFrames(1);
+  }
+  return false;
 }
 
 bool BotHands::TapControl(const std::string &path) const {

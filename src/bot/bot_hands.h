@@ -25,6 +25,10 @@ public:
   bool TapControl(const std::string &path) const;
   bool TapObject(const sf::SceneObject &object) const;
 
+  // Taps a control inside a scrolling list, turning the mouse wheel over the list until the
+  // control shows; false when it never does.
+  bool TapInList(const sf::SceneObject &control, const sf::SceneObject &list) const;
+
   // The map's popup buttons of one word ("Move", "Settle", ...), in the order they were shown.
   static std::vector<sf::SceneObject *> Popups(const std::string &word);
   // Taps the popup of this word nearest to a map point; false when there is none.

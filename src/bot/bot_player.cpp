@@ -22,6 +22,7 @@
 #include "world/warship.h"
 
 namespace {
+constexpr const char *PlanetList = "/PlanetCanvas/Buildings/Window/List";
 constexpr const char *PlanetItems = "/PlanetCanvas/Buildings/Window/List/Content";
 constexpr const char *PlanetBack = "/PlanetCanvas/PlanetUI/Back";
 constexpr const char *ShippingWindowPath = "/Canvas/ShippingWindow";
@@ -74,10 +75,10 @@ void BotPlayer::PlayTurn() {
   }
   SettleWithProbes();
   if (!Decided()) {
+    ShipToNewColonies();
     VisitPlanets();
   }
   if (!Decided()) {
-    ShipToNewColonies();
     DefendWithPlanets();
     CommandWarships();
   }
@@ -256,12 +257,16 @@ sf::SceneObject *BotPlayer::RowButton(const std::string &descriptionStart) const
   return nullptr;
 }
 
+bool BotPlayer::TapRowButton(const sf::SceneObject *button) const {
+  const sf::SceneObject *list = sf::Scene::Find(PlanetList);
+  return button != nullptr && list != nullptr && hands.TapInList(*button, *list);
+}
+
 bool BotPlayer::PressRow(const BuildingType type, const std::string &descriptionStart) {
   if (!OnPlanetScreen() || !ShowBuilding(type)) {
     return false;
   }
-  sf::SceneObject *button = RowButton(descriptionStart);
-  return button != nullptr && hands.TapObject(*button);
+  return TapRowButton(RowButton(descriptionStart));
 }
 
 bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
@@ -276,12 +281,15 @@ bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
       {BuildingType::Residence, "Build residence", "build residence on "},
       {BuildingType::Farm, "Build farm", "build farm on "},
       {BuildingType::MilitaryBase, "Build military base", "build military base on "},
-      {BuildingType::Mine, "Upgrade mine", "upgrade mine on "},
   };
   for (const auto &step : stays) {
     if (PressRow(step.building, step.row)) {
       Say(step.said + name);
     }
+  }
+  // An upgrade only from a stock that leaves enough for probes and first loads.
+  if (Stock(planet, ResourceType::Aluminum) >= UpgradeReserve && PressRow(BuildingType::Mine, "Upgrade mine")) {
+    Say("upgrade mine on " + name);
   }
   // The actions below go back to the galaxy screen, so at most one of them per visit.
   if (MakeWarship(planet)) {
@@ -302,12 +310,20 @@ bool BotPlayer::MakeWarship(const Planet &planet) {
     return false;
   }
   const bool conquest = !Galaxy().IsColonizeObjective();
+  int own = 0;
+  for (const Warship *warship : Galaxy().Warships()) {
+    own += warship->Owner() == Owner::Player ? 1 : 0;
+  }
+  // Colonising needs the resources more than a fleet; a guard that grows with the galaxy's level
+  // is enough.
+  if (!conquest && own >= ColonyGuardSize * (1 + Galaxy().Package())) {
+    return false;
+  }
   const WarshipType preference[] = {WarshipType::Destroyer, conquest ? WarshipType::Bomber : WarshipType::AssaultShip,
                                     WarshipType::AssaultShip, WarshipType::Fighter};
   for (const WarshipType type : preference) {
     const std::string word = Warship::TypeToString(type);
-    sf::SceneObject *button = RowButton("Make " + word);
-    if (button != nullptr && hands.TapObject(*button)) {
+    if (TapRowButton(RowButton("Make " + word))) {
       hands.Wait(ScreenSwitchFrames);
       Say("make " + word + " at " + Name(planet.Object()));
       return true;
@@ -345,8 +361,8 @@ void BotPlayer::BackToGalaxy() {
 
 // --- Cargo.
 
-// A colony without a mine gets a first load from the capital: enough for a mine, a residence
-// and a farm, and for terraforming when it needs it.
+// A colony without a mine gets a first load from the capital: enough for a mine and a
+// residence, and for terraforming when it needs it; one load at a time.
 void BotPlayer::ShipToNewColonies() {
   const Planet *capital = Capital();
   if (capital == nullptr) {
@@ -355,9 +371,12 @@ void BotPlayer::ShipToNewColonies() {
   const std::string capitalName = Name(capital->Object());
   std::vector<std::string> colonies;
   for (const Planet *planet : Galaxy().Planets()) {
+    const std::string name = Name(planet->Object());
+    const auto shipped = lastShipped.find(name);
+    const bool loadOnItsWay = shipped != lastShipped.end() && Galaxy().TurnCount() - shipped->second < ReshipTurns;
     if (planet->Owner() == Owner::Player && planet != capital && !planet->GetIsBuilt(BuildingType::Mine) &&
-        Stock(*planet, ResourceType::Aluminum) < 10) {
-      colonies.push_back(Name(planet->Object()));
+        Stock(*planet, ResourceType::Aluminum) < 10 && !loadOnItsWay) {
+      colonies.push_back(name);
     }
   }
   for (const std::string &name : colonies) {
@@ -366,11 +385,13 @@ void BotPlayer::ShipToNewColonies() {
     if (from == nullptr || to == nullptr) {
       continue;
     }
-    std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, 40}, {ResourceType::Food, 20}};
+    std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, 20}, {ResourceType::Food, 20}};
     if (to->Type() == PlanetType::Terraformable) {
-      load = {{ResourceType::Aluminum, 40}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
+      load = {{ResourceType::Aluminum, 20}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
     }
-    Ship(*from, *to, load);
+    if (Ship(*from, *to, load)) {
+      lastShipped[name] = Galaxy().TurnCount();
+    }
   }
 }
 
@@ -431,6 +452,9 @@ void BotPlayer::DefendWithPlanets() {
   }
 }
 
+// The fleet gathers at the capital, sets out once it is FleetSize strong, waits at a staging
+// point outside the target's reach until most of it has come, then closes in together, so the
+// planet cannot heal between lone attacks.
 void BotPlayer::CommandWarships() {
   const Planet *capital = Capital();
   std::vector<std::string> names;
@@ -441,27 +465,41 @@ void BotPlayer::CommandWarships() {
       fleet += warship->Type() != WarshipType::SupportShip ? 1 : 0;
     }
   }
-  const bool setOut = fleet >= FleetSize;
+  const Planet *target = fleet >= FleetSize && capital != nullptr ? NearestAlienPlanet(At(capital->Object())) : nullptr;
+  if (target == nullptr || Name(target->Object()) != fleetTarget) {
+    fleetTarget = target != nullptr ? Name(target->Object()) : std::string();
+    closingIn = false;
+  }
+  std::optional<sf::Vec2> staging;
+  if (target != nullptr) {
+    const sf::Vec2 goal = At(target->Object());
+    staging = goal + (At(capital->Object()) - goal).Normalized() * StagingDistance;
+    int gathered = 0;
+    for (const std::string &name : names) {
+      const Warship *warship = Galaxy().FindWarship(name);
+      gathered += warship != nullptr && sf::Vec2::Distance(At(warship->Object()), *staging) <= GatheredDistance ? 1 : 0;
+    }
+    if (!closingIn && gathered * 3 >= fleet * 2) {
+      closingIn = true;
+      Say("fleet closes in on " + fleetTarget);
+    }
+  }
   for (const std::string &name : names) {
     Warship *warship = Galaxy().FindWarship(name);
-    if (warship == nullptr || Decided()) {
-      continue;
-    }
-    if (AttackInRange(*warship)) {
+    if (warship == nullptr || Decided() || AttackInRange(*warship)) {
       continue;
     }
     warship = Galaxy().FindWarship(name);
     if (warship == nullptr) {
       continue;
     }
-    const sf::Vec2 position = At(warship->Object());
+    const Planet *goal = Galaxy().FindPlanet(fleetTarget);
     if (warship->Health() <= RetreatHealth && capital != nullptr) {
       MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
-      continue;
-    }
-    const Planet *target = setOut ? NearestAlienPlanet(position) : nullptr;
-    if (target != nullptr) {
-      MoveWarship(*warship, At(target->Object()), warship->Range() - AttackApproach);
+    } else if (goal != nullptr && closingIn) {
+      MoveWarship(*warship, At(goal->Object()), warship->Range() - AttackApproach);
+    } else if (goal != nullptr && staging) {
+      MoveWarship(*warship, *staging, GatheredDistance * 0.5f);
     } else if (capital != nullptr) {
       MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
     }
@@ -540,7 +578,7 @@ void BotPlayer::MoveWarship(Warship &warship, const sf::Vec2 towards, const floa
     }
     hands.TapWorld(goal);
     if (hands.TapPopup("Move", goal)) {
-      Say("move " + name);
+      Say("move " + name + " to " + std::to_string(static_cast<int>(goal.x)) + ", " + std::to_string(static_cast<int>(goal.y)));
       return;
     }
   }

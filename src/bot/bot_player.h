@@ -10,6 +10,7 @@
 // let planets with a military base shoot at alien warships; then each warship attacks what is in
 // range, or gathers at the capital, or, once the fleet is strong enough, heads for the nearest
 // alien planet. Known hazards are kept off every course.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,10 +27,19 @@ class Warship;
 class BotPlayer {
 public:
   // Warships gathered before the fleet sets out against an alien planet.
-  static constexpr int FleetSize = 4;
+  static constexpr int FleetSize = 6;
+  // How far short of its target the fleet gathers, and how close counts as gathered.
+  static constexpr float StagingDistance = 900.0f;
+  static constexpr float GatheredDistance = 450.0f;
   // A warship this damaged goes home to be repaired.
   static constexpr int RetreatHealth = 35;
   static constexpr int MaxWarshipsPerPlanetTurn = 4;
+  // Warships kept in a galaxy won by colonising, per package level from 0.
+  static constexpr int ColonyGuardSize = 2;
+  // Aluminum a planet keeps before it upgrades its mine.
+  static constexpr int UpgradeReserve = 60;
+  // Turns before a colony that still has no mine is sent another first load.
+  static constexpr int ReshipTurns = 8;
 
   explicit BotPlayer(BotHands &hands) : hands(hands) {}
 
@@ -58,6 +68,7 @@ private:
   // The row button of the shown building whose description starts so; none when the row is
   // missing or offers no button (its cost check failed).
   sf::SceneObject *RowButton(const std::string &descriptionStart) const;
+  bool TapRowButton(const sf::SceneObject *button) const;
   bool PressRow(BuildingType type, const std::string &descriptionStart);
   bool MakeWarship(const Planet &planet);
   bool StartProviding(const Planet &planet);
@@ -79,4 +90,9 @@ private:
   bool Decided() const;
 
   BotHands &hands;
+  // The alien planet the fleet goes for, and whether it has gathered and closes in.
+  std::string fleetTarget;
+  bool closingIn = false;
+  // The turn each colony was last sent a first load, by planet name.
+  std::map<std::string, int> lastShipped;
 };
