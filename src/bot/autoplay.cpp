@@ -7,7 +7,6 @@
 #include "bot/turn_driver.h"
 #include "galaxy/galaxy_invariants.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "planet_screen/planet_screen.h"
@@ -17,39 +16,24 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/screens.h"
-#include "platform/ui.h"
 #include "presentation/galaxy_screen.h"
 
 namespace {
-constexpr const char *RefusedSave = "Progress not saved";
-
-// "Victory" or "Defeated" once the galaxy is decided, else empty.
-std::string VerdictShown() {
-  const GalaxyUIManager *hud = GalaxyManager::HUD();
-  if (hud == nullptr || hud->victory == nullptr || !hud->victory->ActiveSelf()) {
-    return {};
-  }
-  const sf::Label *label = hud->victory->Get<sf::Label>();
-  return label != nullptr ? label->text : std::string();
-}
-
-std::optional<std::string> RefusedSaveLine() {
-  for (const sf::Log::Line &line : sf::Log::Lines()) {
-    if (line.level == sf::Log::Level::Error && line.text.find(RefusedSave) != std::string::npos) {
-      return line.text;
-    }
-  }
-  return std::nullopt;
-}
-
-bool Decide(AutoplayResult &result, const int turn) {
-  const std::string verdict = VerdictShown();
-  if (verdict.empty()) {
+// The galaxy's result, once decided, fills in the outcome at this turn.
+bool Decide(AutoplayResult &result, const GalaxyManager &galaxy, const int turn) {
+  if (!galaxy.IsDecided()) {
     return false;
   }
-  result.outcome = verdict == "Victory" ? AutoplayResult::Outcome::Victory : AutoplayResult::Outcome::Defeat;
+  result.outcome = galaxy.Result() == GalaxyResult::Victory ? AutoplayResult::Outcome::Victory
+                                                            : AutoplayResult::Outcome::Defeat;
   result.turn = turn;
   return true;
+}
+
+// The loader of the galaxy screen shown now; the screen is rebuilt after each planet screen.
+const GalaxySaveAndLoad *Loader() {
+  const sf::SceneObject *object = sf::Scene::Find("/GalaxySaveAndLoad");
+  return object != nullptr ? object->Get<GalaxySaveAndLoad>() : nullptr;
 }
 
 AutoplayResult Fail(AutoplayResult result, const int turn, std::string problem) {
@@ -115,8 +99,7 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
   backend.RunFrames(2);
 
   GalaxyManager *galaxy = GalaxyManager::Instance();
-  sf::SceneObject *loaderObject = sf::Scene::Find("/GalaxySaveAndLoad");
-  const GalaxySaveAndLoad *loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+  const GalaxySaveAndLoad *loader = Loader();
   if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
     return Fail(result, 0, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
   }
@@ -131,7 +114,11 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     const int turn = galaxy->TurnCount();
     result.turn = turn;
     bot.PlayTurn();
-    if (Decide(result, turn)) {
+    galaxy = GalaxyManager::Instance();
+    if (galaxy == nullptr || sf::Screens::Current() != "Galaxy") {
+      return Fail(result, turn, "the bot left the galaxy screen for " + sf::Screens::Current());
+    }
+    if (Decide(result, *galaxy, turn)) {
       return result;
     }
     if (turn > turnLimit) {
@@ -139,19 +126,17 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
       result.turn = turnLimit;
       return result;
     }
-    if (sf::Screens::Current() != "Galaxy") {
-      return Fail(result, turn, "the bot left the galaxy screen on " + sf::Screens::Current());
-    }
-    if (!TurnDriver::EndOneTurn(backend, *GalaxyManager::Instance())) {
+    const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
+    if (end == TurnDriver::TurnEnd::Stuck) {
       return Fail(result, turn, "the turn did not end");
     }
-    if (const std::optional<std::string> refused = RefusedSaveLine()) {
-      return Fail(result, turn, *refused);
+    if (loader = Loader(); loader != nullptr && !loader->SaveError().empty()) {
+      return Fail(result, turn, "progress not saved: " + loader->SaveError());
     }
-    if (const std::vector<std::string> broken = BrokenInvariants(*GalaxyManager::Instance()); !broken.empty()) {
+    if (const std::vector<std::string> broken = BrokenInvariants(*galaxy); !broken.empty()) {
       return Fail(result, turn, "broken invariant: " + broken.front());
     }
-    if (Decide(result, GalaxyManager::Instance()->TurnCount())) {
+    if (Decide(result, *galaxy, end == TurnDriver::TurnEnd::Decided ? turn : galaxy->TurnCount())) {
       return result;
     }
     // The bot's and the alien's lines of this turn have been read; the log starts afresh.

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -64,9 +63,8 @@ void BotPlayer::Say(const std::string &text) {
 bool BotPlayer::OnPlanetScreen() { return sf::Screens::Current() == "Planet"; }
 
 bool BotPlayer::Decided() const {
-  // The planet screen has no heads-up display; the verdict shows on the galaxy's.
-  const GalaxyUIManager *hud = GalaxyManager::HUD();
-  return hud != nullptr && hud->victory != nullptr && hud->victory->ActiveSelf();
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  return galaxy == nullptr || galaxy->IsDecided();
 }
 
 void BotPlayer::PlayTurn() {
