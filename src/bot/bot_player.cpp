@@ -451,8 +451,8 @@ void BotPlayer::DefendWithPlanets() {
 }
 
 // The fleet gathers at the capital, sets out once it is FleetSize strong, waits at a staging
-// point outside the target's reach until most of it has come, then closes in together, so the
-// planet cannot heal between lone attacks.
+// point outside the target's reach until FleetSize ships or most of the fleet have come, then
+// closes in together, so the planet cannot heal between lone attacks.
 void BotPlayer::CommandWarships() {
   const Planet *capital = Capital();
   std::vector<std::string> names;
@@ -477,7 +477,7 @@ void BotPlayer::CommandWarships() {
       const Warship *warship = Galaxy().FindWarship(name);
       gathered += warship != nullptr && sf::Vec2::Distance(At(warship->Object()), *staging) <= GatheredDistance ? 1 : 0;
     }
-    if (!closingIn && gathered * 3 >= fleet * 2) {
+    if (!closingIn && (gathered >= FleetSize || gathered * 3 >= fleet * 2)) {
       closingIn = true;
       Say("fleet closes in on " + fleetTarget);
     }
