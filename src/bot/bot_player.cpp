@@ -80,6 +80,10 @@ void BotPlayer::PlayTurn() {
     DefendWithPlanets();
     CommandWarships();
   }
+  // A visit whose last tap missed its button is left the way a player leaves it.
+  for (int tries = 0; tries < 3 && OnPlanetScreen(); ++tries) {
+    BackToGalaxy();
+  }
 }
 
 // --- Probes.

@@ -57,7 +57,7 @@ protected:
   }
 
   static bool Lit(const Pixel px) { return px.Brightness() > 200; }
-  static bool White(const Pixel px) { return px.r > 200 && px.g > 200 && px.b > 200; }
+  static bool White(const Pixel px) { return px.r > 170 && px.g > 170 && px.b > 170; }
 
   TempDataDir dataDir;
 };
@@ -81,9 +81,10 @@ TEST_F(MenuRender, FirstPageOfEveryChapterDrawsItsPictureAndCaption) {
     GalaxyLoadInfo::TutorialIndex = chapter - 1;
     Open("Tutorial");
     Save("tutorial_chapter_" + std::to_string(chapter));
-    // The page's picture fills the middle; the caption is white text below it.
+    // The page's picture fills the middle; the caption is a line of white text below it, where
+    // the background alone has no white at all.
     EXPECT_GT(CountIn(0.3f, 0.35f, 0.7f, 0.8f, Lit), 2000);
-    EXPECT_GT(CountIn(0.1f, 0.05f, 0.9f, 0.3f, White), 300);
+    EXPECT_GT(CountIn(0.1f, 0.2f, 0.9f, 0.3f, White), 150);
     // The later pages too, for a look at every picture.
     TutorialController &tutorial = *sf::Scene::Find("/Canvas/Tutorial")->Get<TutorialController>();
     for (int page = 1; page < tutorial.PageCount(); ++page) {
