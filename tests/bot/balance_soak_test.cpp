@@ -24,7 +24,7 @@ namespace {
 constexpr int EarliestFairWin = 8;
 // The galaxies make check plays; the later ones take minutes a game under the sanitizers.
 constexpr int QuickCheckGalaxies = 4;
-constexpr int BalanceTurnLimit = 250;
+constexpr int BalanceTurnLimit = 300;
 
 int SeedCount() {
   const char *seeds = std::getenv("STARFOLD_SOAK_SEEDS");
