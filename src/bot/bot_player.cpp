@@ -409,10 +409,16 @@ bool BotPlayer::Ship(const Planet &from, const Planet &to, const std::vector<std
   if (!BotHands::Shown(ShippingWindowPath)) {
     return false;
   }
+  // The rows scroll inside the window's list on a small screen.
+  const std::string listPath = std::string(ShippingWindowPath) + "/" + ShippingWindowController::ListName;
+  const sf::SceneObject *list = sf::Scene::Find(listPath);
   for (const auto &[type, amount] : load) {
-    const std::string row = std::string(ShippingWindowPath) + "/" + ResourcesBase::TypeToString(type);
+    const std::string row = listPath + "/" + sf::ScrollView::ContentName + "/" + ResourcesBase::TypeToString(type);
     for (int added = 0; added + 10 <= amount; added += 10) {
-      hands.TapControl(row + "/PlusPlus");
+      const sf::SceneObject *plusTen = sf::Scene::Find(row + "/PlusPlus");
+      if (list == nullptr || plusTen == nullptr || !hands.TapInList(*plusTen, *list)) {
+        break;
+      }
     }
   }
   if (!hands.TapControl(std::string(ShippingWindowPath) + "/Button")) {

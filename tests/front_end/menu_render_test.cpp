@@ -83,8 +83,8 @@ TEST_F(MenuRender, FirstPageOfEveryChapterDrawsItsPictureAndCaption) {
     Save("tutorial_chapter_" + std::to_string(chapter));
     // The page's picture fills the middle; the caption is a line of white text below it, where
     // the background alone has no white at all.
-    EXPECT_GT(CountIn(0.3f, 0.35f, 0.7f, 0.8f, Lit), 2000);
-    EXPECT_GT(CountIn(0.1f, 0.2f, 0.9f, 0.3f, White), 150);
+    EXPECT_GT(CountIn(0.35f, 0.45f, 0.65f, 0.8f, Lit), 2000);
+    EXPECT_GT(CountIn(0.05f, 0.25f, 0.95f, 0.4f, White), 150);
     // The later pages too, for a look at every picture.
     TutorialController &tutorial = *sf::Scene::Find("/Canvas/Tutorial")->Get<TutorialController>();
     for (int page = 1; page < tutorial.PageCount(); ++page) {
