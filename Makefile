@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build pkg-config libglfw3-dev libgles-dev libegl-dev lib
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play check check-release bench clean
+.PHONY: deps play check check-release soak bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -59,12 +59,17 @@ fuzz: deps
 	@echo "fuzz: inputs that fail are in build/fuzz/found/; add them to tests/fuzz/corpus/"
 
 # The long tests on the optimised simulator: every shipped galaxy 10,000 turns on 3 seeds with
-# the invariants every 100 turns, and 1,000 kills during play and autosaves.
+# the invariants every 100 turns, 1,000 kills during play and autosaves, and the player bot's
+# whole balance table (20 seeds of every shipped galaxy, then the order of the medians).
 soak: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target starfold-sim -j $(JOBS)
 	SOAK_TURNS=10000 SOAK_SEEDS="1 2 3" tests/soak/soak.sh build/release/src/app/starfold-sim content/Galaxy
 	KILLS=1000 tests/soak/kill.sh build/release/src/app/starfold-sim content/Galaxy/Cradle.json
+	cmake --preset release-tests >/dev/null
+	cmake --build --preset release-tests -j $(JOBS)
+	STARFOLD_SOAK_SEEDS=20 ctest --preset release-tests -L soak -E BalanceTable -j $(JOBS) --timeout 0
+	STARFOLD_SOAK_SEEDS=20 ctest --preset release-tests -L soak -R BalanceTable --verbose
 
 clean:
 	rm -rf build

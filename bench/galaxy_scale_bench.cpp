@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/turn_driver.h"
+#include "bot/turn_driver.h"
 #include "galaxy/galaxy_manager.h"
 #include "large_galaxy.h"
 #include "persistence/galaxy_document.h"

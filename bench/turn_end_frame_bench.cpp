@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/turn_driver.h"
+#include "bot/turn_driver.h"
 #include "drawing_kit.h"
 #include "galaxy/galaxy_manager.h"
 #include "large_galaxy.h"

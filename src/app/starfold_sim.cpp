@@ -1,7 +1,9 @@
 // starfold-sim: loads a galaxy document as the menu would hand it over, starts the galaxy screen
 // on the headless backend and ends a number of turns through the real end-of-turn sequence in
 // simulated time, printing one line per turn. For tests and for galaxy authors. With --check it
-// instead lists every problem of galaxy documents and galaxy lists, one line each.
+// instead lists every problem of galaxy documents and galaxy lists, one line each. With --autoplay
+// the player bot plays each seed of a galaxy (or of every shipped galaxy) to its end and a summary
+// follows.
 #include <chrono>
 #include <charconv>
 #include <sys/resource.h>
@@ -12,10 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/turn_driver.h"
+#include "bot/autoplay.h"
+#include "bot/turn_driver.h"
 #include "galaxy/galaxy_invariants.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_checker.h"
+#include "persistence/galaxy_list_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/assets.h"
@@ -37,6 +41,7 @@ constexpr int ExitNotLoaded = 3;
 constexpr int ExitProblemsFound = 3;
 constexpr int ExitTurnStuck = 1;
 constexpr int ExitNotSaved = 4;
+constexpr int ExitAutoplayFailed = 4;
 constexpr int ExitInvariantBroken = 5;
 // The soak checks the invariants this often, and measures the time per turn over as many turns.
 constexpr int SoakCheckTurns = 100;
@@ -45,6 +50,10 @@ struct Options {
   std::string galaxyFile;
   int turns = -1;
   std::optional<uint32_t> seed;
+  bool autoplay = false;
+  uint32_t firstSeed = 1;
+  uint32_t lastSeed = 1;
+  int turnLimit = Autoplay::DefaultTurnLimit;
   std::string dataDir;
   bool log = false;
   // A soak: the turns go on through victories and defeats (the galaxy starts over), the
@@ -54,12 +63,22 @@ struct Options {
 
 void Usage() {
   std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak]\n"
-                       "       starfold-sim --check FILE...\n");
+                       "       starfold-sim --check FILE...\n"
+                       "       starfold-sim --autoplay [--galaxy FILE] [--seeds A..B] [--turn-limit N] [--data-dir DIR] [--log]\n");
 }
 
 template <typename T> bool ParseNumber(const std::string_view text, T &value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// "A..B" with A <= B, or a single seed "A".
+bool ParseSeedRange(const std::string_view text, uint32_t &first, uint32_t &last) {
+  const size_t dots = text.find("..");
+  if (dots == std::string_view::npos) {
+    return ParseNumber(text, first) && ParseNumber(text, last);
+  }
+  return ParseNumber(text.substr(0, dots), first) && ParseNumber(text.substr(dots + 2), last) && first <= last;
 }
 
 std::optional<Options> ParseOptions(const int argc, char **argv) {
@@ -79,6 +98,16 @@ std::optional<Options> ParseOptions(const int argc, char **argv) {
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--seeds" && hasValue) {
+      if (!ParseSeedRange(argv[++i], options.firstSeed, options.lastSeed)) {
+        return std::nullopt;
+      }
+    } else if (arg == "--turn-limit" && hasValue) {
+      if (!ParseNumber(argv[++i], options.turnLimit) || options.turnLimit < 1) {
+        return std::nullopt;
+      }
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
     } else if (arg == "--log") {
@@ -88,6 +117,9 @@ std::optional<Options> ParseOptions(const int argc, char **argv) {
     } else {
       return std::nullopt;
     }
+  }
+  if (options.autoplay) {
+    return options;
   }
   if (options.galaxyFile.empty() || options.turns < 0) {
     return std::nullopt;
@@ -200,6 +232,75 @@ int CheckFiles(const int count, char **files) {
   return anyProblem ? ExitProblemsFound : 0;
 }
 
+struct Game {
+  std::string name;
+  std::string text;
+  std::string source;
+};
+
+// The one galaxy file, or every galaxy of the shipped list in menu order.
+std::optional<std::vector<Game>> GamesToPlay(const Options &options) {
+  std::vector<Game> games;
+  if (!options.galaxyFile.empty()) {
+    const std::optional<std::string> text = sf::Files::ReadAll(options.galaxyFile);
+    if (!text) {
+      ReportNotLoaded(options.galaxyFile, "cannot be read");
+      return std::nullopt;
+    }
+    games.push_back({std::filesystem::path(options.galaxyFile).stem().string(), *text, options.galaxyFile});
+    return games;
+  }
+  const std::string listPath = "Galaxy/GalaxyList";
+  const std::optional<std::string> listText = sf::Assets::LoadText(listPath);
+  const ReadResult<GalaxyList::GalaxyList> list =
+      listText ? ReadGalaxyList(*listText, listPath) : ReadResult<GalaxyList::GalaxyList>{};
+  if (!list.Ok()) {
+    ReportNotLoaded(listPath, list.error.empty() ? "cannot be read" : list.error);
+    return std::nullopt;
+  }
+  for (const GalaxyList::Galaxy &entry : list.value->Galaxies) {
+    const std::string text = GalaxyLoadInfo::LoadFromAsset(entry.Name);
+    if (text.empty()) {
+      ReportNotLoaded("Galaxy/" + entry.Name, "cannot be read");
+      return std::nullopt;
+    }
+    games.push_back({entry.Name, text, "Galaxy/" + entry.Name});
+  }
+  return games;
+}
+
+// One line per seed, then one summary line per galaxy. Every seed plays in a data folder of its
+// own, so no game resumes another's save.
+int RunAutoplay(const Options &options, const std::string &dataDir) {
+  const std::optional<std::vector<Game>> games = GamesToPlay(options);
+  if (!games) {
+    return ExitNotLoaded;
+  }
+  bool failed = false;
+  for (const Game &game : *games) {
+    std::vector<AutoplayResult> results;
+    for (uint32_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
+      const std::string seedDir = dataDir + "/" + game.name + "_" + std::to_string(seed);
+      const AutoplayResult result = Autoplay::Play(game.text, game.source, seed, options.turnLimit, seedDir);
+      std::printf("%s seed %u: %s\n", game.name.c_str(), seed, result.Describe().c_str());
+      std::fflush(stdout);
+      failed = failed || result.outcome == AutoplayResult::Outcome::Failed;
+      results.push_back(result);
+      if (seed == options.lastSeed) {
+        break;
+      }
+    }
+    std::printf("%s: %s\n", game.name.c_str(), AutoplaySummary::Of(results).Describe().c_str());
+    std::fflush(stdout);
+  }
+  return failed ? ExitAutoplayFailed : 0;
+}
+
+void RemoveTree(const std::string &dir) {
+  std::error_code error;
+  std::filesystem::remove_all(dir, error);
+}
+
 } // namespace
 
 int main(const int argc, char **argv) {
@@ -213,13 +314,21 @@ int main(const int argc, char **argv) {
     Usage();
     return ExitUsage;
   }
-  sf::HeadlessBackend backend;
   sf::Log::SetEcho(options->log);
+  const bool temporaryDir = options->dataDir.empty();
+  const std::string dataDir = temporaryDir ? NewTemporaryDataDir() : options->dataDir;
+  if (options->autoplay) {
+    const int status = RunAutoplay(*options, dataDir);
+    if (temporaryDir) {
+      RemoveTree(dataDir);
+    }
+    return status;
+  }
+
+  sf::HeadlessBackend backend;
   if (options->seed) {
     sf::Random::SetFixedSeed(*options->seed);
   }
-  const bool temporaryDir = options->dataDir.empty();
-  const std::string dataDir = temporaryDir ? NewTemporaryDataDir() : options->dataDir;
   sf::Files::SetDataDir(dataDir);
   if (!temporaryDir) {
     sf::Files::RemoveStaleTemporaries();

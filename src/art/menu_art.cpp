@@ -296,35 +296,49 @@ Stroke Arrow(const sf::Vec2 from, const sf::Vec2 to, const Rgb color = Guide) { 
 // The pages of the five chapters, in the order the tutorial shows them.
 std::vector<std::vector<std::vector<Stroke>>> Chapters() {
   const Rgb home = Player;
+  const Rgb hazard = Rgb::Hex(0xff7060);
+  const Stroke belt{Mark::Belt, {0.0f, 0.0f}, {0.3f, 0.75f}, Rgb::Hex(0xa08a70)};
   return {
-      // 0: the basics.
+      // 0: the basics, shipping and hazards.
       {{Planet({0.0f, 0.0f}, 0.45f, home), Ring({0.0f, 0.0f}, 0.7f, Player)},
        {Planet({-0.9f, -0.3f}, 0.3f, home), {Mark::Probe, {0.3f, 0.25f}, {0.1f, 0.0f}, Guide},
         Dashes({-0.65f, -0.15f}, {1.5f, 0.75f}), Planet({0.9f, -0.45f}, 0.18f, Neutral)},
        {Planet({-0.85f, 0.0f}, 0.3f, home), Planet({0.85f, 0.1f}, 0.25f, Neutral), Arrow({-0.45f, 0.05f}, {0.5f, 0.1f})},
+       {Planet({-0.75f, 0.0f}, 0.3f, Rgb::Hex(0xb08a60)), Arrow({-0.3f, 0.0f}, {0.3f, 0.0f}, Green),
+        Planet({0.75f, 0.0f}, 0.3f, Green)},
+       {Planet({-0.95f, -0.2f}, 0.28f, home), Planet({0.95f, 0.2f}, 0.28f, home),
+        Dashes({-0.65f, -0.12f}, {0.65f, 0.12f}, Rgb::Hex(0xffffff)), {Mark::Probe, {0.0f, 0.0f}, {0.08f, 0.0f}, Rgb::Hex(0xffffff)}},
+       {Planet({-1.0f, 0.0f}, 0.25f, home), belt, Dashes({-0.7f, 0.0f}, {-0.35f, 0.0f}, hazard),
+        Arrow({-0.7f, 0.2f}, {1.1f, 0.85f}, Green), {Mark::Probe, {1.1f, 0.0f}, {0.08f, 0.0f}, hazard}},
+       {{Mark::Hole, {0.2f, 0.0f}, {0.2f, 0.0f}, Rgb::Hex(0xb080ff)}, Ring({0.2f, 0.0f}, 0.6f, hazard),
+        Ship({-1.0f, -0.5f}, 0.12f, 20.0f), Arrow({-0.85f, -0.55f}, {1.2f, -0.75f}, Green)},
        {Planet({-0.6f, 0.0f}, 0.28f, home), Arrow({0.1f, 0.0f}, {0.9f, 0.0f}, Player), Ring({0.5f, 0.0f}, 0.55f, Guide)}},
-      // 1: military base and warships.
+      // 1: military base, warships and conquest.
       {{Planet({0.0f, -0.1f}, 0.35f, home), {Mark::Turret, {0.0f, 0.38f}, {0.09f, 0.0f}, Player}, Ring({0.0f, -0.1f}, 0.75f, Player)},
        {Planet({-0.9f, 0.0f}, 0.3f, home), Ship({-0.25f, 0.35f}, 0.14f, 0.0f), Ship({-0.15f, -0.05f}, 0.14f, 0.0f),
         Ship({-0.3f, -0.4f}, 0.14f, 0.0f)},
        {Ship({-0.8f, 0.0f}, 0.16f, 0.0f), Dashes({-0.6f, 0.0f}, {0.55f, 0.0f}, Green), Ship({0.8f, 0.0f}, 0.16f, 180.0f, Alien),
-        Arrow({-0.4f, 0.35f}, {0.6f, 0.2f}, Rgb::Hex(0xff7060))}},
-      // 2: shipping and supply.
-      {{Planet({-0.95f, -0.2f}, 0.28f, home), Planet({0.95f, 0.2f}, 0.28f, home), Dashes({-0.65f, -0.12f}, {0.65f, 0.12f}, Rgb::Hex(0xffffff)),
-        {Mark::Probe, {0.0f, 0.0f}, {0.08f, 0.0f}, Rgb::Hex(0xffffff)}},
-       {Planet({-0.95f, 0.3f}, 0.22f, home), Planet({-0.95f, -0.45f}, 0.22f, home), Planet({0.9f, 0.0f}, 0.32f, home),
-        Arrow({-0.7f, 0.25f}, {0.55f, 0.05f}, Green), Arrow({-0.7f, -0.4f}, {0.55f, -0.05f}, Green)}},
-      // 3: bombers, support ships and the warp station.
-      {{Ship({-0.7f, 0.1f}, 0.2f, 0.0f), Planet({0.8f, 0.0f}, 0.35f, Alien), Arrow({-0.45f, 0.1f}, {0.4f, 0.05f}, Rgb::Hex(0xff7060))},
+        Arrow({-0.4f, 0.35f}, {0.6f, 0.2f}, hazard)},
+       {Ship({-0.9f, 0.3f}, 0.14f, -10.0f), Ship({-0.95f, -0.25f}, 0.14f, 10.0f), Planet({0.7f, 0.0f}, 0.38f, Alien),
+        Ring({0.7f, 0.0f}, 0.55f, hazard), Arrow({-0.7f, 0.0f}, {0.2f, 0.0f}, hazard)}},
+      // 2: supply routes.
+      {{Planet({-0.95f, 0.3f}, 0.22f, home), Planet({-0.95f, -0.45f}, 0.22f, home), Planet({0.9f, 0.0f}, 0.32f, home),
+        Arrow({-0.7f, 0.25f}, {0.55f, 0.05f}, Green), Arrow({-0.7f, -0.4f}, {0.55f, -0.05f}, Green)},
+       {Planet({-1.0f, 0.0f}, 0.28f, home), Planet({1.0f, 0.0f}, 0.28f, home), belt,
+        Dashes({-0.7f, 0.0f}, {-0.35f, 0.0f}, Green), Dashes({0.35f, 0.0f}, {0.7f, 0.0f}, hazard)}},
+      // 3: bombers, support ships, the warp station and the military base upgrade.
+      {{Ship({-0.7f, 0.1f}, 0.2f, 0.0f), Planet({0.8f, 0.0f}, 0.35f, Alien), Arrow({-0.45f, 0.1f}, {0.4f, 0.05f}, hazard)},
        {Ship({0.0f, 0.0f}, 0.2f, 90.0f, Green), Ring({0.0f, 0.0f}, 0.6f, Rgb::Hex(0xffffff)), Ship({-0.35f, 0.3f}, 0.12f, 30.0f),
         Ship({0.4f, -0.25f}, 0.12f, 200.0f)},
        {Planet({-0.9f, 0.0f}, 0.28f, home), Ring({-0.9f, 0.0f}, 0.4f, Rgb::Hex(0x7fe0ff)), Ring({0.9f, 0.1f}, 0.18f, Rgb::Hex(0x7fe0ff)),
-        Ring({0.9f, 0.1f}, 0.08f, Rgb::Hex(0x7fe0ff)), Dashes({-0.5f, 0.03f}, {0.7f, 0.1f}, Rgb::Hex(0x7fe0ff))}},
-      // 4: defence stations and hazards.
+        Ring({0.9f, 0.1f}, 0.08f, Rgb::Hex(0x7fe0ff)), Dashes({-0.5f, 0.03f}, {0.7f, 0.1f}, Rgb::Hex(0x7fe0ff))},
+       {Planet({-0.4f, -0.1f}, 0.35f, home), {Mark::Turret, {-0.4f, 0.38f}, {0.12f, 0.0f}, Green}, Ring({-0.4f, -0.1f}, 0.8f, Green),
+        Arrow({0.5f, -0.1f}, {1.2f, 0.3f}, hazard), Ship({1.3f, 0.35f}, 0.12f, 200.0f, Alien)}},
+      // 4: defence stations.
       {{Planet({-0.8f, 0.0f}, 0.3f, home), {Mark::Turret, {0.35f, 0.1f}, {0.14f, 0.0f}, Player}, Ring({0.35f, 0.1f}, 0.5f, Player),
         Ship({1.1f, 0.3f}, 0.12f, 200.0f, Alien)},
-       {{Mark::Belt, {-0.6f, 0.0f}, {0.35f, 0.7f}, Rgb::Hex(0xa08a70)}, {Mark::Hole, {0.8f, 0.0f}, {0.18f, 0.0f}, Rgb::Hex(0xb080ff)},
-        Ring({0.8f, 0.0f}, 0.5f, Neutral), Ship({0.1f, -0.5f}, 0.12f, 20.0f)}},
+       {{Mark::Turret, {0.0f, 0.0f}, {0.14f, 0.0f}, Player}, Ring({0.0f, 0.0f}, 0.45f, Green), Planet({-1.1f, 0.3f}, 0.25f, home),
+        {Mark::Belt, {1.15f, -0.2f}, {0.2f, 0.5f}, Rgb::Hex(0xa08a70)}}},
   };
 }
 } // namespace

@@ -101,7 +101,7 @@ struct PictureNames {
   static std::string Side(const Owner owner) { return owner == Owner::Player ? "player" : "alien"; }
 
   // --- Menu and tutorial.
-  static constexpr int MenuGalaxyImageCount = 6;
+  static constexpr int MenuGalaxyImageCount = 12;
   static constexpr int MenuIndicatorCount = 6;
   // A galaxy card, by the list entry's ImageIndex.
   static std::string MenuGalaxy(const int imageIndex) { return "menu/galaxy/" + std::to_string(imageIndex); }
@@ -110,7 +110,7 @@ struct PictureNames {
     return "menu/indicator/" + std::to_string(index) + (lit ? "/on" : "/off");
   }
   static constexpr int TutorialChapterCount = 5;
-  static constexpr int TutorialPageCounts[TutorialChapterCount] = {4, 3, 2, 3, 2};
+  static constexpr int TutorialPageCounts[TutorialChapterCount] = {8, 4, 2, 4, 2};
   static std::string TutorialPage(const int chapter, const int page) {
     return "tutorial/" + std::to_string(chapter) + "/" + std::to_string(page);
   }

@@ -3,30 +3,38 @@
 #include "art/picture_names.h"
 
 namespace {
+// Chapter k opens on the first start of a galaxy of package level k, so it teaches what that
+// level brings; the first chapter also covers shipping and hazards, which every galaxy has.
 const std::vector<std::vector<const char *>> Texts = {
     {
-        "This is your home planet. Build mines, farms and residences on it to grow your resources.",
-        "Launch a space probe to explore the galaxy. It flies through the point you choose to the edge of the map.",
-        "Probes find new planets. Settle a planet within reach to make it yours.",
+        "This is your home planet. Open it and build a mine, a farm and a residence.",
+        "Launch a space probe from the command center. It flies through the point you tap to the map's edge.",
+        "When your probe passes an unowned planet, tap the probe and settle the planet.",
+        "A terraformable planet becomes habitable once you terraform it from its command center.",
+        "A new planet starts empty. Tap your home planet and ship it resources by cargo carrier.",
+        "Asteroid belts can destroy a probe that flies through them. Aim your probes around them.",
+        "A black hole destroys every ship that comes close. Keep all courses well away from it.",
         "When you are done, end the turn. Everything moves one step and the aliens take their turn.",
     },
     {
-        "A military base defends its planet and attacks alien warships that come into range.",
-        "Military bases build warships. Each warship uses supply, which residences provide.",
-        "Select a warship and tap a target to move. Warships in range of an enemy can attack it.",
+        "A military base defends its planet and shoots at alien warships that come into range.",
+        "Military bases make warships. Each warship uses supply, which residences provide.",
+        "Select a warship, then tap a point to move there or an alien in range to attack it.",
+        "Some galaxies are won by destroying every alien planet that has a residence.",
     },
     {
-        "Cargo carriers ship resources between your planets. Send them from the planet window.",
-        "Set up providing, and a planet sends what it produces to another planet every turn.",
+        "Set up providing, and a planet sends all it produces to another planet every turn.",
+        "A supply route is cut when an alien planet, an asteroid belt or a black hole lies across it.",
     },
     {
         "Bombers are very effective against planets. Use them to conquer alien worlds.",
         "Support ships repair the warships around them every turn.",
         "A warp station sends warships to its destination in one jump. Only one can exist in a galaxy.",
+        "Upgrade a military base to make its planet's attacks stronger.",
     },
     {
         "A fighter can become a defence station: it never moves again but guards the space around it.",
-        "Asteroid belts damage ships that pass through them, and black holes destroy anything that comes close.",
+        "A defence station needs explored space, clear of planets, asteroid belts and black holes.",
     },
 };
 } // namespace

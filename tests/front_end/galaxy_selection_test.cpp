@@ -19,17 +19,18 @@ protected:
     MenuTest::SetUp();
     OpenScreen("Start");
   }
-  // The shipped list: Cradle (package 0), Meridian (2), Helix (3), Kepler (4).
+  // The shipped list: Cradle and Tidewater (package 0), Ember and Bastion (1), Meridian and
+  // Caravel (2), Helix and Lattice (3), Kepler, Vigil, Maelstrom and Sovereign (4).
   const sf::Vec2 card = ScreenPoint({0.0f, 100.0f});
 };
 
 TEST_F(GalaxySelection, BuildsOneCardPerGalaxyWithItsNameAndSize) {
   const StartControl &menu = Menu();
-  ASSERT_EQ(menu.galaxyList.size(), 4u);
-  EXPECT_FLOAT_EQ(menu.maxScroll, 2000.0f);
+  ASSERT_EQ(menu.galaxyList.size(), 12u);
+  EXPECT_FLOAT_EQ(menu.maxScroll, 6000.0f);
   const sf::SceneObject &strip = menu.Object();
-  const char *sizes[] = {"Tiny", "Small", "Medium", "Large"};
-  for (size_t i = 0; i < 4; ++i) {
+  const char *sizes[] = {"Tiny", "Tiny", "Small", "Small", "Small", "Medium", "Medium", "Large", "Large", "Large", "X-Large", "X-Large"};
+  for (size_t i = 0; i < 12; ++i) {
     const sf::SceneObject *cardObject = strip.Child(i);
     EXPECT_EQ(cardObject->Name(), menu.galaxyList[i].Name);
     EXPECT_FLOAT_EQ(cardObject->LocalPosition().x, 500.0f * static_cast<float>(i));
@@ -54,7 +55,8 @@ TEST_F(GalaxySelection, ReleaseSnapsToTheNearestCardWithinTheStrip) {
       {-740.0f, 1, -500.0f},
       {-760.0f, 2, -1000.0f},
       {-1400.0f, 3, -1500.0f},
-      {-1900.0f, 3, -1500.0f}, // beyond the last card: back to it
+      {-5400.0f, 11, -5500.0f},
+      {-7000.0f, 11, -5500.0f}, // beyond the last card: back to it
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.drag);
@@ -97,8 +99,8 @@ TEST_F(GalaxySelection, ProgressLineShowsTheSavedTurnsOfTheSelectedGalaxy) {
 }
 
 TEST_F(GalaxySelection, ClearedMarkAndProgressHideDuringADragAndFollowTheNewSelection) {
-  AchievementSaveAndLoad::SaveCleared("Meridian");
-  WriteProgress("Meridian", 4);
+  AchievementSaveAndLoad::SaveCleared("Tidewater");
+  WriteProgress("Tidewater", 4);
   OpenScreen("Start");
   EXPECT_FALSE(Shown(StartScreenNames::Cleared));
   EXPECT_FALSE(Shown(StartScreenNames::Progress));
@@ -203,14 +205,14 @@ TEST_F(GalaxySelection, TutorialIsDueWhileTheStoredProgressIsBelowThePackage) {
 }
 
 TEST_F(GalaxySelection, PlayOpensTheTutorialWithTheStoredProgressWhenAChapterIsDue) {
-  sf::Preferences::SetInt(StartControl::TutorialIndexPrefName, 2);
-  Drag(card, -1000.0f); // Helix, package 3
+  sf::Preferences::SetInt(StartControl::TutorialIndexPrefName, 1);
+  Drag(card, -2000.0f); // Meridian, package 2
   Release();
   AudioRecorder sounds;
   Menu().button->Press();
   backend.RunFrames(1);
-  EXPECT_EQ(GalaxyLoadInfo::TutorialIndex, 2);
-  EXPECT_EQ(GalaxyLoadInfo::LoadFileSource, "Galaxy/Helix");
+  EXPECT_EQ(GalaxyLoadInfo::TutorialIndex, 1);
+  EXPECT_EQ(GalaxyLoadInfo::LoadFileSource, "Galaxy/Meridian");
   EXPECT_EQ(sounds.UI().front(), AudioManager::Instance()->buttonClickLong);
   EXPECT_EQ(sf::Screens::Current(), "Tutorial");
 }

@@ -36,7 +36,7 @@ TEST_F(TutorialScreen, ShowsTheChapterAfterTheHandedOverProgressAndStoresIt) {
 }
 
 TEST_F(TutorialScreen, PagesForwardAndBackWithShortClicksAndStartsFromTheLastPage) {
-  Open(-1); // chapter 0, four pages
+  Open(-1); // chapter 0, several pages
   const int pages = Tutorial().PageCount();
   ASSERT_GE(pages, 2);
   AudioRecorder sounds;

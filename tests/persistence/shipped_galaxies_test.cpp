@@ -2,6 +2,7 @@
 // and laid out by the rules a definition must follow.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "persistence/dotted_version.h"
@@ -33,17 +34,33 @@ bool Inside(const sf::Vec2 point, const SaveData::Galaxy &galaxy) {
 
 } // namespace
 
-TEST(ShippedGalaxies, ListNamesAtLeastThreeGalaxiesOfDifferentSizes) {
+// Sizes from Tiny to X-Large and package levels from 0 to 4 in list order, at least two
+// galaxies at each level, so the tutorial's chapters come one start at a time.
+TEST(ShippedGalaxies, ListGrowsInSizeAndLevelWithTwoGalaxiesAtEachLevel) {
   const GalaxyList::GalaxyList list = ShippedList();
-  std::set<int> sizes;
   std::set<std::string> names;
+  std::map<int, int> perPackage;
+  std::set<int> sizes;
+  std::set<int> images;
+  const GalaxyList::Galaxy *previous = nullptr;
   for (const GalaxyList::Galaxy &entry : list.Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    EXPECT_TRUE(names.insert(entry.Name).second);
+    EXPECT_TRUE(images.insert(entry.ImageIndex).second) << "every card its own picture";
+    EXPECT_LT(entry.ImageIndex, PictureNames::MenuGalaxyImageCount);
+    ++perPackage[entry.Package];
     sizes.insert(entry.Size);
-    names.insert(entry.Name);
+    if (previous != nullptr) {
+      EXPECT_GE(entry.Size, previous->Size);
+      EXPECT_GE(entry.Package, previous->Package);
+    }
+    previous = &entry;
   }
-  EXPECT_GE(list.Galaxies.size(), 3u);
-  EXPECT_EQ(sizes.size(), list.Galaxies.size());
-  EXPECT_EQ(names.size(), list.Galaxies.size());
+  EXPECT_EQ(list.Galaxies.size(), 12u);
+  EXPECT_EQ(sizes, (std::set<int>{0, 1, 2, 3, 4}));
+  for (int package = 0; package <= 4; ++package) {
+    EXPECT_GE(perPackage[package], 2) << "package " << package;
+  }
 }
 
 TEST(ShippedGalaxies, EveryDefinitionFollowsTheRulesOfADefinition) {

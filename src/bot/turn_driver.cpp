@@ -1,20 +1,14 @@
-#include "app/turn_driver.h"
+#include "bot/turn_driver.h"
 
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_ui_manager.h"
-#include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace {
 
-GalaxyUIManager *Hud() {
-  sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
-  return canvas != nullptr ? canvas->Get<GalaxyUIManager>() : nullptr;
-}
-
-// Answers the finish-turn question with Confirm.
+// Answers the finish-turn question with Confirm, as a player who wants the turn over would.
 void ConfirmFinishTurn() {
-  GalaxyUIManager *hud = Hud();
+  const GalaxyUIManager *hud = GalaxyManager::HUD();
   if (hud == nullptr || hud->dialog == nullptr || !hud->dialog->ActiveSelf()) {
     return;
   }
@@ -33,7 +27,7 @@ TurnDriver::TurnEnd TurnDriver::EndOneTurn(sf::HeadlessBackend &backend, GalaxyM
 
 TurnDriver::TurnEnd TurnDriver::EndOneTurn(GalaxyManager &galaxy, const FrameRunner &runFrame) {
   const int turn = galaxy.TurnCount();
-  GalaxyUIManager *hud = Hud();
+  GalaxyUIManager *hud = GalaxyManager::HUD();
   if (hud == nullptr) {
     return TurnEnd::Stuck;
   }

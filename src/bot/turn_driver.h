@@ -1,7 +1,7 @@
 #pragma once
 // Ends turns of the galaxy screen on the headless backend through the real end-of-turn sequence,
 // as a player who wants each turn over would: press the arrow, confirm the question, wait.
-// Shared by starfold-sim and the benchmarks.
+// Shared by starfold-sim, the player bot and the benchmarks.
 #include <functional>
 
 #include "platform/headless/headless_backend.h"

@@ -1,0 +1,145 @@
+#include "bot/autoplay.h"
+
+#include <algorithm>
+
+#include "bot/bot_hands.h"
+#include "bot/bot_player.h"
+#include "bot/turn_driver.h"
+#include "galaxy/galaxy_invariants.h"
+#include "galaxy/galaxy_manager.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_save_and_load.h"
+#include "planet_screen/planet_screen.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/screens.h"
+#include "presentation/galaxy_screen.h"
+
+namespace {
+// The galaxy's result, once decided, fills in the outcome at this turn.
+bool Decide(AutoplayResult &result, const GalaxyManager &galaxy, const int turn) {
+  if (!galaxy.IsDecided()) {
+    return false;
+  }
+  result.outcome = galaxy.Result() == GalaxyResult::Victory ? AutoplayResult::Outcome::Victory
+                                                            : AutoplayResult::Outcome::Defeat;
+  result.turn = turn;
+  return true;
+}
+
+// The loader of the galaxy screen shown now; the screen is rebuilt after each planet screen.
+const GalaxySaveAndLoad *Loader() {
+  const sf::SceneObject *object = sf::Scene::Find("/GalaxySaveAndLoad");
+  return object != nullptr ? object->Get<GalaxySaveAndLoad>() : nullptr;
+}
+
+AutoplayResult Fail(AutoplayResult result, const int turn, std::string problem) {
+  result.outcome = AutoplayResult::Outcome::Failed;
+  result.turn = turn;
+  result.problem = std::move(problem);
+  return result;
+}
+} // namespace
+
+std::string AutoplayResult::Describe() const {
+  switch (outcome) {
+  case Outcome::Victory: return "victory on turn " + std::to_string(turn);
+  case Outcome::Defeat: return "defeat on turn " + std::to_string(turn);
+  case Outcome::Undecided: return "undecided at turn " + std::to_string(turn);
+  default: return "failed on turn " + std::to_string(turn) + ": " + problem;
+  }
+}
+
+AutoplaySummary AutoplaySummary::Of(const std::vector<AutoplayResult> &results) {
+  AutoplaySummary summary;
+  std::vector<int> winTurns;
+  for (const AutoplayResult &result : results) {
+    ++summary.games;
+    if (result.outcome == AutoplayResult::Outcome::Victory) {
+      winTurns.push_back(result.turn);
+    }
+  }
+  summary.wins = static_cast<int>(winTurns.size());
+  if (!winTurns.empty()) {
+    std::sort(winTurns.begin(), winTurns.end());
+    const size_t middle = winTurns.size() / 2;
+    // An even count takes the lower of the two middle values, so the median is a turn played.
+    summary.medianTurnsToWin = winTurns.size() % 2 == 1 ? winTurns[middle] : winTurns[middle - 1];
+    summary.earliestWin = winTurns.front();
+  }
+  return summary;
+}
+
+std::string AutoplaySummary::Describe() const {
+  const int percent = games > 0 ? (wins * 100 + games / 2) / games : 0;
+  std::string text = "won " + std::to_string(wins) + " of " + std::to_string(games) + " (" + std::to_string(percent) + "%)";
+  text += ", median turns to win " + (medianTurnsToWin ? std::to_string(*medianTurnsToWin) : std::string("-"));
+  text += ", earliest win " + (earliestWin ? std::to_string(*earliestWin) : std::string("-"));
+  return text;
+}
+
+AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &source, const uint32_t seed,
+                              const int turnLimit, const std::string &dataDir) {
+  AutoplayResult result;
+  result.seed = seed;
+  sf::HeadlessBackend backend;
+  sf::Log::Clear();
+  sf::Random::SetFixedSeed(seed);
+  sf::Files::SetDataDir(dataDir);
+  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Register("Planet", BuildPlanetScreen);
+  // Leaving the galaxy ends the game; nothing of the menu is needed.
+  sf::Screens::Register("Start", [] {});
+  GalaxyLoadInfo::LoadFileString = galaxyText;
+  GalaxyLoadInfo::LoadFileSource = source;
+  sf::Screens::Load("Galaxy");
+  backend.RunFrames(2);
+
+  GalaxyManager *galaxy = GalaxyManager::Instance();
+  const GalaxySaveAndLoad *loader = Loader();
+  if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
+    return Fail(result, 0, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
+  }
+
+  BotHands hands(backend);
+  BotPlayer bot(hands);
+  while (true) {
+    galaxy = GalaxyManager::Instance();
+    if (galaxy == nullptr) {
+      return Fail(result, result.turn, "the galaxy screen closed");
+    }
+    const int turn = galaxy->TurnCount();
+    result.turn = turn;
+    bot.PlayTurn();
+    galaxy = GalaxyManager::Instance();
+    if (galaxy == nullptr || sf::Screens::Current() != "Galaxy") {
+      return Fail(result, turn, "the bot left the galaxy screen for " + sf::Screens::Current());
+    }
+    if (Decide(result, *galaxy, turn)) {
+      return result;
+    }
+    if (turn > turnLimit) {
+      result.outcome = AutoplayResult::Outcome::Undecided;
+      result.turn = turnLimit;
+      return result;
+    }
+    const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
+    if (end == TurnDriver::TurnEnd::Stuck) {
+      return Fail(result, turn, "the turn did not end");
+    }
+    if (loader = Loader(); loader != nullptr && !loader->SaveError().empty()) {
+      return Fail(result, turn, "progress not saved: " + loader->SaveError());
+    }
+    if (const std::vector<std::string> broken = BrokenInvariants(*galaxy); !broken.empty()) {
+      return Fail(result, turn, "broken invariant: " + broken.front());
+    }
+    if (Decide(result, *galaxy, end == TurnDriver::TurnEnd::Decided ? turn : galaxy->TurnCount())) {
+      return result;
+    }
+    // The bot's and the alien's lines of this turn have been read; the log starts afresh.
+    sf::Log::Clear();
+  }
+}

@@ -1,0 +1,646 @@
+#include "bot/bot_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "galaxy/galaxy_manager.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screens.h"
+#include "platform/ui.h"
+#include "presentation/popup_window_controller.h"
+#include "presentation/shipping_window_controller.h"
+#include "world/asteroid.h"
+#include "world/black_hole.h"
+#include "world/explored_texture.h"
+#include "world/math_helper.h"
+#include "world/planet.h"
+#include "world/space_probe.h"
+#include "world/warship.h"
+
+namespace {
+constexpr const char *PlanetList = "/PlanetCanvas/Buildings/Window/List";
+constexpr const char *PlanetItems = "/PlanetCanvas/Buildings/Window/List/Content";
+constexpr const char *PlanetBack = "/PlanetCanvas/PlanetUI/Back";
+constexpr const char *ShippingWindowPath = "/Canvas/ShippingWindow";
+constexpr int ScreenSwitchFrames = 2;
+// Probes and warships keep this far off known hazards, beyond the hazards' own reach.
+constexpr float HazardMargin = 80.0f;
+// Warships stop this much inside their range of the planet they go for.
+constexpr float AttackApproach = 60.0f;
+
+sf::Vec2 At(const sf::SceneObject &object) { return object.Position().XY(); }
+
+int Stock(const Planet &planet, const ResourceType type) { return planet.Resources().Inventory()[ToIndex(type)]; }
+
+int YieldSum(const Planet &planet) {
+  int sum = 0;
+  for (const int yield : planet.Resources().DefaultYields()) {
+    sum += yield;
+  }
+  return sum;
+}
+
+// Habitable first, then terraformable; richer before poorer.
+int SettleValue(const Planet &planet) {
+  const int typeValue = planet.Type() == PlanetType::Habitable ? 100 : planet.Type() == PlanetType::Terraformable ? 50 : 0;
+  return typeValue + YieldSum(planet);
+}
+
+bool Discovered(const sf::SceneObject &object) { return object.ActiveSelf(); }
+
+std::string Name(const sf::SceneObject &object) { return object.Name(); }
+} // namespace
+
+GalaxyManager &BotPlayer::Galaxy() { return *GalaxyManager::Instance(); }
+
+void BotPlayer::Say(const std::string &text) {
+  sf::Log::Info("Bot: turn " + std::to_string(Galaxy().TurnCount()) + ": " + text);
+}
+
+bool BotPlayer::OnPlanetScreen() { return sf::Screens::Current() == "Planet"; }
+
+bool BotPlayer::Decided() const {
+  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  return galaxy == nullptr || galaxy->IsDecided();
+}
+
+void BotPlayer::PlayTurn() {
+  if (GalaxyManager::Instance() == nullptr || Decided()) {
+    return;
+  }
+  SettleWithProbes();
+  if (!Decided()) {
+    ShipToNewColonies();
+    VisitPlanets();
+  }
+  if (!Decided()) {
+    DefendWithPlanets();
+    CommandWarships();
+  }
+  // A visit whose last tap missed its button is left the way a player leaves it.
+  for (int tries = 0; tries < 3 && OnPlanetScreen(); ++tries) {
+    BackToGalaxy();
+  }
+}
+
+// --- Probes.
+
+void BotPlayer::SettleWithProbes() {
+  for (SpaceProbe *probe : Galaxy().SpaceProbes()) {
+    if (probe->Owner() == Owner::Player && probe->CanSettle() && !Decided()) {
+      SettleWith(*probe);
+    }
+  }
+}
+
+bool BotPlayer::SettleWith(SpaceProbe &probe) {
+  const Planet *best = nullptr;
+  for (const Planet *planet : Galaxy().Planets()) {
+    const bool reachable = planet->Owner() == Owner::None &&
+                           sf::Vec2::Distance(At(planet->Object()), At(probe.Object())) <= probe.Range();
+    if (reachable && (best == nullptr || SettleValue(*planet) > SettleValue(*best))) {
+      best = planet;
+    }
+  }
+  if (best == nullptr) {
+    return false;
+  }
+  // A planet with no room for a residence only when nothing better lies ahead on the course.
+  if (best->Type() == PlanetType::Uninhabitable) {
+    for (const Planet *planet : Galaxy().Planets()) {
+      if (planet->Owner() == Owner::None && planet->Type() != PlanetType::Uninhabitable &&
+          MathHelper::PointToLineSegmentDistance(At(planet->Object()), At(probe.Object()), probe.TargetPosition()) <=
+              probe.Range()) {
+        return false;
+      }
+    }
+  }
+  const std::string name = Name(best->Object());
+  hands.TapObject(probe.Object());
+  if (!hands.TapPopup("Settle", At(best->Object()))) {
+    return false;
+  }
+  hands.Wait(ScreenSwitchFrames);
+  Say("settle " + name);
+  Planet *settled = Galaxy().FindPlanet(name);
+  if (OnPlanetScreen() && settled != nullptr) {
+    ActOnPlanetScreen(*settled);
+  }
+  if (OnPlanetScreen()) {
+    BackToGalaxy();
+  }
+  return true;
+}
+
+// The nearest unowned planet in sight that no probe is already flying past, on a clear course;
+// with none, the nearest unexplored spot on a clear course.
+std::optional<sf::Vec2> BotPlayer::ProbeTarget(const Planet &from) const {
+  const sf::Vec2 start = At(from.Object());
+  const auto coveredByProbe = [this](const sf::Vec2 p) {
+    for (const SpaceProbe *probe : Galaxy().SpaceProbes()) {
+      if (probe->Owner() == Owner::Player &&
+          MathHelper::PointToLineSegmentDistance(p, At(probe->Object()), probe->TargetPosition()) <= probe->Range()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  std::optional<sf::Vec2> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const Planet *planet : Galaxy().Planets()) {
+    const sf::Vec2 p = At(planet->Object());
+    const float distance = sf::Vec2::Distance(start, p);
+    if (planet->Owner() != Owner::None || !Discovered(planet->Object()) || distance >= bestDistance ||
+        coveredByProbe(p) || !IsCourseClear(start, p, HazardMargin)) {
+      continue;
+    }
+    best = p;
+    bestDistance = distance;
+  }
+  if (best) {
+    return best;
+  }
+  const sf::Rect area = Galaxy().MinimapCameraRect();
+  constexpr int Steps = 8;
+  for (int i = 0; i < Steps; ++i) {
+    for (int j = 0; j < Steps; ++j) {
+      const sf::Vec2 p{area.x + area.width * (static_cast<float>(i) + 0.5f) / Steps,
+                       area.y + area.height * (static_cast<float>(j) + 0.5f) / Steps};
+      const float distance = sf::Vec2::Distance(start, p);
+      if (Galaxy().ExploredTexture().IsExplored(p) || distance >= bestDistance || coveredByProbe(p) ||
+          !IsCourseClear(start, p, HazardMargin)) {
+        continue;
+      }
+      best = p;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void BotPlayer::AimProbe(const Planet &from) {
+  const std::optional<sf::Vec2> target = ProbeTarget(from);
+  if (!target) {
+    return;
+  }
+  // Aim just short of a planet, so the tap falls on open space rather than on the planet.
+  const sf::Vec2 start = At(from.Object());
+  const sf::Vec2 direction = (*target - start).Normalized();
+  const float length = std::max(Warship::MinDistanceToObject, sf::Vec2::Distance(start, *target) - 250.0f);
+  const sf::Vec2 point = start + direction * length;
+  hands.TapWorld(point);
+  if (hands.TapPopup("Launch", point)) {
+    Say("launch probe from " + Name(from.Object()));
+  }
+}
+
+// --- The planet screen.
+
+void BotPlayer::VisitPlanets() {
+  std::vector<std::string> names;
+  for (const Planet *planet : Galaxy().Planets()) {
+    if (planet->Owner() == Owner::Player) {
+      names.push_back(Name(planet->Object()));
+    }
+  }
+  for (const std::string &name : names) {
+    for (int visit = 0; visit < MaxWarshipsPerPlanetTurn && !Decided(); ++visit) {
+      Planet *planet = Galaxy().FindPlanet(name);
+      if (planet == nullptr || planet->Owner() != Owner::Player || !OpenPlanetScreen(*planet)) {
+        break;
+      }
+      const bool again = ActOnPlanetScreen(*planet);
+      if (OnPlanetScreen()) {
+        BackToGalaxy();
+      }
+      if (!again) {
+        break;
+      }
+    }
+  }
+}
+
+bool BotPlayer::OpenPlanetScreen(const Planet &planet) {
+  hands.TapObject(planet.Object());
+  const sf::SceneObject *window = sf::Scene::Find(std::string("/PopupCanvas/") + PopupWindowController::ObjectName);
+  if (window == nullptr || !window->ActiveInHierarchy()) {
+    return false;
+  }
+  for (const char *frame : PopupWindowController::FrameNames) {
+    const sf::SceneObject *shown = window->Find(frame);
+    if (shown != nullptr && shown->ActiveInHierarchy()) {
+      hands.TapObject(*shown);
+      break;
+    }
+  }
+  hands.Wait(ScreenSwitchFrames);
+  return OnPlanetScreen();
+}
+
+bool BotPlayer::ShowBuilding(const BuildingType type) {
+  return hands.TapControl("/PlanetCanvas/Buildings/Icon" + std::to_string(ToIndex(type)));
+}
+
+sf::SceneObject *BotPlayer::RowButton(const std::string &descriptionStart) const {
+  sf::SceneObject *items = sf::Scene::Find(PlanetItems);
+  if (items == nullptr) {
+    return nullptr;
+  }
+  for (sf::SceneObject *item : items->Children()) {
+    if (!item->ActiveSelf() || BotHands::LabelText(item->Find("Description")).rfind(descriptionStart, 0) != 0) {
+      continue;
+    }
+    sf::SceneObject *button = item->Find("Button");
+    return button != nullptr && button->ActiveSelf() ? button : nullptr;
+  }
+  return nullptr;
+}
+
+bool BotPlayer::TapRowButton(const sf::SceneObject *button) const {
+  const sf::SceneObject *list = sf::Scene::Find(PlanetList);
+  return button != nullptr && list != nullptr && hands.TapInList(*button, *list);
+}
+
+bool BotPlayer::PressRow(const BuildingType type, const std::string &descriptionStart) {
+  if (!OnPlanetScreen() || !ShowBuilding(type)) {
+    return false;
+  }
+  return TapRowButton(RowButton(descriptionStart));
+}
+
+bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
+  const std::string name = Name(planet.Object());
+  const struct {
+    BuildingType building;
+    const char *row;
+    const char *said;
+  } stays[] = {
+      {BuildingType::CommandCenter, "Terraforming planet", "terraform "},
+      {BuildingType::Mine, "Build mine", "build mine on "},
+      {BuildingType::Residence, "Build residence", "build residence on "},
+      {BuildingType::Farm, "Build farm", "build farm on "},
+      {BuildingType::MilitaryBase, "Build military base", "build military base on "},
+  };
+  for (const auto &step : stays) {
+    if (PressRow(step.building, step.row)) {
+      Say(step.said + name);
+    }
+  }
+  // An upgrade only from a stock that leaves enough for probes and first loads.
+  if (Stock(planet, ResourceType::Aluminum) >= UpgradeReserve && PressRow(BuildingType::Mine, "Upgrade mine")) {
+    Say("upgrade mine on " + name);
+  }
+  // The actions below go back to the galaxy screen, so at most one of them per visit.
+  if (MakeWarship(planet)) {
+    return true;
+  }
+  if (!Decided() && planet.GetCommandCenter().Probe() == nullptr && ProbeTarget(planet) &&
+      PressRow(BuildingType::CommandCenter, "Launch space probe")) {
+    hands.Wait(ScreenSwitchFrames);
+    AimProbe(planet);
+    return false;
+  }
+  StartProviding(planet);
+  return false;
+}
+
+bool BotPlayer::MakeWarship(const Planet &planet) {
+  if (!planet.GetIsBuilt(BuildingType::MilitaryBase) || !ShowBuilding(BuildingType::MilitaryBase)) {
+    return false;
+  }
+  const bool conquest = !Galaxy().IsColonizeObjective();
+  int own = 0;
+  for (const Warship *warship : Galaxy().Warships()) {
+    own += warship->Owner() == Owner::Player ? 1 : 0;
+  }
+  // Colonising needs the resources more than a fleet; a guard that grows with the galaxy's level
+  // is enough.
+  if (!conquest && own >= ColonyGuardSize * (1 + Galaxy().Package())) {
+    return false;
+  }
+  const WarshipType preference[] = {WarshipType::Destroyer, conquest ? WarshipType::Bomber : WarshipType::AssaultShip,
+                                    WarshipType::AssaultShip, WarshipType::Fighter};
+  for (const WarshipType type : preference) {
+    const std::string word = Warship::TypeToString(type);
+    if (TapRowButton(RowButton("Make " + word))) {
+      hands.Wait(ScreenSwitchFrames);
+      Say("make " + word + " at " + Name(planet.Object()));
+      return true;
+    }
+  }
+  return false;
+}
+
+// A producing planet other than the capital sends what it makes to the capital.
+bool BotPlayer::StartProviding(const Planet &planet) {
+  const Planet *capital = Capital();
+  const bool ready = planet.GetIsBuilt(BuildingType::Mine) &&
+                     (planet.Type() != PlanetType::Habitable || planet.GetIsBuilt(BuildingType::Residence));
+  if (capital == nullptr || capital == &planet || planet.ProvidingTo() != nullptr || !ready || Decided()) {
+    return false;
+  }
+  const std::string capitalName = Name(capital->Object());
+  if (!PressRow(BuildingType::CommandCenter, "Automatically send all resources")) {
+    return false;
+  }
+  hands.Wait(ScreenSwitchFrames);
+  const Planet *to = Galaxy().FindPlanet(capitalName);
+  if (to != nullptr && hands.TapPopup("Send", At(to->Object()))) {
+    Say("provide " + Name(planet.Object()) + " to " + capitalName);
+    return true;
+  }
+  hands.TapPopup("Cancel", At(planet.Object()));
+  return false;
+}
+
+void BotPlayer::BackToGalaxy() {
+  hands.TapControl(PlanetBack);
+  hands.Wait(ScreenSwitchFrames);
+}
+
+// --- Cargo.
+
+// A colony without a mine gets a first load from the capital: enough for a mine and a
+// residence, and for terraforming when it needs it; one load at a time.
+void BotPlayer::ShipToNewColonies() {
+  const Planet *capital = Capital();
+  if (capital == nullptr) {
+    return;
+  }
+  const std::string capitalName = Name(capital->Object());
+  std::vector<std::string> colonies;
+  for (const Planet *planet : Galaxy().Planets()) {
+    const std::string name = Name(planet->Object());
+    const auto shipped = lastShipped.find(name);
+    const bool loadOnItsWay = shipped != lastShipped.end() && Galaxy().TurnCount() - shipped->second < ReshipTurns;
+    if (planet->Owner() == Owner::Player && planet != capital && !planet->GetIsBuilt(BuildingType::Mine) &&
+        Stock(*planet, ResourceType::Aluminum) < 10 && !loadOnItsWay) {
+      colonies.push_back(name);
+    }
+  }
+  for (const std::string &name : colonies) {
+    const Planet *from = Galaxy().FindPlanet(capitalName);
+    const Planet *to = Galaxy().FindPlanet(name);
+    if (from == nullptr || to == nullptr) {
+      continue;
+    }
+    std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, 20}, {ResourceType::Food, 20}};
+    if (to->Type() == PlanetType::Terraformable) {
+      load = {{ResourceType::Aluminum, 20}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
+    }
+    if (Ship(*from, *to, load)) {
+      lastShipped[name] = Galaxy().TurnCount();
+    }
+  }
+}
+
+bool BotPlayer::Ship(const Planet &from, const Planet &to, const std::vector<std::pair<ResourceType, int>> &load) {
+  for (const auto &[type, amount] : load) {
+    if (Stock(from, type) < amount) {
+      return false;
+    }
+  }
+  const std::string toName = Name(to.Object());
+  const sf::Vec2 toPosition = At(to.Object());
+  hands.TapObject(from.Object());
+  if (!BotHands::Shown(ShippingWindowPath)) {
+    return false;
+  }
+  // The rows scroll inside the window's list on a small screen.
+  const std::string listPath = std::string(ShippingWindowPath) + "/" + ShippingWindowController::ListName;
+  const sf::SceneObject *list = sf::Scene::Find(listPath);
+  for (const auto &[type, amount] : load) {
+    const std::string row = listPath + "/" + sf::ScrollView::ContentName + "/" + ResourcesBase::TypeToString(type);
+    for (int added = 0; added + 10 <= amount; added += 10) {
+      const sf::SceneObject *plusTen = sf::Scene::Find(row + "/PlusPlus");
+      if (list == nullptr || plusTen == nullptr || !hands.TapInList(*plusTen, *list)) {
+        break;
+      }
+    }
+  }
+  if (!hands.TapControl(std::string(ShippingWindowPath) + "/Button")) {
+    return false;
+  }
+  if (hands.TapPopup("Send", toPosition)) {
+    Say("ship to " + toName);
+    return true;
+  }
+  hands.TapPopup("Cancel", At(from.Object()));
+  return false;
+}
+
+// --- Combat and moves.
+
+void BotPlayer::DefendWithPlanets() {
+  for (Planet *planet : Galaxy().Planets()) {
+    if (planet->Owner() != Owner::Player || !Galaxy().CanAttackWarship(*planet) || Decided()) {
+      continue;
+    }
+    const Warship *target = nullptr;
+    for (const Warship *warship : Galaxy().Warships()) {
+      const bool inReach = warship->Owner() == Owner::Alien && Discovered(warship->Object()) &&
+                           sf::Vec2::Distance(At(warship->Object()), At(planet->Object())) <= planet->GlobalRadius();
+      if (inReach && (target == nullptr || warship->Health() < target->Health())) {
+        target = warship;
+      }
+    }
+    if (target == nullptr) {
+      continue;
+    }
+    const std::string targetName = Name(target->Object());
+    const sf::Vec2 targetPosition = At(target->Object());
+    hands.TapObject(planet->Object());
+    hands.TapObject(target->Object());
+    if (hands.TapPopup("Attack", targetPosition)) {
+      Say(Name(planet->Object()) + " attacks " + targetName);
+    }
+  }
+}
+
+// The fleet gathers at the capital, sets out once it is FleetSize strong, waits at a staging
+// point outside the target's reach until FleetSize ships or most of the fleet have come, then
+// closes in together, so the planet cannot heal between lone attacks.
+void BotPlayer::CommandWarships() {
+  const Planet *capital = Capital();
+  std::vector<std::string> names;
+  int fleet = 0;
+  for (const Warship *warship : Galaxy().Warships()) {
+    if (warship->Owner() == Owner::Player && !warship->IsDefenseStation()) {
+      names.push_back(Name(warship->Object()));
+      fleet += warship->Type() != WarshipType::SupportShip ? 1 : 0;
+    }
+  }
+  const Planet *target = fleet >= FleetSize && capital != nullptr ? NearestAlienPlanet(At(capital->Object())) : nullptr;
+  if (target == nullptr || Name(target->Object()) != fleetTarget) {
+    fleetTarget = target != nullptr ? Name(target->Object()) : std::string();
+    closingIn = false;
+  }
+  std::optional<sf::Vec2> staging;
+  if (target != nullptr) {
+    const sf::Vec2 goal = At(target->Object());
+    staging = goal + (At(capital->Object()) - goal).Normalized() * StagingDistance;
+    int gathered = 0;
+    for (const std::string &name : names) {
+      const Warship *warship = Galaxy().FindWarship(name);
+      gathered += warship != nullptr && sf::Vec2::Distance(At(warship->Object()), *staging) <= GatheredDistance ? 1 : 0;
+    }
+    if (!closingIn && (gathered >= FleetSize || gathered * 3 >= fleet * 2)) {
+      closingIn = true;
+      Say("fleet closes in on " + fleetTarget);
+    }
+  }
+  for (const std::string &name : names) {
+    Warship *warship = Galaxy().FindWarship(name);
+    if (warship == nullptr || Decided() || AttackInRange(*warship)) {
+      continue;
+    }
+    warship = Galaxy().FindWarship(name);
+    if (warship == nullptr) {
+      continue;
+    }
+    const Planet *goal = Galaxy().FindPlanet(fleetTarget);
+    if (warship->Health() <= RetreatHealth && capital != nullptr) {
+      MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
+    } else if (goal != nullptr && closingIn) {
+      MoveWarship(*warship, At(goal->Object()), warship->Range() - AttackApproach);
+    } else if (goal != nullptr && staging) {
+      MoveWarship(*warship, *staging, GatheredDistance * 0.5f);
+    } else if (capital != nullptr) {
+      MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
+    }
+  }
+}
+
+// Alien warships first (weakest first), then an alien planet when conquering or when it is the
+// only thing in reach.
+bool BotPlayer::AttackInRange(Warship &warship) {
+  if (warship.TurnEnded() || warship.Type() == WarshipType::SupportShip) {
+    return false;
+  }
+  const sf::Vec2 position = At(warship.Object());
+  const sf::SceneObject *target = nullptr;
+  int targetHealth = std::numeric_limits<int>::max();
+  for (const Warship *alien : Galaxy().Warships()) {
+    if (alien->Owner() == Owner::Alien && Discovered(alien->Object()) &&
+        sf::Vec2::Distance(At(alien->Object()), position) <= warship.Range() && alien->Health() < targetHealth) {
+      target = &alien->Object();
+      targetHealth = alien->Health();
+    }
+  }
+  if (target == nullptr) {
+    for (const Planet *planet : Galaxy().Planets()) {
+      if (planet->Owner() == Owner::Alien && Discovered(planet->Object()) &&
+          sf::Vec2::Distance(At(planet->Object()), position) <= warship.Range()) {
+        target = &planet->Object();
+        break;
+      }
+    }
+  }
+  if (target == nullptr) {
+    return false;
+  }
+  const std::string shipName = Name(warship.Object());
+  const std::string targetName = Name(*target);
+  const sf::Vec2 targetPosition = At(*target);
+  if (Galaxy().ActiveWarship() != &warship) {
+    hands.TapObject(warship.Object());
+  }
+  hands.TapObject(*target);
+  if (hands.TapPopup("Attack", targetPosition)) {
+    Say(shipName + " attacks " + targetName);
+    return true;
+  }
+  if (Galaxy().ActiveWarship() != nullptr) {
+    hands.TapObject(Galaxy().ActiveWarship()->Object());
+  }
+  return false;
+}
+
+// Heads for a point short of the goal, on a course clear of known hazards, unless already there.
+void BotPlayer::MoveWarship(Warship &warship, const sf::Vec2 towards, const float stopDistance) {
+  const sf::Vec2 position = At(warship.Object());
+  const float distance = sf::Vec2::Distance(position, towards);
+  if (distance <= stopDistance + Warship::MinDistanceToObject) {
+    return;
+  }
+  const sf::Vec2 direction = (position - towards).Normalized();
+  const sf::Vec2 side{-direction.y, direction.x};
+  const std::string name = Name(warship.Object());
+  // Spread the ships a little around the goal so their spots do not collide.
+  for (const float offset : {0.0f, 0.35f, -0.35f, 0.7f, -0.7f, 1.1f, -1.1f}) {
+    const sf::Vec2 goal = towards + (direction + side * offset).Normalized() * stopDistance;
+    if (!Galaxy().IsWarshipFreeSpace(goal) || !IsCourseClear(position, goal, HazardMargin)) {
+      continue;
+    }
+    if (sf::Vec2::Distance(warship.TargetPosition(), goal) < Warship::MinDistanceToObject && !warship.IsArrived()) {
+      return;
+    }
+    if (Galaxy().ActiveWarship() != &warship) {
+      hands.TapObject(warship.Object());
+    }
+    if (Galaxy().ActiveWarship() != &warship) {
+      return;
+    }
+    hands.TapWorld(goal);
+    if (hands.TapPopup("Move", goal)) {
+      Say("move " + name + " to " + std::to_string(static_cast<int>(goal.x)) + ", " + std::to_string(static_cast<int>(goal.y)));
+      return;
+    }
+  }
+  if (Galaxy().ActiveWarship() != nullptr) {
+    hands.TapObject(Galaxy().ActiveWarship()->Object());
+  }
+}
+
+// The first player planet with a military base, else the first player planet.
+Planet *BotPlayer::Capital() const {
+  Planet *first = nullptr;
+  for (Planet *planet : Galaxy().Planets()) {
+    if (planet->Owner() != Owner::Player) {
+      continue;
+    }
+    if (planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+      return planet;
+    }
+    first = first != nullptr ? first : planet;
+  }
+  return first;
+}
+
+// Alien planets with a residence count for conquest, so they come first; known ones before
+// those still hidden.
+Planet *BotPlayer::NearestAlienPlanet(const sf::Vec2 from) const {
+  Planet *best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Planet *planet : Galaxy().Planets()) {
+    if (planet->Owner() != Owner::Alien) {
+      continue;
+    }
+    float score = sf::Vec2::Distance(from, At(planet->Object()));
+    score += planet->GetIsBuilt(BuildingType::Residence) ? 0.0f : 4000.0f;
+    score += Discovered(planet->Object()) ? 0.0f : 8000.0f;
+    if (score < bestScore) {
+      best = planet;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+bool BotPlayer::IsCourseClear(const sf::Vec2 from, const sf::Vec2 to, const float margin) const {
+  const auto near = [&](const sf::SceneObject *container, const float range) {
+    if (container == nullptr) {
+      return false;
+    }
+    for (const sf::SceneObject *hazard : container->Children()) {
+      if (Discovered(*hazard) && MathHelper::PointToLineSegmentDistance(At(*hazard), from, to) <= range + margin) {
+        return true;
+      }
+    }
+    return false;
+  };
+  return !near(Galaxy().asteroids, Asteroid::Range) && !near(Galaxy().blackHoles, BlackHole::Range);
+}

@@ -1,0 +1,87 @@
+// The player bot on the real galaxy and planet screens: it wins Cradle by its own taps, tells
+// what it did in "Bot: " lines, and the results it reports sum up the way the table needs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bot/autoplay.h"
+#include "persistence/galaxy_load_info.h"
+#include "persistence/temp_data_dir.h"
+#include "platform/log.h"
+
+namespace {
+
+using Outcome = AutoplayResult::Outcome;
+
+std::vector<std::string> BotLines() {
+  std::vector<std::string> lines;
+  for (const sf::Log::Line &line : sf::Log::Lines()) {
+    if (line.text.rfind("Bot: ", 0) == 0) {
+      lines.push_back(line.text);
+    }
+  }
+  return lines;
+}
+
+bool AnyLineHas(const std::vector<std::string> &lines, const std::string &part) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string &line) { return line.find(part) != std::string::npos; });
+}
+
+TEST(PlayerBot, WinsCradleThroughTheScreensByItsOwnTaps) {
+  sf::Log::SetEcho(false);
+  const TempDataDir dataDir;
+  const std::string definition = GalaxyLoadInfo::LoadFromAsset("Cradle");
+  ASSERT_FALSE(definition.empty());
+  const AutoplayResult result = Autoplay::Play(definition, "Galaxy/Cradle", 1, Autoplay::DefaultTurnLimit, dataDir.Path());
+  EXPECT_EQ(result.outcome, Outcome::Victory) << result.Describe();
+  EXPECT_GE(result.turn, 8);
+  // The log of the last turn played: the winning turn's decisions, each one a "Bot: " line.
+  const std::vector<std::string> lines = BotLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(AnyLineHas(lines, "Bot: turn " + std::to_string(result.turn) + ": ")) << lines.back();
+  EXPECT_TRUE(AnyLineHas(lines, "build residence on ") || AnyLineHas(lines, "settle ")) << lines.back();
+}
+
+TEST(PlayerBot, ADefinitionThatDoesNotLoadFailsTheSeedAtTurnZero) {
+  sf::Log::SetEcho(false);
+  const TempDataDir dataDir;
+  const AutoplayResult result = Autoplay::Play("{ not a galaxy", "broken.json", 3, 10, dataDir.Path());
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_EQ(result.turn, 0);
+  EXPECT_FALSE(result.problem.empty());
+  EXPECT_EQ(result.Describe().rfind("failed on turn 0: ", 0), 0u) << result.Describe();
+}
+
+TEST(PlayerBot, SummaryCountsWinsAndTakesTheMedianAndEarliestOfThemOnly) {
+  const auto game = [](const Outcome outcome, const int turn) {
+    AutoplayResult result;
+    result.outcome = outcome;
+    result.turn = turn;
+    return result;
+  };
+  const struct {
+    std::vector<AutoplayResult> results;
+    int wins;
+    std::optional<int> median;
+    std::optional<int> earliest;
+    std::string line;
+  } cases[] = {
+      {{}, 0, std::nullopt, std::nullopt, "won 0 of 0 (0%), median turns to win -, earliest win -"},
+      {{game(Outcome::Victory, 30), game(Outcome::Defeat, 9), game(Outcome::Victory, 12), game(Outcome::Victory, 20)},
+       3, 20, 12, "won 3 of 4 (75%), median turns to win 20, earliest win 12"},
+      // An even number of wins takes the lower middle, a turn that was actually played.
+      {{game(Outcome::Victory, 40), game(Outcome::Victory, 10), game(Outcome::Undecided, 120), game(Outcome::Failed, 3),
+        game(Outcome::Victory, 25), game(Outcome::Victory, 31)},
+       4, 25, 10, "won 4 of 6 (67%), median turns to win 25, earliest win 10"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    const AutoplaySummary summary = AutoplaySummary::Of(c.results);
+    EXPECT_EQ(summary.wins, c.wins);
+    EXPECT_EQ(summary.medianTurnsToWin, c.median);
+    EXPECT_EQ(summary.earliestWin, c.earliest);
+    EXPECT_EQ(summary.Describe(), c.line);
+  }
+}
+
+} // namespace
