@@ -23,6 +23,28 @@
 namespace {
 constexpr const char *GalaxyListAsset = "Galaxy/GalaxyList";
 
+constexpr const char *NewerReason = "it was saved by a newer version of the game";
+
+// Why a file is refused, in the player's words.
+std::string PlayerReason(const std::string &error) {
+  if (error.find("The document is empty") != std::string::npos) {
+    return "the file is empty";
+  }
+  if (error.find("Application version is older") != std::string::npos) {
+    return NewerReason;
+  }
+  return "the file is damaged";
+}
+
+// Empty when the galaxy screen would load the text, else why not.
+std::string Refusal(const std::optional<std::string> &text, const std::string &fileName) {
+  if (!text) {
+    return "cannot be read";
+  }
+  const GalaxySaveAndLoad loader;
+  return loader.Read(*text, fileName).error;
+}
+
 std::string ProgressText(const int turns) {
   return "Progress: " + std::to_string(turns) + (turns == 1 ? " turn" : " turns");
 }
@@ -139,19 +161,56 @@ void StartControl::RefreshPackage() {
     button->AddAction([this]() { StartGalaxy(); });
   }
 
+  backupToPlay.clear();
+  startOver = false;
   if (saveFileExists) {
-    if (const std::optional<std::string> text = sf::Files::ReadAll(saveFilePath)) {
+    const std::optional<std::string> text = sf::Files::ReadAll(saveFilePath);
+    if (const std::string refusal = Refusal(text, saveFilePath); !refusal.empty()) {
+      sf::Log::Error(refusal);
+      ShowRefused(*galaxy, PlayerReason(refusal), true);
+    } else {
       const int turns = GalaxySaveAndLoad::LoadProgress(*text);
       if (turns > 0 && progress != nullptr) {
         progress->text = ProgressText(turns);
         ShowProgress(true);
       }
     }
+  } else if (const std::string refusal =
+                 Refusal(sf::Assets::LoadText("Galaxy/" + galaxy->Name), "Galaxy/" + galaxy->Name);
+             !refusal.empty()) {
+    sf::Log::Error(refusal);
+    ShowRefused(*galaxy, PlayerReason(refusal), false);
   }
 
   storedTutorialIndex = sf::Preferences::GetInt(TutorialIndexPrefName, -1);
   // A galaxy above the last chapter's level has no chapter left once the last one was shown.
   tutorialDue = storedTutorialIndex < galaxy->Package && storedTutorialIndex < LastTutorialChapter;
+}
+
+void StartControl::ShowRefused(const GalaxyList::Galaxy &galaxy, const std::string &reason, const bool isProgress) {
+  if (progress != nullptr) {
+    progress->text = galaxy.Name + " could not be read: " + reason;
+    ShowProgress(true);
+  }
+  if (button == nullptr) {
+    return;
+  }
+  if (!isProgress) {
+    // A broken definition leaves nothing to play.
+    button->Object().SetActive(false);
+    return;
+  }
+  const std::string backup = GalaxySaveAndLoad::BackupPath(galaxy.Name);
+  if (sf::Files::Exists(backup) && Refusal(sf::Files::ReadAll(backup), backup).empty()) {
+    backupToPlay = backup;
+    UIFactory::SetText(button->Object().Find("Text"), "Play backup");
+  } else if (reason == NewerReason) {
+    // Starting over would overwrite what a newer version of the game saved.
+    button->Object().SetActive(false);
+  } else {
+    startOver = true;
+    UIFactory::SetText(button->Object().Find("Text"), "Start over");
+  }
 }
 
 void StartControl::RefreshToggles(const int package) {
@@ -191,7 +250,16 @@ void StartControl::StartGalaxy() {
   if (galaxy == nullptr) {
     return;
   }
-  if (saveFileExists) {
+  if (!backupToPlay.empty()) {
+    const std::optional<std::string> text = sf::Files::ReadAll(backupToPlay);
+    if (!text) {
+      sf::Log::Error("Cannot read save file " + backupToPlay);
+      return;
+    }
+    GalaxyLoadInfo::LoadFileString = *text;
+    GalaxyLoadInfo::LoadFileSource = backupToPlay;
+    sf::Log::Info("Start game from save file " + backupToPlay);
+  } else if (saveFileExists && !startOver) {
     const std::optional<std::string> text = sf::Files::ReadAll(saveFilePath);
     // Starting over from the definition here would overwrite the progress at the next turn end.
     if (!text) {

@@ -103,8 +103,15 @@ private:
   void Snap();
   void ShowProgress(bool shown);
 
+  // A file of the selected galaxy that the loader would refuse: the line names the galaxy and
+  // the reason, and Play offers the backup when it reads, else starting over.
+  void ShowRefused(const GalaxyList::Galaxy &galaxy, const std::string &reason, bool isProgress);
+
   std::string saveFilePath;
   bool saveFileExists = false;
+  // The backup to start from instead of a progress file that cannot be read; empty when none.
+  std::string backupToPlay;
+  bool startOver = false;
   int storedTutorialIndex = -1;
   bool tutorialDue = false;
 };

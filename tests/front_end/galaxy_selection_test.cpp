@@ -7,6 +7,7 @@
 #include "front_end/galaxy_setup_controller.h"
 #include "front_end/volume_controller.h"
 #include "menu_fixture.h"
+#include "persistence/galaxy_save_and_load.h"
 #include "platform/animation.h"
 #include "platform/time.h"
 #include "support/audio_recorder.h"
@@ -262,3 +263,57 @@ TEST_F(GalaxySelection, FeatureLegendSlidesInOnceAndHidesAfterFiveSeconds) {
 }
 
 } // namespace
+
+TEST_F(GalaxySelection, AProgressFileThatCannotBeReadIsToldAndItsBackupOffered) {
+  sf::Preferences::SetInt(StartControl::TutorialIndexPrefName, 4);
+  const std::string path = UIHelper::GetSaveFilePath("Cradle");
+  const std::string backup = GalaxySaveAndLoad::BackupPath("Cradle");
+  const struct {
+    const char *what;
+    std::string text;
+    bool withBackup;
+    const char *line;
+    const char *button;
+  } cases[] = {
+      {"damaged", "{\"Version\":\"1.1.0\",\"Pla", true, "Cradle could not be read: the file is damaged", "Play backup"},
+      {"empty", "", true, "Cradle could not be read: the file is empty", "Play backup"},
+      {"damaged without a backup", "[", false, "Cradle could not be read: the file is damaged", "Start over"},
+      {"newer", "{\"Version\":\"99.0\"}", true, "Cradle could not be read: it was saved by a newer version of the game",
+       "Play backup"},
+      // Starting over would overwrite what the newer game saved.
+      {"newer without a backup", "{\"Version\":\"99.0\"}", false,
+       "Cradle could not be read: it was saved by a newer version of the game", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(backup);
+    if (c.withBackup) {
+      WriteProgress("Cradle", 6);
+      std::filesystem::rename(path, backup);
+    }
+    ASSERT_TRUE(sf::Files::WriteAtomic(path, c.text));
+    OpenScreen("Start");
+    ASSERT_TRUE(Shown(StartScreenNames::Progress));
+    EXPECT_EQ(sf::Scene::Find(StartScreenNames::Progress)->Get<sf::Label>()->text, c.line);
+    if (*c.button == '\0') {
+      EXPECT_FALSE(Shown(StartScreenNames::PlayButton));
+      continue;
+    }
+    EXPECT_EQ(sf::Scene::Find("/Canvas/PlayButton/Text")->Get<sf::Label>()->text, c.button);
+    backend.Tap(CentreOf(StartScreenNames::PlayButton));
+    backend.RunFrames(1);
+    EXPECT_EQ(sf::Screens::Current(), "Galaxy");
+    EXPECT_EQ(GalaxyLoadInfo::LoadFileSource, c.withBackup ? backup : std::string("Galaxy/Cradle"));
+  }
+}
+
+TEST_F(GalaxySelection, AProgressFileWithATurnCountBelowZeroStartsWithNoProgressLine) {
+  sf::Preferences::SetInt(StartControl::TutorialIndexPrefName, 4);
+  WriteProgress("Cradle", -3);
+  OpenScreen("Start");
+  EXPECT_FALSE(Shown(StartScreenNames::Progress));
+  EXPECT_EQ(sf::Scene::Find("/Canvas/PlayButton/Text")->Get<sf::Label>()->text, "Play");
+  backend.Tap(CentreOf(StartScreenNames::PlayButton));
+  backend.RunFrames(1);
+  EXPECT_EQ(GalaxyLoadInfo::LoadFileSource, UIHelper::GetSaveFilePath("Cradle"));
+}
