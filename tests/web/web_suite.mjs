@@ -32,6 +32,24 @@ after(async () => {
   server?.close();
 });
 
+// A point of the target that none of the shown covers lies under, for a tap that must reach it.
+async function uncoveredPoint(game, target, covers) {
+  const area = await game.probe(target);
+  const shown = [];
+  for (const cover of covers) {
+    const c = await game.probe(cover);
+    if (c.found && c.shown) shown.push(c);
+  }
+  const inside = (p, r) => p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+  for (let row = 1; row < 8; ++row) {
+    for (let column = 1; column < 8; ++column) {
+      const point = { x: area.x + (area.width * column) / 8, y: area.y + (area.height * row) / 8 };
+      if (!shown.some((c) => inside(point, c))) return point;
+    }
+  }
+  assert.fail(`${target} is covered everywhere by ${covers.join(', ')}`);
+}
+
 for (const [orientation, viewport] of Object.entries(VIEWPORTS)) {
   describe(`phone ${orientation} ${viewport.width}x${viewport.height}`, () => {
     let game;
@@ -113,7 +131,7 @@ for (const [orientation, viewport] of Object.entries(VIEWPORTS)) {
       assert.ok(frame, 'the window has a frame');
       await game.frames(10);
       await game.screenshot(shot('planet-window'));
-      await game.tapOn(frame);
+      await game.tap(await uncoveredPoint(game, frame, ['/Canvas/ObjectiveStars/Progress']));
       await game.waitFor('/PlanetCanvas/PlanetUI/Back', (p) => p.shown, 'the planet screen');
       await game.frames(30);
       await game.screenshot(shot('planet'));
