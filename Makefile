@@ -2,12 +2,14 @@
 # Every Debian package the project needs, in one place.
 PACKAGES := cmake ninja-build pkg-config libglfw3-dev libgles-dev libegl-dev libopenal-dev \
             rapidjson-dev libstb-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth libgl1-mesa-dri nlohmann-json3-dev
+            xvfb xauth libgl1-mesa-dri nlohmann-json3-dev emscripten chromium nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
+# Debian's em++ finds its JavaScript tools through Node's shared module folder.
+export NODE_PATH := /usr/share/nodejs
 
-.PHONY: deps play check check-release soak bench clean
+.PHONY: deps play web play-web check check-release soak fuzz bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -18,29 +20,42 @@ deps:
 		$(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+	@# The browser tests' driver, pinned by the lockfile; it never downloads a browser.
+	@if [ ! -f tests/web/node_modules/.package-lock.json ] || \
+	    [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then \
+		PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund; \
+	fi
 
 play: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target starfold -j $(JOBS)
 	./build/release/src/app/starfold $(ARGS)
 
-check: deps
+web: deps
+	emcmake cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+play-web: web
+	node web/serve.mjs build/web
+
+check: deps web
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
 # The same suites optimised: the optimiser brings warnings and faults that Debug hides.
-check-release: deps
+check-release: deps web
 	cmake --preset release-tests
 	cmake --build --preset release-tests -j $(JOBS)
 	ctest --preset release-tests -j $(JOBS)
 
-bench: deps
+bench: deps web
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@rm -f build/release/bench/summary.tsv
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && STARFOLD_BENCH_SUMMARY=$(CURDIR)/build/release/bench/summary.tsv "$$b"; done
 	@build/release/bench/summary_table build/release/bench/summary.tsv bench/before.tsv
+	node bench/web/budgets.mjs build/web
 
 # The fuzz target for FUZZ_RUNS inputs (clang, libFuzzer, ASan, UBSan), from a seed corpus of the
 # shipped galaxies, the fixtures, the inputs that once found faults and large progress files.

@@ -5,6 +5,7 @@
 
 #include "art/art_parts.h"
 #include "art/picture_names.h"
+#include "platform/tasks.h"
 
 namespace {
 bool loaded = false;
@@ -33,7 +34,7 @@ PictureList Art::Build() {
   }
   std::vector<std::future<PictureList>> parts;
   for (const Maker &maker : makers) {
-    parts.push_back(std::async(std::launch::async, Run, std::cref(maker)));
+    parts.push_back(std::async(sf::TaskLaunch, Run, std::cref(maker)));
   }
   PictureList pictures;
   for (auto &part : parts) {

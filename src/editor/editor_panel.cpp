@@ -143,8 +143,8 @@ void EditorPanel::BuildPlanet(EditorRows &rows) {
                                         std::pair<const char *, Counts>{"Initial stock", &PlanetParameters::InitialInventory}}) {
     rows.Heading(heading);
     for (size_t k = 0; k < ResourceTypeCount; ++k) {
-      rows.Stepper(ResourceNames[k], [parameters, member, k] { return parameters() ? Text((parameters()->*member)[k]) : ""; },
-                   [parameters, member, k](const int direction, const int size) {
+      rows.Stepper(ResourceNames[k], [parameters, member = member, k] { return parameters() ? Text((parameters()->*member)[k]) : ""; },
+                   [parameters, member = member, k](const int direction, const int size) {
                      if (PlanetParameters *p = parameters()) {
                        StepInt((p->*member)[k], direction, size, 0, MaxStock);
                      }
@@ -208,8 +208,8 @@ void EditorPanel::BuildSettings(EditorRows &rows) {
   rows.Heading("Extent (the square on the map)");
   sf::SceneObject &minimap = editor->minimapCamera->Object();
   for (const auto &[caption, axis] : {std::pair{"Center x", 0}, std::pair{"Center y", 1}}) {
-    rows.Stepper(caption, [&minimap, axis] { return Text(axis == 0 ? minimap.Position().x : minimap.Position().y); },
-                 [&minimap, axis](const int direction, const int size) {
+    rows.Stepper(caption, [&minimap, axis = axis] { return Text(axis == 0 ? minimap.Position().x : minimap.Position().y); },
+                 [&minimap, axis = axis](const int direction, const int size) {
                    sf::Vec3 p = minimap.Position();
                    (axis == 0 ? p.x : p.y) += 100.0f * static_cast<float>(direction * size);
                    minimap.SetPosition(p);

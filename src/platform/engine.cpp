@@ -176,16 +176,21 @@ void Engine::Step(const float deltaSeconds) {
 }
 
 void Engine::Run(Backend &backend) {
-  double last = backend.Clock();
+  State().lastClock = backend.Clock();
   while (!backend.ShouldClose() && !QuitRequested()) {
-    backend.PollInput();
-    const double now = backend.Clock();
-    // A long stall (a debugger, a suspended window) must not replay a burst of fixed steps.
-    const float delta = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
-    last = now;
-    Step(delta);
-    backend.Present();
+    RunOnce(backend);
   }
+}
+
+void Engine::RunOnce(Backend &backend) {
+  backend.PollInput();
+  const double now = backend.Clock();
+  // A long stall (a debugger, a suspended window, a hidden tab) must not replay a burst of
+  // fixed steps.
+  const float delta = static_cast<float>(std::clamp(now - State().lastClock, 0.0, 0.1));
+  State().lastClock = now;
+  Step(delta);
+  backend.Present();
 }
 
 void Engine::RequestQuit() { QuitRequested() = true; }
@@ -215,6 +220,7 @@ void Engine::Reset() {
   state.fixedSteps = 0;
   state.wakeupsSeen = 0;
   state.inFixedStep = false;
+  state.lastClock = 0.0;
   state.screens.clear();
   state.currentScreen.clear();
   state.pendingScreen.clear();

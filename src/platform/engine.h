@@ -15,6 +15,9 @@ public:
   static void Step(float deltaSeconds);
   // Runs frames from the backend's clock until it asks to close.
   static void Run(Backend &backend);
+  // One pass of that loop: input, a step of the time since the previous pass, the frame drawn.
+  // A browser calls it from its animation frame instead of blocking in Run.
+  static void RunOnce(Backend &backend);
   // Destroys every object, routine, screen registration and subscriber; time restarts at 0.
   static void Reset();
   // Ends Run after the current frame, as closing the window does.

@@ -94,6 +94,8 @@ struct EngineState {
   uint64_t wakeups = 1;
   uint64_t wakeupsSeen = 0;
   bool inFixedStep = false;
+  // The backend's clock at the previous main-loop pass.
+  double lastClock = 0.0;
 
   std::map<std::string, Screens::Builder> screens;
   std::string currentScreen;

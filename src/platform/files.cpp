@@ -38,6 +38,17 @@ int &InjectedWriteError() {
   return error;
 }
 
+std::function<void()> &ChangedListener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+void TellChanged() {
+  if (ChangedListener()) {
+    ChangedListener()();
+  }
+}
+
 std::string DefaultDataDir() {
   if (const char *env = std::getenv("STARFOLD_DATA_DIR"); env != nullptr && *env != '\0') {
     return env;
@@ -212,6 +223,7 @@ WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text
     return failed;
   }
   SyncFolder(fs::path(path).parent_path().string());
+  TellChanged();
   return {};
 }
 
@@ -222,6 +234,7 @@ bool Files::Remove(const std::string &path) {
     Log::Error("cannot remove " + path + ": " + error.message());
     return false;
   }
+  TellChanged();
   return true;
 }
 
@@ -241,5 +254,7 @@ int Files::RemoveStaleTemporaries() {
 }
 
 void Files::FailWritesWith(const int error) { InjectedWriteError() = error; }
+
+void Files::SetChangedListener(std::function<void()> listener) { ChangedListener() = std::move(listener); }
 
 } // namespace sf

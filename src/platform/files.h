@@ -1,6 +1,7 @@
 #pragma once
 // The persistent data folder and whole-file access.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
   // Removes temporary files left in the data folder by a write that was cut short (a crash, a
   // kill); the files they were to replace are untouched. Returns how many were removed.
   static int RemoveStaleTemporaries();
+  // Called after every write and removal that succeeded, so a backend that keeps the data folder
+  // elsewhere (a browser's IndexedDB) can store it at once.
+  static void SetChangedListener(std::function<void()> listener);
 
   // Test hook: every write fails as the system would with this errno (ENOSPC, EROFS, EACCES);
   // 0 turns it off. Tests run as root, where permissions stop nothing. A program started with

@@ -13,6 +13,8 @@ void Routine::promise_type::unhandled_exception() {
   std::abort();
 }
 
+void ResumeRoutine(coro::coroutine_handle<> handle) { handle.resume(); }
+
 Routine &Routine::operator=(Routine &&other) noexcept {
   if (this != &other) {
     if (handle) {

@@ -9,18 +9,30 @@
 
 namespace sf {
 
+// Resumes a suspended routine from inside another one's suspension. Kept out of line: inlined,
+// the optimiser would turn it into a tail call, which WebAssembly in many phone browsers lacks.
+void ResumeRoutine(coro::coroutine_handle<> handle);
+
 class Routine {
 public:
   struct promise_type {
     coro::coroutine_handle<> continuation;
+    // True while the awaiting routine is still inside its co_await: reaching the end then needs
+    // no resume, the awaiting one simply goes on.
+    bool starting = false;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
+    // The awaiting routine is resumed by a plain call, not by symmetric transfer, which needs
+    // tail calls too.
     struct FinalAwaiter {
       bool await_ready() const noexcept { return false; }
-      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
-        const auto next = h.promise().continuation;
-        return next ? next : coro::noop_coroutine();
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+        const promise_type &promise = h.promise();
+        if (coro::coroutine_handle<> next = promise.continuation; next && !promise.starting) {
+          // The awaiting routine may destroy this one's frame: nothing of it is touched after.
+          ResumeRoutine(next);
+        }
       }
       void await_resume() const noexcept {}
     };
@@ -39,9 +51,13 @@ public:
 
   // Awaiting a routine runs it to its end before the awaiting one goes on.
   bool await_ready() const noexcept { return !handle || handle.done(); }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) noexcept {
-    handle.promise().continuation = awaiting;
-    return handle;
+  bool await_suspend(coro::coroutine_handle<> awaiting) noexcept {
+    promise_type &promise = handle.promise();
+    promise.continuation = awaiting;
+    promise.starting = true;
+    ResumeRoutine(handle);
+    promise.starting = false;
+    return !handle.done();
   }
   void await_resume() const noexcept {}
 

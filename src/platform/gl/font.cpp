@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/tasks.h"
 
 namespace sf {
 
@@ -49,7 +50,7 @@ std::vector<MadeGlyph> MakeDistanceFields(const stbtt_fontinfo &font, const floa
   const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::future<void>> jobs;
   for (size_t worker = 0; worker < workers; ++worker) {
-    jobs.push_back(std::async(std::launch::async, [&, worker] {
+    jobs.push_back(std::async(TaskLaunch, [&, worker] {
       for (size_t i = worker; i < indices.size(); i += workers) {
         MadeGlyph &g = made[i];
         g.sdf = stbtt_GetGlyphSDF(&font, scale, indices[i], Font::Spread, onEdge, distanceScale, &g.w, &g.h, &g.xoff,

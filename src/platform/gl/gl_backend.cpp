@@ -2,12 +2,12 @@
 
 #include <GLES2/gl2.h>
 #include <GLFW/glfw3.h>
-#include <stb_image_write.h>
 
 #include <cstdlib>
 
-#include "platform/gl/gl_renderer.h"
 #include "platform/engine.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/png_file.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -302,13 +302,7 @@ bool GLBackend::ShouldClose() {
 size_t GLBackend::LastDrawCalls() const { return renderer ? renderer->LastDrawCalls() : 0; }
 
 bool GLBackend::WritePng(const std::string &path, const int width, const int height, const std::vector<uint8_t> &pixels) {
-  if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * 4) {
-    return false;
-  }
-  // PNG rows run from the top; the framebuffer's from the bottom.
-  const int stride = width * 4;
-  const uint8_t *last = pixels.data() + static_cast<size_t>(height - 1) * stride;
-  return stbi_write_png(path.c_str(), width, height, 4, last, -stride) != 0;
+  return sf::WritePng(path, width, height, pixels);
 }
 
 } // namespace sf

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/tasks.h"
 
 namespace sf {
 
@@ -189,7 +190,7 @@ void GLRenderer::PackIfChanged() {
   pageTextures.assign(atlas.Pages().size(), 0);
   std::vector<std::future<std::vector<std::vector<uint8_t>>>> levels;
   for (const AtlasPage &page : atlas.Pages()) {
-    levels.push_back(std::async(std::launch::async, MipLevels, page.pixels.data(), page.size));
+    levels.push_back(std::async(TaskLaunch, MipLevels, page.pixels.data(), page.size));
   }
   for (size_t i = 0; i < atlas.Pages().size(); ++i) {
     glGenTextures(1, &pageTextures[i]);

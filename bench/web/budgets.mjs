@@ -1,0 +1,116 @@
+// Budgets of the browser build, printed as one table:
+//   - what a first visit downloads, gzipped (the page, the program, its packed files, the icons:
+//     the service worker fetches them all at once);
+//   - the time from navigation to the first drawn menu frame, in headless Chromium on 2 cores
+//     (the median of a few fresh visits);
+//   - the script time of each frame over Kepler's turn-end glide on the phone viewport, 300
+//     frames: the time the game's animation-frame callback runs.
+//   node bench/web/budgets.mjs [PAGE_FOLDER]        (default build/web)
+import { execFileSync, spawnSync } from 'node:child_process';
+import { readdir, readFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { startServer } from '../../web/serve.mjs';
+import { launchBrowser, VIEWPORTS } from '../../tests/web/support/browser.mjs';
+import { GamePage } from '../../tests/web/support/game_page.mjs';
+import { endTurn, playCentredGalaxy, showCard } from '../../tests/web/support/journeys.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.argv[2] || join(here, '../../build/web');
+const viewport = VIEWPORTS.landscape;
+const GlideFrames = 300;
+const StartRuns = 3;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function downloadBytes() {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of await readdir(site)) {
+    const bytes = await readFile(join(site, name));
+    raw += bytes.length;
+    gzipped += gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzipped };
+}
+
+async function newGame(browser) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
+  return new GamePage(page, viewport);
+}
+
+// Run in a child pinned to two cores, browser and all.
+async function firstFrameTimes() {
+  const { server, url } = await startServer(site);
+  const times = [];
+  try {
+    for (let run = 0; run < StartRuns; ++run) {
+      const browser = await launchBrowser();
+      try {
+        const game = await newGame(browser);
+        times.push(await game.open(url));
+      } finally {
+        await browser.close();
+      }
+    }
+  } finally {
+    server.close();
+  }
+  return times;
+}
+
+// Each animation-frame callback of the page is timed while the list is there to take it.
+function timeAnimationFrames() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const start = performance.now();
+    callback(time);
+    window.starfoldFrameTimes?.push(performance.now() - start);
+  });
+}
+
+async function glideFrameTimes() {
+  const { server, url } = await startServer(site);
+  const browser = await launchBrowser();
+  try {
+    const game = await newGame(browser);
+    await game.page.evaluateOnNewDocument(timeAnimationFrames);
+    await game.open(url);
+    await showCard(game, 'Kepler');
+    await playCentredGalaxy(game);
+    await game.frames(30);
+    let times = [];
+    await endTurn(game, async () => {
+      await game.page.evaluate(() => { window.starfoldFrameTimes = []; });
+      await game.page.waitForFunction((n) => window.starfoldFrameTimes.length >= n, { timeout: 300000, polling: 200 }, GlideFrames);
+      times = await game.page.evaluate((n) => window.starfoldFrameTimes.slice(0, n), GlideFrames);
+    });
+    return times;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+if (process.argv.includes('--first-frames')) {
+  console.log(JSON.stringify(await firstFrameTimes()));
+  process.exit(0);
+}
+
+const download = await downloadBytes();
+const pinned = spawnSync('taskset', ['-c', '0,1', process.execPath, fileURLToPath(import.meta.url), site, '--first-frames'],
+  { encoding: 'utf8' });
+if (pinned.status !== 0) throw new Error(`the start-up run failed: ${pinned.stderr}`);
+const starts = JSON.parse(pinned.stdout.trim().split('\n').pop());
+const glide = await glideFrameTimes();
+
+const rows = [
+  ['first visit download, gzipped', `${(download.gzipped / 1048576).toFixed(2)} MB (${(download.raw / 1048576).toFixed(2)} MB raw)`, '<= 3 MB'],
+  ['first menu frame, 2 cores', `${Math.round(median(starts))} ms (runs: ${starts.map(Math.round).join(', ')})`, '<= 2000 ms'],
+  [`script per frame, Kepler glide, ${glide.length} frames`, `median ${median(glide).toFixed(2)} ms, worst ${Math.max(...glide).toFixed(2)} ms`, 'median <= 4 ms'],
+];
+console.log(`${'Web budget'.padEnd(44)}${'Measured'.padEnd(48)}Goal`);
+for (const [name, value, goal] of rows) console.log(`${name.padEnd(44)}${value.padEnd(48)}${goal}`);
+console.log(`(chromium ${execFileSync('chromium', ['--version'], { encoding: 'utf8' }).trim().split(' ')[1]}, WebGL on SwiftShader)`);
