@@ -364,6 +364,9 @@ int main(const int argc, char **argv) {
         break;
       }
       std::printf("result: %s at turn %d; starting over\n", Result(*galaxy).c_str(), galaxy->TurnCount());
+      // The controller and its galaxy are kept across screens: gone first, as Start over does.
+      sf::Scene::Destroy(&galaxy->Object().Root());
+      backend.RunFrames(1);
       GalaxyLoadInfo::LoadFileString = *read.text;
       sf::Screens::Load("Galaxy");
       backend.RunFrames(2);
