@@ -1,10 +1,12 @@
 #include "planet_screen/planet_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "planet_screen/buildings_manager.h"
+#include "planet_screen/planet_screen_layout.h"
 #include "planet_screen/planet_sprite_loader.h"
 #include "planet_screen/planet_ui_manager.h"
 #include "planet_screen/planet_view_manager.h"
@@ -14,31 +16,33 @@
 #include "world/resources_base.h"
 
 namespace {
-// Layout in canvas units of the 1920 x 1080 reference. Controls are at least 110 units (about
-// a tenth of the screen's height) and text at least 36 units, for fingers and eyes on a phone.
-constexpr float ItemHeight = 200.0f;
+// Sizes in canvas units: controls at least 120 (7 mm on a phone) and text at least 44 (2.5 mm).
+constexpr float ItemHeight = 250.0f;
 constexpr int ItemCount = 8;
-constexpr float WindowWidth = 980.0f;
-constexpr float WindowHeight = 740.0f;
-constexpr float ListWidth = 940.0f;
-constexpr float ListHeight = 620.0f;
-constexpr float IconSize = 130.0f;
-constexpr float FigureSize = 60.0f;
-constexpr float FigureStep = 140.0f;
-constexpr float TextSize = 38.0f;
-constexpr float FigureTextSize = 36.0f;
+constexpr float IconSize = 120.0f;
+constexpr float IconRowHeight = 130.0f;
+constexpr float TitleHeight = 90.0f;
+constexpr float ButtonWidth = 230.0f;
+constexpr float FigureSize = 52.0f;
+constexpr float TextSize = 44.0f;
 constexpr sf::Color IncrementColor{0.45f, 0.95f, 0.55f, 1.0f};
 constexpr sf::Color SupplyUseColor{1.0f, 0.7f, 0.35f, 1.0f};
 constexpr sf::Color SupplyProductionColor{0.5f, 0.95f, 0.6f, 1.0f};
 constexpr sf::Color PositiveColor{0.9f, 0.95f, 1.0f, 1.0f};
 constexpr sf::Color NegativeColor{1.0f, 0.45f, 0.42f, 1.0f};
 
-// The planet with its buildings standing on it, on the left half.
-PlanetViewManager &AddPlanetView(sf::SceneObject &canvas) {
-  sf::SceneObject &view = UIFactory::CreateElement(canvas, "PlanetView", {{0.0f, 0.0f}, {-80.0f, -110.0f}, {1100.0f, 1100.0f}});
+UIPlacement FromTopLeft(const sf::Rect &rect) { return {{0.0f, 1.0f}, {rect.x, -rect.y}, {rect.width, rect.height}}; }
+
+// The planet with its buildings standing on it; the spots are laid out for a planet 1100 wide.
+PlanetViewManager &AddPlanetView(sf::SceneObject &canvas, const sf::Rect &area) {
+  const float side = area.width;
+  const float k = side / 1100.0f;
+  sf::SceneObject &view = UIFactory::CreateElement(canvas, "PlanetView", FromTopLeft(area));
   auto &manager = view.Add<PlanetViewManager>();
-  manager.planetPicture = UIFactory::CreatePicture(view, "Planet", {{0.5f, 0.5f}, {}, {1100.0f, 1100.0f}}, "").Get<sf::Image>();
-  manager.habitableOverlay = UIFactory::CreatePicture(view, "HabitableOverlay", {{0.5f, 0.5f}, {}, {1100.0f, 1100.0f}}, "").Get<sf::Image>();
+  manager.planetPicture =
+      UIFactory::CreatePicture(view, "Planet", {{0.5f, 0.5f}, {}, {side, side}}, "").Get<sf::Image>();
+  manager.habitableOverlay =
+      UIFactory::CreatePicture(view, "HabitableOverlay", {{0.5f, 0.5f}, {}, {side, side}}, "").Get<sf::Image>();
   struct Spot {
     BuildingType type;
     sf::Vec2 offset;
@@ -50,7 +54,7 @@ PlanetViewManager &AddPlanetView(sf::SceneObject &canvas) {
                         {BuildingType::MilitaryBase, {140.0f, -180.0f}}};
   for (const Spot &spot : spots) {
     const std::string name = Building::TypeToString(spot.type);
-    const UIPlacement placement{{0.5f, 0.5f}, spot.offset, {190.0f, 190.0f}};
+    const UIPlacement placement{{0.5f, 0.5f}, {spot.offset.x * k, spot.offset.y * k}, {190.0f * k, 190.0f * k}};
     manager.buildings[static_cast<size_t>(ToIndex(spot.type))] =
         &UIFactory::CreatePicture(view, name, placement, PictureNames::PlanetBuilding(spot.type, false));
     if (spot.type == BuildingType::Mine || spot.type == BuildingType::Farm || spot.type == BuildingType::MilitaryBase) {
@@ -68,107 +72,128 @@ PlanetViewManager &AddPlanetView(sf::SceneObject &canvas) {
   return manager;
 }
 
-// Back control, name and type in the upper left.
-PlanetUIManager &AddPlanetUI(sf::SceneObject &canvas) {
-  sf::SceneObject &ui = UIFactory::CreateElement(canvas, "PlanetUI", {{0.0f, 1.0f}, {30.0f, -24.0f}, {860.0f, 170.0f}});
+// Back control, name and type.
+PlanetUIManager &AddPlanetUI(sf::SceneObject &canvas, const sf::Rect &area) {
+  sf::SceneObject &ui = UIFactory::CreateElement(canvas, "PlanetUI", FromTopLeft(area));
   auto &manager = ui.Add<PlanetUIManager>();
   UIFactory::CreateIconButton(ui, "Back", {{0.0f, 1.0f}, {}, {130.0f, 130.0f}}, PictureNames::IconBack,
                               [&manager] { manager.ToGalaxyScene(); });
-  UIFactory::CreateLabel(ui, PlanetUIManager::PlanetNameName, {{0.0f, 1.0f}, {160.0f, 0.0f}, {700.0f, 80.0f}}, "",
-                         64.0f, sf::TextAlign::Left);
-  UIFactory::CreateLabel(ui, PlanetUIManager::PlanetTypeName, {{0.0f, 1.0f}, {160.0f, -84.0f}, {700.0f, 56.0f}}, "",
-                         42.0f, sf::TextAlign::Left);
+  const float textWidth = area.width - 160.0f;
+  UIFactory::CreateLabel(ui, PlanetUIManager::PlanetNameName, {{0.0f, 1.0f}, {160.0f, 0.0f}, {textWidth, 76.0f}}, "",
+                         60.0f, sf::TextAlign::Left);
+  UIFactory::CreateLabel(ui, PlanetUIManager::PlanetTypeName, {{0.0f, 1.0f}, {160.0f, -80.0f}, {textWidth, 56.0f}}, "",
+                         TextSize, sf::TextAlign::Left);
   return manager;
 }
 
-// Stocks and incoming amounts along the top on the right.
-ResourcesUIManager &AddResourceBar(sf::SceneObject &canvas) {
-  sf::SceneObject &bar =
-      UIFactory::CreatePanel(canvas, "Resources", {{1.0f, 1.0f}, {-30.0f, -24.0f}, {WindowWidth, 120.0f}}, PictureNames::Panel);
+// Stocks and incoming amounts, each beside its resource's icon.
+ResourcesUIManager &AddResourceBar(sf::SceneObject &canvas, const sf::Rect &area) {
+  sf::SceneObject &bar = UIFactory::CreatePanel(canvas, "Resources", FromTopLeft(area), PictureNames::Panel);
   auto &manager = bar.Add<ResourcesUIManager>();
+  const float step = (area.width - 24.0f) / static_cast<float>(ResourceTypeCount);
   for (int i = 0; i < ResourceTypeCount; ++i) {
     const auto type = static_cast<ResourceType>(i);
-    const float x = 24.0f + static_cast<float>(i) * 190.0f;
-    sf::SceneObject &entry =
-        UIFactory::CreateElement(bar, ResourcesBase::TypeToString(type), {{0.0f, 0.5f}, {x, 0.0f}, {180.0f, 110.0f}});
-    UIFactory::CreatePicture(entry, "Icon", {{0.0f, 0.5f}, {}, {66.0f, 66.0f}}, PictureNames::ResourceIcon(type));
-    UIFactory::CreateLabel(entry, ResourcesUIManager::CountName, {{0.0f, 1.0f}, {74.0f, -4.0f}, {106.0f, 54.0f}}, "0",
-                           42.0f, sf::TextAlign::Left);
-    sf::SceneObject &increment = UIFactory::CreateLabel(
-        entry, ResourcesUIManager::IncrementName, {{0.0f, 0.0f}, {74.0f, 4.0f}, {106.0f, 46.0f}}, "", 36.0f,
-        sf::TextAlign::Left);
+    const float x = 16.0f + static_cast<float>(i) * step;
+    sf::SceneObject &entry = UIFactory::CreateElement(bar, ResourcesBase::TypeToString(type),
+                                                      {{0.0f, 0.5f}, {x, 0.0f}, {step - 8.0f, 110.0f}});
+    UIFactory::CreatePicture(entry, "Icon", {{0.0f, 0.5f}, {}, {56.0f, 56.0f}}, PictureNames::ResourceIcon(type));
+    const float textWidth = step - 8.0f - 62.0f;
+    UIFactory::CreateLabel(entry, ResourcesUIManager::CountName, {{0.0f, 1.0f}, {62.0f, 0.0f}, {textWidth, 54.0f}}, "0",
+                           TextSize, sf::TextAlign::Left);
+    sf::SceneObject &increment =
+        UIFactory::CreateLabel(entry, ResourcesUIManager::IncrementName,
+                               {{0.0f, 0.0f}, {62.0f, 0.0f}, {textWidth, 54.0f}}, "", TextSize, sf::TextAlign::Left);
     UIFactory::LabelOf(&increment)->color = IncrementColor;
     manager.resourcesIcons[static_cast<size_t>(i)] = &entry;
   }
   return manager;
 }
 
-sf::SceneObject &AddFigure(sf::SceneObject &item, const std::string &name, const float x, const std::string &picture,
-                           const sf::Color color) {
-  sf::SceneObject &figure = UIFactory::CreateElement(item, name, {{0.0f, 0.0f}, {x, 14.0f}, {FigureSize, FigureSize}});
+sf::SceneObject &AddFigure(sf::SceneObject &item, const std::string &name, const float x, const float step,
+                           const std::string &picture, const sf::Color color) {
+  sf::SceneObject &figure = UIFactory::CreateElement(item, name, {{0.0f, 0.0f}, {x, 18.0f}, {FigureSize, FigureSize}});
   UIFactory::AddImage(figure, picture, color).blocksTouches = false;
-  UIFactory::CreateLabel(figure, BuildingsManager::CountName, {{0.5f, 0.5f}, {74.0f, 0.0f}, {84.0f, 50.0f}}, "",
-                         FigureTextSize, sf::TextAlign::Left);
+  const float textWidth = step - FigureSize - 14.0f;
+  sf::SceneObject &count = UIFactory::CreateLabel(figure, BuildingsManager::CountName,
+                                                  {{0.0f, 0.5f}, {FigureSize + 6.0f, 0.0f}, {textWidth, 54.0f}}, "",
+                                                  TextSize, sf::TextAlign::Left);
+  // A figure keeps its size: a wider number runs into the gap beside it rather than shrink.
+  UIFactory::LabelOf(&count)->overflow = sf::TextOverflow::Overflow;
   return figure;
 }
 
-// One row of the list: description, button, five cost figures and the two supply figures.
-sf::SceneObject &AddItem(sf::SceneObject &content, const int index) {
-  const UIPlacement placement{{0.5f, 1.0f}, {0.0f, -static_cast<float>(index) * ItemHeight}, {ListWidth, ItemHeight - 8.0f}};
-  sf::SceneObject &item = UIFactory::CreatePanel(content, "Item" + std::to_string(index), placement, PictureNames::Panel);
+// One row of the list: a description over up to three lines beside its button, and under them
+// the cost figures and the supply figure, each a resource icon with its amount.
+sf::SceneObject &AddItem(sf::SceneObject &content, const int index, const float width) {
+  const UIPlacement placement{
+      {0.5f, 1.0f}, {0.0f, -static_cast<float>(index) * ItemHeight}, {width, ItemHeight - 10.0f}};
+  sf::SceneObject &item =
+      UIFactory::CreatePanel(content, "Item" + std::to_string(index), placement, PictureNames::Panel);
   item.Get<sf::Image>()->blocksTouches = false;
-  sf::SceneObject &description = UIFactory::CreateLabel(item, BuildingsManager::DescriptionName,
-                                                        {{0.0f, 1.0f}, {22.0f, -14.0f}, {620.0f, 96.0f}}, "", TextSize,
-                                                        sf::TextAlign::Left);
+  sf::SceneObject &description = UIFactory::CreateLabel(
+      item, BuildingsManager::DescriptionName, {{0.0f, 1.0f}, {22.0f, -12.0f}, {width - ButtonWidth - 62.0f, 160.0f}},
+      "", TextSize, sf::TextAlign::Left);
   sf::Label &label = *UIFactory::LabelOf(&description);
   label.overflow = sf::TextOverflow::Wrap;
   label.verticalAlign = sf::TextVerticalAlign::Top;
-  UIFactory::CreateButton(item, BuildingsManager::ButtonName, {{1.0f, 1.0f}, {-20.0f, -18.0f}, {240.0f, 112.0f}}, "");
-  UIFactory::LabelOf(item.Find(std::string(BuildingsManager::ButtonName) + "/Text"))->fontSize = 42.0f;
+  UIFactory::CreateButton(item, BuildingsManager::ButtonName, {{1.0f, 1.0f}, {-20.0f, -18.0f}, {ButtonWidth, 120.0f}},
+                          "");
+  UIFactory::LabelOf(item.Find(std::string(BuildingsManager::ButtonName) + "/Text"))->fontSize = TextSize;
+  const float step = (width - 44.0f) / static_cast<float>(BuildingsManager::MaxCostFigures + 1);
   for (int k = 0; k < BuildingsManager::MaxCostFigures; ++k) {
-    AddFigure(item, BuildingsManager::CostPrefix + std::to_string(k), 22.0f + static_cast<float>(k) * FigureStep,
+    AddFigure(item, BuildingsManager::CostPrefix + std::to_string(k), 22.0f + static_cast<float>(k) * step, step,
               PictureNames::ResourceIcon(ResourceType::Aluminum), sf::Color::White());
   }
-  const float supplyX = 22.0f + static_cast<float>(BuildingsManager::MaxCostFigures) * FigureStep;
-  AddFigure(item, BuildingsManager::SupplyUseName, supplyX, PictureNames::IconSupply, SupplyUseColor);
-  AddFigure(item, BuildingsManager::SupplyProductionName, supplyX, PictureNames::IconSupply, SupplyProductionColor);
+  const float supplyX = 22.0f + static_cast<float>(BuildingsManager::MaxCostFigures) * step;
+  AddFigure(item, BuildingsManager::SupplyUseName, supplyX, step, PictureNames::IconSupply, SupplyUseColor);
+  AddFigure(item, BuildingsManager::SupplyProductionName, supplyX, step, PictureNames::IconSupply,
+            SupplyProductionColor);
   return item;
 }
 
 // The icon row and the window with its scrolling list, on the right.
-BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas) {
-  sf::SceneObject &root = UIFactory::CreateElement(canvas, "Buildings", {{1.0f, 0.0f}, {-30.0f, 26.0f}, {WindowWidth, 900.0f}});
+BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas, const sf::Rect &area) {
+  const float windowWidth = area.width;
+  const float windowHeight = area.height - IconRowHeight - PlanetScreenLayout::Gap;
+  const float listWidth = windowWidth - 40.0f;
+  const float listHeight = windowHeight - TitleHeight - 24.0f;
+  const float iconStep = std::min(160.0f, windowWidth / static_cast<float>(BuildingTypeCount));
+  sf::SceneObject &root = UIFactory::CreateElement(canvas, "Buildings", FromTopLeft(area));
   auto &manager = root.Add<BuildingsManager>();
   for (int i = 0; i < BuildingTypeCount; ++i) {
     const auto type = static_cast<BuildingType>(i);
-    const float x = (static_cast<float>(i) - 2.5f) * 160.0f;
+    const float x = (static_cast<float>(i) - 2.5f) * iconStep;
     sf::SceneObject &icon = UIFactory::CreateIconButton(root, "Icon" + std::to_string(i),
                                                         {{0.5f, 1.0f}, {x, 0.0f}, {IconSize, IconSize}}, "");
     // The pictures carry their own disc.
     icon.Get<sf::Image>()->color = sf::Color{1.0f, 1.0f, 1.0f, 0.0f};
     icon.Find("Icon")->Get<sf::RectTransform>()->size = {IconSize, IconSize};
     manager.buildingIcons[static_cast<size_t>(i)] = &icon;
-    manager.buildingAvailableIcons[static_cast<size_t>(i)] = PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Available);
+    manager.buildingAvailableIcons[static_cast<size_t>(i)] =
+        PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Available);
     manager.buildingUnavailableIcons[static_cast<size_t>(i)] =
         PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Unavailable);
-    manager.buildingLockedIcons[static_cast<size_t>(i)] = PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Locked);
-    manager.buildingUpgradedIcons[static_cast<size_t>(i)] = PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Upgraded);
+    manager.buildingLockedIcons[static_cast<size_t>(i)] =
+        PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Locked);
+    manager.buildingUpgradedIcons[static_cast<size_t>(i)] =
+        PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Upgraded);
     manager.buildingWindowSprites[static_cast<size_t>(i)] = PictureNames::BuildingWindow(type);
   }
   for (int i = 0; i < ResourceTypeCount; ++i) {
     manager.resourceIcons[static_cast<size_t>(i)] = PictureNames::ResourceIcon(static_cast<ResourceType>(i));
   }
-  sf::SceneObject &window = UIFactory::CreatePanel(root, "Window", {{0.5f, 0.0f}, {}, {WindowWidth, WindowHeight}},
+  sf::SceneObject &window = UIFactory::CreatePanel(root, "Window", {{0.5f, 0.0f}, {}, {windowWidth, windowHeight}},
                                                    PictureNames::BuildingWindow(BuildingType::CommandCenter));
   manager.buildingWindow = window.Get<sf::Image>();
-  manager.buildingName = UIFactory::LabelOf(
-      &UIFactory::CreateLabel(window, "Title", {{0.5f, 1.0f}, {0.0f, -14.0f}, {WindowWidth - 60.0f, 80.0f}}, "", 52.0f));
-  sf::SceneObject &list = UIFactory::CreateElement(window, "List", {{0.5f, 1.0f}, {0.0f, -104.0f}, {ListWidth, ListHeight}});
+  manager.buildingName = UIFactory::LabelOf(&UIFactory::CreateLabel(
+      window, "Title", {{0.5f, 1.0f}, {0.0f, -12.0f}, {windowWidth - 60.0f, 76.0f}}, "", 52.0f));
+  sf::SceneObject &list =
+      UIFactory::CreateElement(window, "List", {{0.5f, 1.0f}, {0.0f, -TitleHeight}, {listWidth, listHeight}});
   manager.scrollView = &list.Add<sf::ScrollView>();
   sf::SceneObject &content =
-      UIFactory::CreateElement(list, sf::ScrollView::ContentName, {{0.5f, 1.0f}, {}, {ListWidth, ListHeight}});
+      UIFactory::CreateElement(list, sf::ScrollView::ContentName, {{0.5f, 1.0f}, {}, {listWidth, listHeight}});
   for (int i = 0; i < ItemCount; ++i) {
-    manager.buildingWindowItems.push_back(&AddItem(content, i));
+    manager.buildingWindowItems.push_back(&AddItem(content, i, listWidth));
   }
   manager.itemsObject = &content;
   manager.itemHeight = ItemHeight;
@@ -184,10 +209,11 @@ void BuildPlanetScreen() {
   UIFactory::CreateScreenCamera();
   sf::SceneObject &canvas = UIFactory::CreateCanvas("PlanetCanvas", 0);
   UIFactory::CreateBackground(canvas);
-  PlanetViewManager &view = AddPlanetView(canvas);
-  PlanetUIManager &planetUI = AddPlanetUI(canvas);
-  ResourcesUIManager &resources = AddResourceBar(canvas);
-  BuildingsManager &buildings = AddBuildingWindow(canvas);
+  const PlanetScreenLayout layout = PlanetScreenLayout::ForScreen();
+  PlanetViewManager &view = AddPlanetView(canvas, layout.planet);
+  PlanetUIManager &planetUI = AddPlanetUI(canvas, layout.header);
+  ResourcesUIManager &resources = AddResourceBar(canvas, layout.resources);
+  BuildingsManager &buildings = AddBuildingWindow(canvas, layout.buildings);
   buildings.planetViewManager = &view;
   buildings.resourcesUIManager = &resources;
   buildings.planetType = UIFactory::LabelOf(planetUI.Object().Find(PlanetUIManager::PlanetTypeName));

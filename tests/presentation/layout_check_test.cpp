@@ -52,7 +52,7 @@ std::string CaseName(const testing::TestParamInfo<LayoutCase> &info) {
 
 std::vector<LayoutCase> AllCases() {
   std::vector<LayoutCase> cases;
-  for (const Area area : {Area::FrontEnd, Area::Galaxy}) {
+  for (const Area area : {Area::FrontEnd, Area::Galaxy, Area::PlanetScreen}) {
     for (const LayoutShape &shape : LayoutShapes) {
       for (const float size : LayoutSizes) {
         cases.push_back({area, shape, size});
@@ -108,9 +108,9 @@ protected:
 
   // The menu picks its tip at random; the longest one must fit.
   static void ShowLongestTip() {
-    const auto longest = std::max_element(StartControl::Tips.begin(), StartControl::Tips.end(), [](const char *a, const char *b) {
-      return std::string(a).size() < std::string(b).size();
-    });
+    const auto longest =
+        std::max_element(StartControl::Tips.begin(), StartControl::Tips.end(),
+                         [](const char *a, const char *b) { return std::string(a).size() < std::string(b).size(); });
     sf::Scene::Find("/Canvas/Tip")->Get<sf::Label>()->text = std::string("Tip: ") + *longest;
   }
 
@@ -166,7 +166,8 @@ protected:
     }
     const sf::RectTransform *rect = object.Get<sf::RectTransform>();
     if (rect != nullptr && object.Get<sf::Canvas>() == nullptr &&
-        (object.Get<sf::Image>() != nullptr || object.Get<sf::Button>() != nullptr) && rect->ContainsScreenPoint(point)) {
+        (object.Get<sf::Image>() != nullptr || object.Get<sf::Button>() != nullptr) &&
+        rect->ContainsScreenPoint(point)) {
       return true;
     }
     for (const sf::SceneObject *child : object.Children()) {
