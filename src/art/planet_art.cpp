@@ -115,9 +115,10 @@ SurfaceSample Surface(const Palette &p, const PlanetType type, const float h, co
   switch (type) {
   case PlanetType::Habitable: {
     const float sea = 0.5f;
+    // Water shines, fading over the shore so coasts do not show as hard steps.
+    s.specular = 0.6f * (1.0f - SmoothStep(sea - 0.03f, sea + 0.01f, h));
     if (h < sea) {
       s.color = Rgb::Mix(p.deep, p.low, SmoothStep(0.3f, sea, h));
-      s.specular = 0.6f;
     } else {
       const float t = (h - sea) / (1.0f - sea);
       s.color = Ramp(p.low * 0.9f + p.high * 0.1f, p.high, p.high * 0.7f + p.barrenHigh * 0.3f, p.peak,
@@ -178,6 +179,10 @@ sf::Picture MakePlanet(const Relief &relief, const Palette &palette, const Plane
   const float lx = -0.55f;
   const float ly = 0.5f;
   const float lz = 0.67f;
+  const float halfLength = std::sqrt(lx * lx + ly * ly + (lz + 1.0f) * (lz + 1.0f));
+  const float hx = lx / halfLength;
+  const float hy = ly / halfLength;
+  const float hz = (lz + 1.0f) / halfLength;
   const float glowStrength = type == PlanetType::Habitable ? 0.9f : type == PlanetType::Terraformable ? 0.6f : 0.35f;
   const Rgb air = type == PlanetType::Uninhabitable ? Rgb::Mix(palette.atmosphere, palette.barrenHigh, 0.6f)
                                                     : palette.atmosphere;
@@ -190,7 +195,8 @@ sf::Picture MakePlanet(const Relief &relief, const Palette &palette, const Plane
       // The halo: light added around the limb, brightest on the lit side.
       const float outside = std::max(0.0f, r - BodyRadius);
       const float litSide = 0.55f + 0.45f * Clamp01((u * lx + v * ly) / std::max(r, 1e-4f) * 0.5f + 0.5f);
-      const float halo = glowStrength * litSide * HaloProfile(outside);
+      // The halo dies out inside the inscribed circle, so the square's edges and corners stay clear.
+      const float halo = glowStrength * litSide * HaloProfile(outside) * (1.0f - SmoothStep(0.75f, 0.98f, r));
       Rgba px = Rgba::Light(air.r, air.g, air.b, halo * (1.0f - Coverage(edge)));
       const float cover = Coverage(edge);
       if (cover > 0.0f) {
@@ -202,11 +208,8 @@ sf::Picture MakePlanet(const Relief &relief, const Palette &palette, const Plane
         const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
         const float light = 0.06f + 1.05f * diffuse;
         Rgb color = Rgb::Mix(s.color, Rgb{0.95f, 0.97f, 1.0f}, s.cloud) * light;
-        // Sun glint on water.
-        const float hz = nz + lz;
-        const float hx = nx + lx;
-        const float hy = ny + ly;
-        const float highlight = Power40(std::max(0.0f, hz / std::sqrt(hx * hx + hy * hy + hz * hz)));
+        // Sun glint on water, halfway between the light and the viewer, and only where the sun shines.
+        const float highlight = Power40(std::max(0.0f, nx * hx + ny * hy + nz * hz)) * SmoothStep(0.0f, 0.15f, diffuse);
         color = color + Rgb{1.0f, 0.95f, 0.85f} * (highlight * s.specular * (1.0f - s.cloud));
         color = color + s.emission * (1.0f - diffuse * 0.6f);
         // Atmosphere thickens at the limb.

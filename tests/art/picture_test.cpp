@@ -2,6 +2,9 @@
 // animation sets whose frames all exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/art.h"
 #include "art/picture_names.h"
 #include "platform/animation.h"
@@ -75,6 +78,60 @@ TEST_F(PictureTest, EveryPictureTheMapNamesExists) {
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height * 4) << name;
   }
+}
+
+// Every planet picture, each pixel with its place in centred units (-1..1, y up).
+template <typename F> void ForEachPlanetPixel(F &&check) {
+  for (int i = 0; i < PictureNames::PlanetSpriteCount; ++i) {
+    for (const PlanetType type : {PlanetType::Uninhabitable, PlanetType::Terraformable, PlanetType::Habitable}) {
+      const std::string name = PictureNames::Planet(i, type);
+      const sf::Picture &picture = *sf::Pictures::Find(name);
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(picture.width) * 2.0f - 1.0f;
+          const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.height) * 2.0f - 1.0f;
+          check(name, type, u, v, &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 4]);
+        }
+      }
+    }
+  }
+}
+
+// The body fills 0.64 of the half width; beyond it only the halo's light is added.
+constexpr float PlanetBodyRadius = 0.64f;
+
+TEST_F(PictureTest, PlanetsHideNothingBesideTheirBodyAndLeaveTheirSquareClear) {
+  int coloured = 0;
+  int covering = 0;
+  ForEachPlanetPixel([&](const std::string &name, PlanetType, const float u, const float v, const uint8_t *p) {
+    const float r = std::sqrt(u * u + v * v);
+    if (r >= 1.0f && (p[0] | p[1] | p[2] | p[3]) != 0 && coloured++ < 3) {
+      ADD_FAILURE() << name << " shows at " << u << ", " << v << ", outside its inscribed circle";
+    }
+    if (r > PlanetBodyRadius + 0.02f && p[3] != 0 && covering++ < 3) {
+      ADD_FAILURE() << name << " covers what lies behind at " << u << ", " << v;
+    }
+  });
+  EXPECT_EQ(coloured, 0);
+  EXPECT_EQ(covering, 0);
+}
+
+TEST_F(PictureTest, ThePlanetsNightSideStaysDark) {
+  // Lit from the upper left and in front; dead worlds may glow from their cracks at night.
+  const float lx = -0.55f, ly = 0.5f, lz = 0.67f;
+  int bright = 0;
+  ForEachPlanetPixel([&](const std::string &name, const PlanetType type, const float u, const float v, const uint8_t *p) {
+    const float nx = u / PlanetBodyRadius;
+    const float ny = v / PlanetBodyRadius;
+    if (type == PlanetType::Uninhabitable || nx * nx + ny * ny > 0.8f) {
+      return;
+    }
+    const float nz = std::sqrt(1.0f - nx * nx - ny * ny);
+    if (nx * lx + ny * ly + nz * lz < -0.05f && std::max({p[0], p[1], p[2]}) > 80 && bright++ < 3) {
+      ADD_FAILURE() << name << " shines on its night side at " << u << ", " << v;
+    }
+  });
+  EXPECT_EQ(bright, 0);
 }
 
 TEST_F(PictureTest, PlanetAndAsteroidNamesEndInTheirTypeAndIndex) {
