@@ -200,6 +200,52 @@ float Reach(const Stroke &s) {
   }
 }
 
+// A belt of lumpy lit rocks in a band that thins towards its ends, with dust between them. Each
+// rock sits at a random spot of its own cell, so the rocks scatter instead of lining up.
+Rgba BeltAt(const Stroke &s, const sf::Vec2 p, const float pixel, const Noise &noise) {
+  constexpr float cell = 0.06f;
+  const auto density = [&](const sf::Vec2 q) {
+    const sf::Vec2 local{(q.x - s.a.x) / s.b.x, (q.y - s.a.y) / s.b.y};
+    // The band bends a little, like an arc of an orbit.
+    const float across = local.x - 0.25f * local.y * local.y;
+    return std::exp(-across * across * 2.5f - local.y * local.y * local.y * local.y * 1.5f);
+  };
+  const float cx = std::floor(p.x / cell);
+  const float cy = std::floor(p.y / cell);
+  float nearest = 1.0f;
+  sf::Vec2 offset;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const auto ix = static_cast<int32_t>(cx) + dx;
+      const auto iy = static_cast<int32_t>(cy) + dy;
+      const sf::Vec2 centre{(static_cast<float>(ix) + 0.15f + 0.7f * noise.Hash(ix, iy, 11)) * cell,
+                            (static_cast<float>(iy) + 0.15f + 0.7f * noise.Hash(ix, iy, 12)) * cell};
+      if (noise.Hash(ix, iy, 13) > density(centre) * 0.9f) {
+        continue;
+      }
+      const float radius = cell * (0.12f + 0.3f * std::pow(noise.Hash(ix, iy, 14), 2.0f));
+      const sf::Vec2 q = p - centre;
+      const float angle = std::atan2(q.y, q.x);
+      const float lumps = 1.0f + 0.2f * std::sin(angle * 3.0f + noise.Hash(ix, iy, 15) * 6.3f);
+      const float d = q.Length() - radius * lumps;
+      if (d < nearest) {
+        nearest = d;
+        offset = q * (1.0f / radius);
+      }
+    }
+  }
+  const float haze = density(p) * SmoothStep(0.4f, 0.8f, noise.Fbm2(p.x * 9.0f, p.y * 9.0f, 3)) * 0.3f;
+  const Rgba dust = Rgba::Paint(s.color.r * 0.7f, s.color.g * 0.7f, s.color.b * 0.7f, haze);
+  const float cover = Coverage(nearest / pixel);
+  if (cover <= 0.0f) {
+    return dust;
+  }
+  // Lit from the upper left like every other map thing.
+  const float lit = Clamp01(0.45f - 0.5f * offset.x + 0.5f * offset.y);
+  const Rgb rock = Rgb::Mix(s.color * 0.3f, s.color * 1.25f, lit);
+  return Rgba::Paint(rock.r, rock.g, rock.b, cover) + dust * (1.0f - cover);
+}
+
 // Coverage and glow of one stroke at a point of the page (page units: x -1.6..1.6, y -1..1).
 Rgba StrokeAt(const Stroke &s, const sf::Vec2 p, const float pixel, const Noise &noise) {
   float d = 1.0f;
@@ -237,12 +283,7 @@ Rgba StrokeAt(const Stroke &s, const sf::Vec2 p, const float pixel, const Noise 
     glow = 0.3f;
     break;
   }
-  case Mark::Belt: {
-    const float cell = noise.Hash(static_cast<int32_t>(std::floor(p.x * 40.0f)), static_cast<int32_t>(std::floor(p.y * 40.0f)));
-    const float band = std::abs(SdBox(p, s.a, {s.b.x, s.b.y}));
-    d = band < 0.0f || SdBox(p, s.a, {s.b.x, s.b.y}) < 0.0f ? (cell > 0.6f ? -1.0f : 1.0f) : 1.0f;
-    break;
-  }
+  case Mark::Belt: return BeltAt(s, p, pixel, noise);
   case Mark::Hole: {
     const float r = sf::Vec2::Distance(p, s.a);
     const float swirl = std::exp(-std::abs(r - s.b.x * 1.4f) / (s.b.x * 0.3f));
