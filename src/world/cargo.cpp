@@ -1,6 +1,7 @@
 #include "world/cargo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/drawing.h"
 #include "platform/physics.h"
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr float Scale = 48.0f;
+constexpr float RadiansToDegrees = 57.29578f;
 } // namespace
 
 std::string Cargo::MakeName(const Planet &from, const Planet &to) {
@@ -36,6 +38,11 @@ Cargo::Cargo() { speed = DefaultSpeed; }
 
 void Cargo::SetTargetPosition(const sf::Vec2 targetPosition) {
   Movable::SetTargetPosition(targetPosition);
+  // The picture's bow points along +x; it flies nose first along its route.
+  const sf::Vec2 toTarget = targetPosition - CurrentPosition();
+  if (toTarget.SqrLength() > 0.0f) {
+    Object().SetLocalRotation(std::atan2(toTarget.y, toTarget.x) * RadiansToDegrees);
+  }
   // One delivery, however often the target is set.
   onArrive.Unsubscribe(this, &Cargo::Deliver);
   onArrive.Subscribe(this, &Cargo::Deliver);

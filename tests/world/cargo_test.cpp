@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "galaxy/galaxy_manager.h"
@@ -192,6 +194,32 @@ TEST_F(CargoTest, CarrierNamedAfterItsRouteStartsAtTheSenderJustInFront) {
   EXPECT_FLOAT_EQ(cargo.Object().LocalScale().x, 48.0f);
   EXPECT_FLOAT_EQ(cargo.Speed(), Cargo::DefaultSpeed);
   EXPECT_EQ(cargo.Route(), &RouteOf(a, b));
+}
+
+TEST_F(CargoTest, TheCarrierFacesItsReceiverFromWhereverItStarts) {
+  Planet &sender = AddPlanet("Sender", {0, 0}, Owner::Player);
+  Planet &east = AddPlanet("East", {1000, 0}, Owner::Player);
+  Planet &north = AddPlanet("North", {0, 1000}, Owner::Player);
+  Planet &west = AddPlanet("West", {-1000, 0}, Owner::Player);
+  Planet &south = AddPlanet("South", {0, -1000}, Owner::Player);
+  Planet &northEast = AddPlanet("NorthEast", {1000, 1000}, Owner::Player);
+  InitRoutes();
+  struct Case {
+    Planet *receiver;
+    std::optional<sf::Vec2> start;
+    float degrees;
+  };
+  const Case cases[] = {
+      {&east, {}, 0.0f},   {&north, {}, 90.0f},  {&west, {}, 180.0f},
+      {&south, {}, -90.0f}, {&northEast, {}, 45.0f},
+      // Carriers read back from a save start part of the way along.
+      {&east, sf::Vec2{1000, -500}, 90.0f}, {&east, sf::Vec2{1500, 500}, -135.0f},
+  };
+  for (const Case &c : cases) {
+    const Cargo &cargo = Send(sender, *c.receiver, {{ResourceType::Titanium, 4}}, c.start);
+    const float off = std::remainder(cargo.Object().Rotation() - c.degrees, 360.0f);
+    EXPECT_NEAR(off, 0.0f, 0.01f) << "to " << c.receiver->Object().Name() << " at " << c.degrees;
+  }
 }
 
 TEST_F(CargoTest, ACarrier700AwayDeliversAtTheEndOfTheThirdStep) {
