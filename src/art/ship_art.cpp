@@ -3,6 +3,7 @@
 // level badges.
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "art/art_parts.h"
 #include "art/noise.h"
@@ -305,14 +306,34 @@ sf::Picture MakeDefenseStation(const float turn) {
   return raster.ToPicture({1.6f, 1.6f});
 }
 
-// Chevrons, one per level, on a small dark shield.
+// Distance to a seven-segment digit (0 to 9) drawn in a box of the given centre and half size.
+float SdDigit(const int digit, const sf::Vec2 p, const sf::Vec2 c, const sf::Vec2 half) {
+  // Segments a to g: top, upper right, lower right, bottom, lower left, upper left, middle.
+  static constexpr unsigned char Lit[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  const sf::Vec2 tl{c.x - half.x, c.y + half.y};
+  const sf::Vec2 tr{c.x + half.x, c.y + half.y};
+  const sf::Vec2 ml{c.x - half.x, c.y};
+  const sf::Vec2 mr{c.x + half.x, c.y};
+  const sf::Vec2 bl{c.x - half.x, c.y - half.y};
+  const sf::Vec2 br{c.x + half.x, c.y - half.y};
+  const std::pair<sf::Vec2, sf::Vec2> segments[7] = {{tl, tr}, {tr, mr}, {mr, br}, {bl, br}, {ml, bl}, {tl, ml}, {ml, mr}};
+  float d = 1e9f;
+  for (int i = 0; i < 7; ++i) {
+    if ((Lit[digit % 10] >> i) & 1) {
+      d = std::min(d, SdSegment(p, segments[i].first, segments[i].second));
+    }
+  }
+  return d;
+}
+
+// The level as a large digit on a dark shield, readable at the map's usual zoom.
 sf::Picture MakeLevelBadge(const int level) {
-  Raster raster(64, 64);
+  Raster raster(96, 96);
   const float pixel = raster.PixelU();
-  const std::vector<sf::Vec2> shield = Mirrored({{0.0f, 0.9f}, {0.0f, 0.9f}});
+  constexpr float Stroke = 0.1f;
   raster.Shade([&](const float u, const float v) {
-    const float plate = SdBox({u, v}, {0.0f, 0.1f}, {0.55f, 0.62f}) - 0.18f;
-    const float point = SdPolygon({{-0.73f, -0.3f}, {0.73f, -0.3f}, {0.0f, -0.98f}}, {u, v});
+    const float plate = SdBox({u, v}, {0.0f, 0.1f}, {0.6f, 0.68f}) - 0.2f;
+    const float point = SdPolygon({{-0.8f, -0.35f}, {0.8f, -0.35f}, {0.0f, -0.98f}}, {u, v});
     const float outline = std::min(plate, point);
     const float cover = Coverage(outline / pixel);
     const Rgba halo = Rgba::Light(1.0f, 0.8f, 0.3f, 0.3f * std::exp(-std::max(0.0f, outline) / 0.06f));
@@ -323,19 +344,11 @@ sf::Picture MakeLevelBadge(const int level) {
     if (outline > -0.09f) {
       color = Rgb::Hex(0xf0c050);
     }
-    // Chevrons stacked from the bottom.
-    for (int i = 0; i < level; ++i) {
-      const float base = -0.55f + static_cast<float>(i) * 0.3f;
-      const float chevron = std::abs(v - base - std::abs(u) * -0.55f * -1.0f + 0.0f) - 0.06f;
-      const float inside = std::max(chevron, std::abs(u) - 0.45f);
-      if (inside < 0.0f) {
-        color = Rgb::Mix(Rgb::Hex(0xffe9a0), Rgb::Hex(0xf0a020), Clamp01(-u * 0.5f + 0.5f));
-      }
-    }
+    const float digit = SdDigit(level, {u, v}, {0.0f, 0.08f}, {0.3f, 0.5f}) - Stroke;
+    color = Rgb::Mix(color, Rgb::Hex(0xfff0b8), Coverage(digit / pixel));
     return Rgba::Paint(color.r, color.g, color.b, cover) + halo * (1.0f - cover);
   });
-  (void)shield;
-  return raster.ToPicture({0.6f, 0.6f});
+  return raster.ToPicture({1.4f, 1.4f});
 }
 } // namespace
 

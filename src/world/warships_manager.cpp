@@ -44,7 +44,7 @@ Warship &WarshipsManager::CreateWarship(const ::Owner owner, const WarshipType t
   sf::SceneObject &level = object.CreateChild("Level");
   level.Add<sf::Sprite>();
   level.SetLocalScale({0.5f, 0.5f, 0.5f});
-  level.SetLocalPosition(UIHelper::CloserPosition({0.0f, 0.5f, 0.0f}));
+  level.SetLocalPosition(UIHelper::CloserPosition({0.0f, 0.6f, 0.0f}));
   UpdateLevel(warship);
 
   if (owner == ::Owner::Player) {

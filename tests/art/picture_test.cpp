@@ -134,6 +134,31 @@ TEST_F(PictureTest, ThePlanetsNightSideStaysDark) {
   EXPECT_EQ(bright, 0);
 }
 
+// A warship's level reads as a digit: each badge lights exactly the seven-segment strokes of its
+// number, in the box the badge keeps for it.
+TEST_F(PictureTest, EachLevelBadgeReadsAsItsDigit) {
+  constexpr float cx = 0.0f, cy = 0.08f, hx = 0.3f, hy = 0.5f;
+  // Middles of the strokes: top, upper right, lower right, bottom, lower left, upper left, middle.
+  const sf::Vec2 strokes[7] = {{cx, cy + hy},           {cx + hx, cy + hy / 2.0f}, {cx + hx, cy - hy / 2.0f},
+                               {cx, cy - hy},           {cx - hx, cy - hy / 2.0f}, {cx - hx, cy + hy / 2.0f},
+                               {cx, cy}};
+  const struct {
+    int level;
+    const char *lit;
+  } cases[] = {{1, "0110000"}, {2, "1101101"}, {3, "1111001"}, {4, "0110011"}, {5, "1011011"}};
+  for (const auto &c : cases) {
+    const sf::Picture &badge = *sf::Pictures::Find(PictureNames::LevelBadge(c.level));
+    std::string seen;
+    for (const sf::Vec2 stroke : strokes) {
+      const int x = static_cast<int>((stroke.x + 1.0f) * 0.5f * static_cast<float>(badge.width));
+      const int y = static_cast<int>((stroke.y + 1.0f) * 0.5f * static_cast<float>(badge.height));
+      const uint8_t *p = &badge.pixels[(static_cast<size_t>(y) * badge.width + x) * 4];
+      seen += p[0] + p[1] > 400 ? '1' : '0';
+    }
+    EXPECT_EQ(seen, c.lit) << "level " << c.level;
+  }
+}
+
 TEST_F(PictureTest, PlanetAndAsteroidNamesEndInTheirTypeAndIndex) {
   EXPECT_EQ(PictureNames::Planet(7, PlanetType::Habitable).back(), '2');
   EXPECT_EQ(PictureNames::Asteroid(3).back(), '3');
