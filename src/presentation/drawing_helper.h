@@ -32,7 +32,8 @@ public:
   static constexpr sf::Color BlackHoleRangeColors{0.5f, 0.5f, 0.5f, 1.0f};
   static constexpr float BlackHoleRangeWidth = 4.0f;
   static constexpr sf::Color BlackHoleOverlayColor{1.0f, 1.0f, 1.0f, 0.7f};
-  static constexpr sf::Color NotExploredColor{1.0f, 1.0f, 1.0f, 0.15f};
+  // A full mask: the minimap and the main map each tint it to their own veil.
+  static constexpr sf::Color NotExploredColor{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr sf::Color ExploredColor{0.0f, 0.0f, 0.0f, 0.0f};
   static constexpr sf::Color AlienSpaceProbeColor{1.0f, 0.829f, 0.0f, 1.0f};
   static constexpr sf::Color MessageActionColor{1.0f, 0.96f, 0.9f, 1.0f};

@@ -25,7 +25,7 @@ constexpr float ButtonSize = UIFactory::TouchSize;
 constexpr float BarButtonSize = UIFactory::TouchSize;
 constexpr float TextSize = UIFactory::BodyFontSize;
 constexpr float MessageHeight = GalaxyHudLayout::MessageHeight;
-constexpr sf::Color MinimapFogTint{0.62f, 0.68f, 1.0f, 1.0f};
+constexpr sf::Color MinimapFogTint{0.62f, 0.68f, 1.0f, 0.15f};
 
 void BuildTopBar(sf::SceneObject &canvas) {
   sf::SceneObject &bar = canvas.CreateChild("TopBar");

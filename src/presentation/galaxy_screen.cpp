@@ -12,6 +12,7 @@
 #include "presentation/galaxy_popup_layout.h"
 #include "presentation/sight_shade.h"
 #include "presentation/star_field.h"
+#include "presentation/unexplored_veil.h"
 #include "presentation/ui_helper.h"
 
 namespace {
@@ -62,5 +63,8 @@ void BuildGalaxyScreen() {
   }
   sf::Scene::CreateRoot("GalaxySaveAndLoad").Add<GalaxySaveAndLoad>();
   StarField::Build(UIHelper::MinimapCameraRect());
+  if (const GalaxyManager *galaxy = GalaxyManager::Instance()) {
+    UnexploredVeil::Build(UIHelper::MinimapCameraRect(), galaxy->ExploredTexture());
+  }
   SightShade::Build(UIHelper::MinimapCameraRect());
 }
