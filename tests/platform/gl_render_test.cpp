@@ -176,6 +176,21 @@ TEST_F(RenderTest, LinesHaveTheirWidthsAndColours) {
   EXPECT_LT(AtWorld(0.0f, 60.0f).Brightness(), 30) << "and is hollow";
 }
 
+// A line the rules hide (an unowned planet's range, a deselected warship's) keeps its points
+// but must leave the screen untouched until it is shown again.
+TEST_F(RenderTest, HiddenLinesAreNotDrawnUntilShownAgain) {
+  MainCamera();
+  auto &line = sf::Scene::CreateRoot("Range").Add<sf::Line>();
+  line.points = {{-200.0f, 0.0f, 0.0f}, {200.0f, 0.0f, 0.0f}};
+  line.startWidth = line.endWidth = 20.0f;
+  line.enabled = false;
+  DrawFrame();
+  EXPECT_LT(AtWorld(0.0f, 0.0f).Brightness(), 30);
+  line.enabled = true;
+  DrawFrame();
+  EXPECT_GT(AtWorld(0.0f, 0.0f).Brightness(), 600);
+}
+
 TEST_F(RenderTest, LabelsShowTheirTextInsideTheirRectangle) {
   MainCamera();
   auto &canvasObject = sf::Scene::CreateRoot("Canvas");
