@@ -118,7 +118,7 @@ void EditorPanel::BuildPlanet(EditorRows &rows) {
                  }
                },
                commit);
-  rows.Choice("Type", [type] { return PlanetParametersVisualizer::TypeText(type()); },
+  rows.Choice("Type", [type] { return Planet::TypeToString(type()); },
                [type, setPicture](const int direction, int) {
                  setPicture(static_cast<PlanetType>((static_cast<int>(type()) + 3 + direction) % 3));
                },

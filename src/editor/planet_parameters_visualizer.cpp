@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "presentation/ui_factory.h"
 #include "presentation/ui_helper.h"
+#include "world/planet.h"
 
 namespace {
 
@@ -66,17 +67,6 @@ PlanetParametersVisualizer::PlanetParametersVisualizer() {
   }
 }
 
-std::string PlanetParametersVisualizer::TypeText(const PlanetType type) {
-  switch (type) {
-  case PlanetType::Uninhabitable:
-    return "Uninhabitable";
-  case PlanetType::Terraformable:
-    return "Terraformable";
-  default:
-    return "Habitable";
-  }
-}
-
 void PlanetParametersVisualizer::AddUIElements() {
   for (sf::SceneObject *planet : Object().Children()) {
     if (planet->Find(CanvasName) == nullptr) {
@@ -114,7 +104,7 @@ void PlanetParametersVisualizer::UpdateUIElements() const {
       continue;
     }
     UIFactory::SetText(canvas->Find("Title"), planet->Name());
-    UIFactory::SetText(canvas->Find("Type"), TypeText(TypeOf(*planet)));
+    UIFactory::SetText(canvas->Find("Type"), Planet::TypeToString(TypeOf(*planet)));
     for (int k = 0; k < ResourceTypeCount; ++k) {
       for (const auto &[prefix, counts] : {std::pair{"Yield_", &parameters->DefaultYields},
                                            std::pair{"Inventory_", &parameters->InitialInventory}}) {

@@ -33,6 +33,4 @@ public:
   void AddUIElements();
   void UpdateUIElements() const;
   void AddUIElements(sf::SceneObject &planet) const;
-
-  static std::string TypeText(PlanetType type);
 };
