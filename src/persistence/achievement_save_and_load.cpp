@@ -7,7 +7,6 @@
 #include "persistence/galaxy_name.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "presentation/ui_helper.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ Record ReadRecord() {
 
 } // namespace
 
-std::string AchievementSaveAndLoad::FilePath() { return UIHelper::GetSaveFilePath(Filename); }
+std::string AchievementSaveAndLoad::FilePath() { return ProgressFilePath(Filename); }
 
 std::string AchievementSaveAndLoad::UnreadablePath() {
   return sf::Files::DataPath(std::string(Filename) + "_save.unreadable.json");

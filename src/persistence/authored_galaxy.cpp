@@ -7,7 +7,6 @@
 #include "persistence/galaxy_name.h"
 #include "platform/assets.h"
 #include "platform/files.h"
-#include "presentation/ui_helper.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ std::string AuthoredGalaxy::Save(const SaveData::Galaxy &galaxy, const GalaxyLis
   } else {
     list.Galaxies.push_back(listed);
   }
-  const std::string path = UIHelper::GetEditorFilePath(galaxy.Name);
+  const std::string path = EditedFilePath(galaxy.Name);
   if (const sf::WriteOutcome written = sf::Files::WriteAtomic(path, WriteGalaxy(galaxy, JsonLayout::Indented)); !written) {
     return "Cannot write " + path + ": " + written.failure;
   }
@@ -71,7 +70,7 @@ std::optional<AuthoredGalaxy::Definition> AuthoredGalaxy::FindDefinition(const s
   if (!IsUsableGalaxyName(name)) {
     return std::nullopt;
   }
-  const std::string path = UIHelper::GetEditorFilePath(name);
+  const std::string path = EditedFilePath(name);
   if (sf::Files::Exists(path)) {
     if (std::optional<std::string> text = sf::Files::ReadAll(path)) {
       return Definition{std::move(*text), path};

@@ -1,11 +1,11 @@
 #include "persistence/galaxy_load_info.h"
 
+#include "persistence/galaxy_cameras.h"
 #include "persistence/galaxy_name.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "presentation/ui_helper.h"
 
 std::string GalaxyLoadInfo::LoadFromAsset(const std::string &name) {
   if (const std::string problem = GalaxyNameProblem(name); !problem.empty()) {
@@ -28,7 +28,7 @@ void GalaxyLoadInfo::SetFromAsset(const std::string &name) {
 
 bool GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {
   if (IsUsableGalaxyName(name)) {
-    const std::string path = UIHelper::GetSaveFilePath(name);
+    const std::string path = ProgressFilePath(name);
     if (sf::Files::Exists(path)) {
       if (std::optional<std::string> text = sf::Files::ReadAll(path)) {
         LoadFileString = std::move(*text);
@@ -50,7 +50,7 @@ void GalaxyLoadInfo::StoreCamera() {
     Pivot = main->Object().Position().XY();
     MainCameraSize = main->orthographicSize;
   }
-  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+  if (const sf::Camera *minimap = GalaxyCameras::Minimap()) {
     HalfHeight = minimap->orthographicSize;
   }
 }

@@ -1,5 +1,13 @@
 #include "persistence/galaxy_name.h"
 
+std::string ProgressFilePath(const std::string_view galaxyName) {
+  return sf::Files::DataDir() + "/" + std::string(galaxyName) + "_save.json";
+}
+
+std::string EditedFilePath(const std::string_view galaxyName) {
+  return sf::Files::DataDir() + "/" + std::string(galaxyName) + ".json";
+}
+
 std::string GalaxyNameProblem(const std::string_view name) {
   if (name.empty()) {
     return "the galaxy name is empty";

@@ -14,6 +14,10 @@ constexpr std::string_view BackupFileSuffix = "_save.bak.json";
 // 255-byte file names of the usual file systems.
 constexpr size_t MaxGalaxyNameBytes = 255 - BackupFileSuffix.size() - sf::Files::TemporarySuffixLength;
 
+// The galaxy's progress file and the file the authoring screen saves it into, in the data folder.
+std::string ProgressFilePath(std::string_view galaxyName);
+std::string EditedFilePath(std::string_view galaxyName);
+
 // Empty when the name is usable, else why it is refused.
 std::string GalaxyNameProblem(std::string_view name);
 bool IsUsableGalaxyName(std::string_view name);

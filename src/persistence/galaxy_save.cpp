@@ -3,14 +3,15 @@
 
 #include "ai/ai_manager.h"
 #include "galaxy/galaxy_manager.h"
+#include "persistence/galaxy_cameras.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_name.h"
 #include "persistence/galaxy_save_and_load.h"
+#include "persistence/sprite_index.h"
 #include "platform/camera.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "presentation/ui_helper.h"
 #include "world/cargo.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
@@ -140,7 +141,7 @@ SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
   }
   document.Center = center;
   document.HalfHeight = halfHeight;
-  if (const sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+  if (const sf::Camera *minimap = GalaxyCameras::Minimap()) {
     document.Center = PositionOf(minimap->Object());
     document.HalfHeight = minimap->orthographicSize;
   }
@@ -168,7 +169,7 @@ SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
     for (const sf::SceneObject *asteroid : asteroids->Children()) {
       const sf::Sprite *sprite = asteroid->Get<sf::Sprite>();
       document.Asteroids.push_back({asteroid->ActiveSelf(), PositionOf(*asteroid),
-                                    sprite != nullptr ? UIHelper::AsteroidSpriteNameToIndex(sprite->picture) : 0,
+                                    sprite != nullptr ? SpriteIndexOfPicture(sprite->picture) : 0,
                                     asteroid->Rotation()});
     }
   }
@@ -205,7 +206,7 @@ std::string GalaxySaveAndLoad::Save() {
     return saveError;
   }
   std::string text = WriteGalaxy(BuildSaveData(), JsonLayout::Compact);
-  const std::string path = UIHelper::GetSaveFilePath(galaxy->Name());
+  const std::string path = ProgressFilePath(galaxy->Name());
   // The previous turn stays at hand in case this file is ever damaged.
   KeepAsBackup(path, BackupPath(galaxy->Name()));
   const sf::WriteOutcome written = sf::Files::WriteAtomic(path, text);
@@ -223,7 +224,7 @@ void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
   if (!GalaxyNameProblem(galaxyName).empty()) {
     return;
   }
-  const std::string path = UIHelper::GetSaveFilePath(galaxyName);
+  const std::string path = ProgressFilePath(galaxyName);
   const bool saved = sf::Files::Exists(path);
   if (sf::Files::Remove(path) && sf::Files::Remove(BackupPath(galaxyName)) && saved) {
     sf::Log::Info("Progress of the won galaxy removed: " + path);

@@ -4,6 +4,7 @@
 #include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/dotted_version.h"
+#include "persistence/galaxy_cameras.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_name.h"
@@ -114,7 +115,7 @@ void GalaxySaveAndLoad::Resume(GalaxyManager &galaxy) const {
     main->Object().SetPosition({GalaxyLoadInfo::Pivot.x, GalaxyLoadInfo::Pivot.y, position.z});
     main->orthographicSize = GalaxyLoadInfo::MainCameraSize;
   }
-  if (sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+  if (sf::Camera *minimap = GalaxyCameras::Minimap()) {
     minimap->orthographicSize = GalaxyLoadInfo::HalfHeight;
   }
 }
@@ -199,10 +200,9 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     main->Object().SetPosition({pivot.x, pivot.y, main->Object().Position().z});
   }
   sf::Rect galaxyRect{center.x - halfHeight, center.y - halfHeight, 2.0f * halfHeight, 2.0f * halfHeight};
-  if (sf::Camera *minimap = UIHelper::GetMinimapCamera()) {
+  if (sf::Camera *minimap = GalaxyCameras::Minimap()) {
     minimap->Object().SetPosition({center.x, center.y, minimap->Object().Position().z});
     minimap->orthographicSize = halfHeight;
-    galaxyRect = UIHelper::MinimapCameraRect();
   }
   galaxy.SetMinimapCameraRect(galaxyRect);
 

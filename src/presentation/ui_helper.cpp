@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "persistence/galaxy_cameras.h"
+#include "persistence/galaxy_name.h"
+#include "persistence/sprite_index.h"
 #include "platform/drawing.h"
-#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/ui.h"
 
@@ -11,14 +13,6 @@ namespace {
 sf::Rect OrthographicRect(const sf::Vec2 center, const float halfHeight, const float aspect) {
   const float halfWidth = halfHeight * aspect;
   return {center.x - halfWidth, center.y - halfHeight, halfWidth * 2.0f, halfHeight * 2.0f};
-}
-
-// The digit a picture name ends in; 0 for a name that ends in anything else.
-int LastDigit(const std::string &name) {
-  if (name.empty() || name.back() < '0' || name.back() > '9') {
-    return 0;
-  }
-  return name.back() - '0';
 }
 
 // Maps one world coordinate onto pixels of a texture side; a rectangle without extent maps to 0.
@@ -68,13 +62,13 @@ sf::Rect UIHelper::MinimapCameraRect() {
   return OrthographicRect(camera->Object().Position().XY(), camera->orthographicSize, 1.0f);
 }
 
-sf::Camera *UIHelper::GetMinimapCamera() { return sf::Camera::FindByName(MinimapCameraName); }
+sf::Camera *UIHelper::GetMinimapCamera() { return GalaxyCameras::Minimap(); }
 
 PlanetType UIHelper::PlanetSpriteNameToPlanetType(const std::string &name) {
-  return static_cast<PlanetType>(std::min(LastDigit(name), static_cast<int>(PlanetType::Habitable)));
+  return static_cast<PlanetType>(std::min(SpriteIndexOfPicture(name), static_cast<int>(PlanetType::Habitable)));
 }
 
-int UIHelper::AsteroidSpriteNameToIndex(const std::string &name) { return LastDigit(name); }
+int UIHelper::AsteroidSpriteNameToIndex(const std::string &name) { return SpriteIndexOfPicture(name); }
 
 sf::Vec2 UIHelper::RectToTexturePoint(const sf::Rect &rect, const sf::Texture &texture, const float x, const float y) {
   return {ToPixel(x, rect.x, rect.width, texture.Width()), ToPixel(y, rect.y, rect.height, texture.Height())};
@@ -112,13 +106,9 @@ sf::SceneObject &UIHelper::SetMinimapCircle(sf::SceneObject &parent, const float
   return *circle;
 }
 
-std::string UIHelper::GetSaveFilePath(const std::string &galaxyName) {
-  return sf::Files::DataDir() + "/" + galaxyName + "_save.json";
-}
+std::string UIHelper::GetSaveFilePath(const std::string &galaxyName) { return ProgressFilePath(galaxyName); }
 
-std::string UIHelper::GetEditorFilePath(const std::string &galaxyName) {
-  return sf::Files::DataDir() + "/" + galaxyName + ".json";
-}
+std::string UIHelper::GetEditorFilePath(const std::string &galaxyName) { return EditedFilePath(galaxyName); }
 
 float UIHelper::GetMinimapIconSize(const float mapSize, const MinimapScaleID id) {
   const auto found = ScaleForSize2000.find(id);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "persistence/galaxy_cameras.h"
 #include "platform/camera.h"
 #include "platform/scene_object.h"
 #include "platform/texture.h"
@@ -33,7 +34,7 @@ public:
       {MinimapScaleID::WarshipIcon, 4.0f},      {MinimapScaleID::TargetIcon, 3.0f},
       {MinimapScaleID::WarpStationIcon, 4.0f},  {MinimapScaleID::WarpDestinationIcon, 4.0f},
   };
-  static inline const std::string MinimapCameraName = "MinimapCamera";
+  static inline const std::string MinimapCameraName = GalaxyCameras::MinimapName;
   static inline const std::string MinimapCircleName = "Circle";
 
   // The world rectangle a camera shows.

@@ -1,0 +1,3 @@
+#include "persistence/galaxy_cameras.h"
+
+sf::Camera *GalaxyCameras::Minimap() { return sf::Camera::FindByName(MinimapName); }
