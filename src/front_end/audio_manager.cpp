@@ -31,7 +31,7 @@ AudioManager::AudioManager()
       explosionPlanet(Clip(SoundEffect::ExplosionPlanet)), explosion(Clip(SoundEffect::Explosion)),
       spark(Clip(SoundEffect::Spark)), defenseStation(Clip(SoundEffect::DefenseStation)) {}
 
-AudioManager::~AudioManager() { Slot().Release(*this); }
+AudioManager::~AudioManager() { Release(); }
 
 void AudioManager::Play(void (AudioManager::*effect)()) {
   if (AudioManager *audio = Instance()) {
@@ -49,6 +49,7 @@ void AudioManager::Awake() {
   if (!isInstance) {
     return;
   }
+  GalaxySounds::OnSound().Subscribe(this, &AudioManager::PlayGalaxySound);
   backgroundMusic = BindChannel(BackgroundMusicName);
   soundUI = BindChannel(SoundUIName);
   soundBattle = BindChannel(SoundBattleName);
@@ -76,7 +77,70 @@ void AudioManager::Update() {
   sf::Log::Info("Play background music " + std::to_string(index) + "/" + std::to_string(count));
 }
 
-void AudioManager::OnDestroy() { Slot().Release(*this); }
+void AudioManager::OnDestroy() { Release(); }
+
+void AudioManager::Release() {
+  if (isInstance) {
+    GalaxySounds::OnSound().Unsubscribe(this, &AudioManager::PlayGalaxySound);
+  }
+  Slot().Release(*this);
+}
+
+void AudioManager::PlayGalaxySound(const GalaxySound sound) {
+  switch (sound) {
+  case GalaxySound::ButtonClickLong:
+    PlayButtonClickLong();
+    break;
+  case GalaxySound::ButtonClickShort:
+    PlayButtonClickShort();
+    break;
+  case GalaxySound::ButtonSpace:
+    PlayButtonSpace();
+    break;
+  case GalaxySound::LaunchSpacecraft:
+    PlayLaunchSpacecraft();
+    break;
+  case GalaxySound::NextTurn:
+    PlayNextTurn();
+    break;
+  case GalaxySound::OpenPlanetScene:
+    PlayOpenPlanetScene();
+    break;
+  case GalaxySound::Ship:
+    PlayShip();
+    break;
+  case GalaxySound::Warp:
+    PlayWarp();
+    break;
+  case GalaxySound::WarpSetup:
+    PlayWarpSetup();
+    break;
+  case GalaxySound::Attack:
+    PlayAttack();
+    break;
+  case GalaxySound::AttackLaser:
+    PlayAttackLaser();
+    break;
+  case GalaxySound::Explosion:
+    PlayExplosion();
+    break;
+  case GalaxySound::ExplosionPlanet:
+    PlayExplosionPlanet();
+    break;
+  case GalaxySound::Spark:
+    PlaySpark();
+    break;
+  case GalaxySound::DefenseStation:
+    PlayDefenseStation();
+    break;
+  case GalaxySound::Victory:
+    PlayVictory();
+    break;
+  case GalaxySound::Defeated:
+    PlayDefeated();
+    break;
+  }
+}
 
 int AudioManager::NextTrackIndex() const {
   // Every track can follow, the one just heard included.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "galaxy/galaxy_sounds.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 
@@ -69,6 +70,9 @@ public:
   void PlaySpark();
   void PlayDefenseStation();
 
+  // The galaxy's sounds, heard while this manager holds Instance.
+  void PlayGalaxySound(GalaxySound sound);
+
   // --- Channels, bound (or made) as children in Awake.
   sf::SoundChannel *backgroundMusic = nullptr;
   sf::SoundChannel *soundUI = nullptr;
@@ -105,6 +109,8 @@ public:
 private:
   static void PlayOn(sf::SoundChannel *channel, const std::string &clip);
   sf::SoundChannel *BindChannel(const char *childName);
+  // Gives up Instance and the galaxy's sounds.
+  void Release();
   // Draws the next track once the one playing has ended.
   int NextTrackIndex() const;
 

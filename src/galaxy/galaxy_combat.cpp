@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ai/ai_manager.h"
-#include "front_end/audio_manager.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_sounds.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
@@ -237,7 +237,7 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
 void GalaxyManager::Attack(const int attack, IWarObject &attacker, IWarObject &target, sf::SceneObject &attackerObject,
                            sf::SceneObject &targetObject, const bool isPlanetAttack) {
   const WeaponType weapon = Warship::GetWeaponType(attacker);
-  AudioManager::Play(weapon != WeaponType::Shot ? &AudioManager::PlayAttackLaser : &AudioManager::PlayAttack);
+  GalaxySounds::Play(weapon != WeaponType::Shot ? GalaxySound::AttackLaser : GalaxySound::Attack);
   const bool destroyed = target.Attacked(attack, isPlanetAttack);
   ResolveHit(weapon, targetObject, destroyed);
   PlayShotAnimation(weapon, attackerObject, PositionOf(targetObject));
@@ -268,13 +268,13 @@ sf::Routine GalaxyManager::PlayDelayedSound(const float delay, const DelayedSoun
   co_await sf::Wait(delay);
   switch (sound) {
   case DelayedSound::Explosion:
-    AudioManager::Play(&AudioManager::PlayExplosion);
+    GalaxySounds::Play(GalaxySound::Explosion);
     break;
   case DelayedSound::ExplosionPlanet:
-    AudioManager::Play(&AudioManager::PlayExplosionPlanet);
+    GalaxySounds::Play(GalaxySound::ExplosionPlanet);
     break;
   case DelayedSound::Spark:
-    AudioManager::Play(&AudioManager::PlaySpark);
+    GalaxySounds::Play(GalaxySound::Spark);
     break;
   }
 }

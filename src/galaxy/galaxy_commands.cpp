@@ -2,8 +2,8 @@
 // command flow. A tap proposes (marker, guidance line, popup button); the popup commits.
 #include <algorithm>
 
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_sounds.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/animation.h"
@@ -218,7 +218,7 @@ void GalaxyManager::SelectWarship(Warship &warship) {
   if (same) {
     return;
   }
-  AudioManager::Play(&AudioManager::PlayButtonClickLong);
+  GalaxySounds::Play(GalaxySound::ButtonClickLong);
   activeWarship = &warship;
   ShowSelected(warship.Object());
   warship.DrawRange(true);
@@ -237,7 +237,7 @@ void GalaxyManager::SelectWarship(Warship &warship) {
       if (ship == nullptr) {
         return;
       }
-      AudioManager::Play(&AudioManager::PlayDefenseStation);
+      GalaxySounds::Play(GalaxySound::DefenseStation);
       warshipsManager->MakeDefenseStation(*ship);
       UpdateSupply();
       if (ActiveWarship() != nullptr) {
@@ -270,7 +270,7 @@ void GalaxyManager::ShowWarshipMove() {
   if (guidanceController != nullptr) {
     guidanceController->DeleteWarshipGuidance();
   }
-  AudioManager::Play(&AudioManager::PlayButtonSpace);
+  GalaxySounds::Play(GalaxySound::ButtonSpace);
   DestroyAllPopupButtons();
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
   moveTarget->SetActive(true);
@@ -278,7 +278,7 @@ void GalaxyManager::ShowWarshipMove() {
     guidanceController->AddWarshipGuidance(warship->Object(), p);
   }
   ShowPopupButton("Move", p, true, [this, p] {
-    AudioManager::Play(&AudioManager::PlayButtonClickShort);
+    GalaxySounds::Play(GalaxySound::ButtonClickShort);
     if (Warship *ship = ActiveWarship()) {
       ship->SetTargetPosition(p);
     }
@@ -300,7 +300,7 @@ void GalaxyManager::ShowWarp(Warship &warship, Planet &planet) {
     if (ship == nullptr || !planetRef) {
       return;
     }
-    AudioManager::Play(&AudioManager::PlayWarp);
+    GalaxySounds::Play(GalaxySound::Warp);
     ship->CancelMove();
     ship->SetTurnEnded(true);
     // Its turn is used up, so it no longer shows as ready to attack.
@@ -337,7 +337,7 @@ void GalaxyManager::ShowPlanetWindow(Planet &planet) {
   if (isUIBlocked || IsCommandPending()) {
     return;
   }
-  AudioManager::Play(&AudioManager::PlayButtonClickLong);
+  GalaxySounds::Play(GalaxySound::ButtonClickLong);
   PopupWindowController *window = PlanetWindow();
   if (window != nullptr) {
     window->FillPlanetInfo(planet);
@@ -374,7 +374,7 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
   if (PopupButtonsContains(p) || launching == nullptr) {
     return;
   }
-  AudioManager::Play(&AudioManager::PlayButtonSpace);
+  GalaxySounds::Play(GalaxySound::ButtonSpace);
   DestroyAllPopupButtons();
   ClearMessage(MessageID::LaunchSpaceProbe, false);
   if (guidanceController != nullptr) {
@@ -385,7 +385,7 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
     if (planet == nullptr) {
       return;
     }
-    AudioManager::Play(&AudioManager::PlayLaunchSpacecraft);
+    GalaxySounds::Play(GalaxySound::LaunchSpacecraft);
     SpaceProbe *probe = CreateSpaceProbe(*planet, Owner::Player);
     if (probe != nullptr) {
       planet->LaunchSpaceProbe(probe);
@@ -410,7 +410,7 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
       if (target == nullptr) {
         return;
       }
-      AudioManager::Play(&AudioManager::PlayOpenPlanetScene);
+      GalaxySounds::Play(GalaxySound::OpenPlanetScene);
       target->Settle(Owner::Player);
       ExploredTexture().Explore(*target);
       if (probe != nullptr) {
@@ -449,7 +449,7 @@ void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resourc
     }
     const sf::Ref<Planet> toRef(toPlanet);
     ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, fromRef, toRef, resources] {
-      AudioManager::Play(&AudioManager::PlayShip);
+      GalaxySounds::Play(GalaxySound::Ship);
       ClearMessage(MessageID::GuideShipping, false);
       Planet *from = fromRef.Get();
       Planet *to = toRef.Get();
@@ -461,7 +461,7 @@ void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resourc
     });
   }
   ShowPopupButton("Cancel", PositionOf(fromPlanet.Object()), true, [this] {
-    AudioManager::Play(&AudioManager::PlayButtonClickShort);
+    GalaxySounds::Play(GalaxySound::ButtonClickShort);
     ClearMessage(MessageID::GuideShipping, false);
     DestroyAllPopupButtons();
   });
@@ -479,7 +479,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
     }
     const sf::Ref<Planet> toRef(toPlanet);
     ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, toRef] {
-      AudioManager::Play(&AudioManager::PlayShip);
+      GalaxySounds::Play(GalaxySound::Ship);
       ClearMessage(MessageID::ProvidingTo, false);
       Planet *from = ProvidingPlanet();
       Planet *to = toRef.Get();
@@ -492,7 +492,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
     });
   }
   ShowPopupButton("Cancel", PositionOf(providing->Object()), true, [this] {
-    AudioManager::Play(&AudioManager::PlayButtonClickShort);
+    GalaxySounds::Play(GalaxySound::ButtonClickShort);
     ClearMessage(MessageID::ProvidingTo, false);
     SetProvidingPlanet(nullptr);
     DestroyAllPopupButtons();
@@ -513,7 +513,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
   if (PopupButtonsContains(p) || !IsWarpDestinationFreeSpace(p)) {
     return;
   }
-  AudioManager::Play(&AudioManager::PlayButtonSpace);
+  GalaxySounds::Play(GalaxySound::ButtonSpace);
   DestroyAllPopupButtons();
   ClearMessage(MessageID::WarpStationSetup, false);
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
@@ -523,7 +523,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
     if (planet == nullptr) {
       return;
     }
-    AudioManager::Play(&AudioManager::PlayWarpSetup);
+    GalaxySounds::Play(GalaxySound::WarpSetup);
     DrawWarp(*planet, p);
     planet->SetupWarpStation(p);
     SetWarpStationPlanet(nullptr);

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "ai/ai_manager.h"
-#include "front_end/audio_manager.h"
+#include "galaxy/galaxy_sounds.h"
 #include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/scene.h"
@@ -53,9 +53,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     }
     co_return;
   }
-  if (AudioManager *audio = AudioManager::Instance()) {
-    audio->PlayNextTurn();
-  }
+  GalaxySounds::Play(GalaxySound::NextTurn);
   if (ActiveWarship() != nullptr) {
     DeactivateWarship();
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "art/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_sounds.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -311,9 +311,9 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
       AchievementSaveAndLoad::SaveCleared(galaxy->Name());
       GalaxySaveAndLoad::RemoveProgress(galaxy->Name());
     }
-    AudioManager::Play(&AudioManager::PlayVictory);
+    GalaxySounds::Play(GalaxySound::Victory);
   } else {
-    AudioManager::Play(&AudioManager::PlayDefeated);
+    GalaxySounds::Play(GalaxySound::Defeated);
   }
   // A question left open would stay answerable over the dimming.
   dialog->SetActive(false);
@@ -344,27 +344,27 @@ void GalaxyUIManager::HideDialog() {
 }
 
 void GalaxyUIManager::ShowGoHome() {
-  AudioManager::Play(&AudioManager::PlayButtonClickShort);
+  GalaxySounds::Play(GalaxySound::ButtonClickShort);
   ShowBlinkPanel(0.7f, false);
   ShowDialog(
       "Exit to main menu", "",
       [this] {
-        AudioManager::Play(&AudioManager::PlayButtonClickLong);
+        GalaxySounds::Play(GalaxySound::ButtonClickLong);
         LeaveGalaxy(GalaxyLoadInfo::ExitScreen);
       },
       [this] {
-        AudioManager::Play(&AudioManager::PlayButtonClickShort);
+        GalaxySounds::Play(GalaxySound::ButtonClickShort);
         HideDialog();
       });
 }
 
 void GalaxyUIManager::ShowStartOver() {
-  AudioManager::Play(&AudioManager::PlayButtonClickShort);
+  GalaxySounds::Play(GalaxySound::ButtonClickShort);
   ShowBlinkPanel(0.7f, false);
   ShowDialog(
       "Start a new game", "All progress will be lost",
       [this] {
-        AudioManager::Play(&AudioManager::PlayButtonClickLong);
+        GalaxySounds::Play(GalaxySound::ButtonClickLong);
         GalaxyManager *galaxy = GalaxyManager::Instance();
         if (galaxy == nullptr) {
           return;
@@ -375,7 +375,7 @@ void GalaxyUIManager::ShowStartOver() {
         StartRoutine(LoadSceneAfterDestroyed("Galaxy"));
       },
       [this] {
-        AudioManager::Play(&AudioManager::PlayButtonClickShort);
+        GalaxySounds::Play(GalaxySound::ButtonClickShort);
         HideDialog();
       });
 }
@@ -385,7 +385,7 @@ void GalaxyUIManager::ShowConfirmNextTurn() {
   ShowDialog(
       "Finish your turn?", "You can attack alien warship or planet",
       [this] {
-        AudioManager::Play(&AudioManager::PlayButtonClickLong);
+        GalaxySounds::Play(GalaxySound::ButtonClickLong);
         HideDialog();
         if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
           galaxy->ForceTurnEnd();
@@ -394,7 +394,7 @@ void GalaxyUIManager::ShowConfirmNextTurn() {
         }
       },
       [this] {
-        AudioManager::Play(&AudioManager::PlayButtonClickShort);
+        GalaxySounds::Play(GalaxySound::ButtonClickShort);
         HideDialog();
         if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
           galaxy->SetIsUIBlocked(false);

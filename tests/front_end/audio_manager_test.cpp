@@ -8,6 +8,7 @@
 #include "art/sound_effects.h"
 #include "front_end/audio_manager.h"
 #include "front_end/volume_controller.h"
+#include "galaxy/galaxy_sounds.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -207,6 +208,50 @@ TEST_F(Audio, TheFirstManagerServesAcrossScreensAndLaterCopiesRemoveThemselves) 
   sf::Scene::Destroy(&first->Object());
   backend.RunFrames(1);
   EXPECT_EQ(AudioManager::Instance(), nullptr);
+}
+
+TEST_F(Audio, TheGalaxysSoundsPlayOnTheManagerThatHoldsInstanceAndStopWithIt) {
+  struct Case {
+    GalaxySound sound;
+    SoundEffect effect;
+    bool battle;
+  };
+  const Case cases[] = {
+      {GalaxySound::ButtonClickLong, SoundEffect::ButtonClickLong, false},
+      {GalaxySound::ButtonClickShort, SoundEffect::ButtonClickShort, false},
+      {GalaxySound::ButtonSpace, SoundEffect::ButtonSpace, false},
+      {GalaxySound::LaunchSpacecraft, SoundEffect::LaunchSpacecraft, false},
+      {GalaxySound::NextTurn, SoundEffect::NextTurn, false},
+      {GalaxySound::OpenPlanetScene, SoundEffect::OpenPlanetScene, false},
+      {GalaxySound::Ship, SoundEffect::Ship, false},
+      {GalaxySound::Warp, SoundEffect::Warp, false},
+      {GalaxySound::WarpSetup, SoundEffect::WarpSetup, false},
+      {GalaxySound::Victory, SoundEffect::Victory, false},
+      {GalaxySound::Defeated, SoundEffect::Defeated, false},
+      {GalaxySound::Attack, SoundEffect::Attack, true},
+      {GalaxySound::AttackLaser, SoundEffect::AttackLaser, true},
+      {GalaxySound::Explosion, SoundEffect::Explosion, true},
+      {GalaxySound::ExplosionPlanet, SoundEffect::ExplosionPlanet, true},
+      {GalaxySound::Spark, SoundEffect::Spark, true},
+      {GalaxySound::DefenseStation, SoundEffect::DefenseStation, true},
+  };
+  AudioManager &audio = Started();
+  // A later copy removes itself and must not play the sounds a second time.
+  AudioManager::AddToScreen();
+  backend.RunFrames(1);
+  for (const Case &c : cases) {
+    const AudioRecorder recorder;
+    GalaxySounds::Play(c.sound);
+    const std::vector<std::string> expected{SoundEffects::ClipName(c.effect)};
+    EXPECT_EQ(c.battle ? recorder.Battle() : recorder.UI(), expected) << expected.front();
+    EXPECT_TRUE((c.battle ? recorder.UI() : recorder.Battle()).empty()) << expected.front();
+  }
+
+  sf::Scene::Destroy(&audio.Object());
+  backend.RunFrames(1);
+  ASSERT_EQ(AudioManager::Instance(), nullptr);
+  EXPECT_TRUE(GalaxySounds::OnSound().Empty());
+  GalaxySounds::Play(GalaxySound::Explosion);
 }
 
 } // namespace
