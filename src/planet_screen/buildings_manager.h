@@ -53,6 +53,8 @@ public:
   static void ToGalaxyScene();
 
   BuildingType ActiveBuildingType() const { return activeBuildingType; }
+  // The building whose window opens when the screen starts.
+  void ShowOnStart(const BuildingType type) { activeBuildingType = type; }
 
   // --- Layout.
   ResourcesUIManager *resourcesUIManager = nullptr;

@@ -11,6 +11,7 @@
 #include "planet_screen/planet_ui_manager.h"
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
+#include "platform/scene.h"
 #include "presentation/ui_factory.h"
 #include "world/building.h"
 #include "world/resources_base.h"
@@ -201,6 +202,43 @@ BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas, const sf::Rect &are
   manager.negativeTextColor = NegativeColor;
   return manager;
 }
+// The layout picks one of several arrangements for the canvas's shape, so the parts cannot just
+// stretch with the window: when a window is resized or a phone turned while the screen is open,
+// the parts are built again for the new size, on the building the player was looking at.
+class PlanetScreenFitter : public sf::Behaviour {
+public:
+  void Fit() {
+    sf::SceneObject &canvas = Object();
+    BuildingType shown = BuildingType::CommandCenter;
+    if (buildings != nullptr) {
+      shown = buildings->ActiveBuildingType();
+      for (const char *part : {"PlanetView", "PlanetUI", "Resources", "Buildings"}) {
+        // At once, so that nothing finds the old part under the same name for the rest of the frame.
+        sf::Scene::DestroyImmediate(canvas.Find(part));
+      }
+    }
+    fittedTo = PlanetScreenLayout::CanvasSize();
+    const PlanetScreenLayout layout = PlanetScreenLayout::For(fittedTo.x, fittedTo.y);
+    PlanetViewManager &view = AddPlanetView(canvas, layout.planet);
+    PlanetUIManager &planetUI = AddPlanetUI(canvas, layout.header);
+    ResourcesUIManager &resources = AddResourceBar(canvas, layout.resources);
+    buildings = &AddBuildingWindow(canvas, layout.buildings);
+    buildings->planetViewManager = &view;
+    buildings->resourcesUIManager = &resources;
+    buildings->planetType = UIFactory::LabelOf(planetUI.Object().Find(PlanetUIManager::PlanetTypeName));
+    buildings->ShowOnStart(shown);
+  }
+
+  void Update() override {
+    if (PlanetScreenLayout::CanvasSize() != fittedTo) {
+      Fit();
+    }
+  }
+
+private:
+  BuildingsManager *buildings = nullptr;
+  sf::Vec2 fittedTo;
+};
 } // namespace
 
 void BuildPlanetScreen() {
@@ -209,12 +247,5 @@ void BuildPlanetScreen() {
   UIFactory::CreateScreenCamera();
   sf::SceneObject &canvas = UIFactory::CreateCanvas("PlanetCanvas", 0);
   UIFactory::CreateBackground(canvas);
-  const PlanetScreenLayout layout = PlanetScreenLayout::ForScreen();
-  PlanetViewManager &view = AddPlanetView(canvas, layout.planet);
-  PlanetUIManager &planetUI = AddPlanetUI(canvas, layout.header);
-  ResourcesUIManager &resources = AddResourceBar(canvas, layout.resources);
-  BuildingsManager &buildings = AddBuildingWindow(canvas, layout.buildings);
-  buildings.planetViewManager = &view;
-  buildings.resourcesUIManager = &resources;
-  buildings.planetType = UIFactory::LabelOf(planetUI.Object().Find(PlanetUIManager::PlanetTypeName));
+  canvas.Add<PlanetScreenFitter>().Fit();
 }

@@ -57,8 +57,8 @@ PlanetScreenLayout PlanetScreenLayout::For(const float w, const float h) {
   return layout;
 }
 
-PlanetScreenLayout PlanetScreenLayout::ForScreen() {
+sf::Vec2 PlanetScreenLayout::CanvasSize() {
   const sf::InputState &in = sf::Input::State();
   const float scale = sf::Canvas::ScaleFactor();
-  return For(static_cast<float>(in.screenWidth) / scale, static_cast<float>(in.screenHeight) / scale);
+  return {static_cast<float>(in.screenWidth) / scale, static_cast<float>(in.screenHeight) / scale};
 }

@@ -16,6 +16,6 @@ struct PlanetScreenLayout {
   sf::Rect buildings; // the icon row over the building window
 
   static PlanetScreenLayout For(float canvasWidth, float canvasHeight);
-  // The same for the screen as it is now.
-  static PlanetScreenLayout ForScreen();
+  // The screen's size in canvas units, as it is now: the layout depends on nothing else.
+  static sf::Vec2 CanvasSize();
 };

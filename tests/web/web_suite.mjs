@@ -110,7 +110,7 @@ for (const [orientation, viewport] of Object.entries(VIEWPORTS)) {
       assert.equal(galaxy, galaxyNames[galaxyNames.indexOf(first) + 1]);
     });
 
-    it('opens the galaxy from Play, through the tutorial', async () => {
+    it('opens the galaxy from Play, skipping the tutorial', async () => {
       const turn = await playCentredGalaxy(game);
       assert.equal(turn.text, '1');
       home = await homePlanet(galaxy);
@@ -135,6 +135,23 @@ for (const [orientation, viewport] of Object.entries(VIEWPORTS)) {
       await game.waitFor('/PlanetCanvas/PlanetUI/Back', (p) => p.shown, 'the planet screen');
       await game.frames(30);
       await game.screenshot(shot('planet'));
+    });
+
+    it('lays the planet screen out again when the phone turns, and goes back to the galaxy', async () => {
+      const turned = { ...viewport, width: viewport.height, height: viewport.width, isLandscape: !viewport.isLandscape };
+      const inside = (r, v) => r.x >= -1 && r.y >= -1 && r.x + r.width <= v.width + 1 && r.y + r.height <= v.height + 1;
+      const apart = (a, b) => a.x + a.width <= b.x + 1 || b.x + b.width <= a.x + 1 || a.y + a.height <= b.y + 1 || b.y + b.height <= a.y + 1;
+      for (const v of [turned, viewport]) {
+        await game.page.setViewport(v);
+        await game.frames(20);
+        const planet = await game.probe('/PlanetCanvas/PlanetView');
+        const buildings = await game.probe('/PlanetCanvas/Buildings');
+        for (const [name, part] of [['planet', planet], ['building window', buildings]]) {
+          assert.ok(inside(part, v), `the ${name} lies on the ${v.width}x${v.height} screen: ${JSON.stringify(part)}`);
+        }
+        assert.ok(apart(planet, buildings), 'the planet and the building window do not overlap');
+        if (v === turned) await game.screenshot(shot('planet-turned'));
+      }
       await game.tapOn('/PlanetCanvas/PlanetUI/Back');
       await game.waitFor('/Canvas/TurnCount', (p) => p.shown, 'the galaxy screen again');
       await game.frames(10);

@@ -8,6 +8,7 @@ import puppeteer from 'puppeteer-core';
 // A phone held sideways and upright; add a size here and every test runs at it.
 export const VIEWPORTS = {
   landscape: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+  portrait: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
 };
 
 function chromiumPath() {

@@ -35,12 +35,11 @@ export async function showCard(game, name) {
   assert.equal((await centredCard(game)).name, name);
 }
 
-// Play, then the tutorial's pages when its chapter is due, up to the galaxy screen.
+// Play, then the tutorial's Skip when its chapter is due, up to the galaxy screen.
 export async function playCentredGalaxy(game) {
   await game.tapOn('/Canvas/PlayButton');
   for (let step = 0; step < 40 && !(await game.shown('/Canvas/TurnCount')); ++step) {
-    if (await game.shown('/Canvas/Tutorial/StartButton')) await game.tapOn('/Canvas/Tutorial/StartButton');
-    else if (await game.shown('/Canvas/Tutorial/RightButton')) await game.tapOn('/Canvas/Tutorial/RightButton');
+    if (await game.shown('/Canvas/Tutorial/SkipButton')) await game.tapOn('/Canvas/Tutorial/SkipButton');
     else await game.frames(5);
   }
   return game.waitFor('/Canvas/TurnCount', (p) => p.shown, 'the galaxy screen');
