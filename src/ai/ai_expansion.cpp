@@ -9,7 +9,6 @@
 #include "platform/drawing.h"
 #include "platform/float_text.h"
 #include "platform/random.h"
-#include "presentation/drawing_helper.h"
 #include "world/building.h"
 #include "world/planet.h"
 #include "world/space_probe.h"
@@ -24,7 +23,7 @@ void DressAlienProbe(SpaceProbe &probe) {
     return;
   }
   if (auto *picture = sprite->Get<sf::Sprite>()) {
-    picture->tint = DrawingHelper::AlienSpaceProbeColor;
+    picture->tint = SpaceProbe::AlienColor;
   }
   if (auto *line = sprite->Get<sf::Line>()) {
     line->enabled = false;

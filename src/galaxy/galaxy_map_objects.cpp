@@ -33,6 +33,9 @@ void GalaxyManager::BindMapObjectContainers() {
   EnsureComponent<CargoManager>(*cargos);
   cargos->Get<CargoManager>()->planets = planets;
   EnsureComponent<WarpDestination>(*warpDestination);
+  auto &marker = *warpDestination->Get<WarpDestination>();
+  marker.warpDestinationIcon = PictureNames::WarpDestination;
+  marker.minimapWarpDestinationIcon = PictureNames::MinimapWarpDestination;
 }
 
 void GalaxyManager::ExploreOwnPlanets() {

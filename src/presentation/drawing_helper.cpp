@@ -2,44 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-namespace {
-sf::Line &LineOf(sf::SceneObject &object) {
-  sf::Line *line = object.Get<sf::Line>();
-  return line != nullptr ? *line : object.Add<sf::Line>();
-}
-
-constexpr float CircleStepDegrees = 360.0f / static_cast<float>(DrawingHelper::CirclePointCount);
-} // namespace
+#include "platform/line_shapes.h"
 
 void DrawingHelper::ConfigureLine(sf::Line &line, const bool loop, const sf::Color color, const float width,
                                   const int count) {
-  line.loop = loop;
-  line.startWidth = width;
-  line.endWidth = width;
-  line.startColor = color;
-  line.endColor = color;
-  line.points.resize(static_cast<size_t>(std::max(count, 0)));
+  sf::ConfigureLine(line, loop, color, width, count);
 }
 
 void DrawingHelper::DrawCircle(sf::SceneObject &object, const float radius, const sf::Color color, const float width) {
-  sf::Line &line = LineOf(object);
-  ConfigureLine(line, true, color, width, CirclePointCount);
-  line.worldSpace = false;
-  constexpr float degreesToRadians = std::numbers::pi_v<float> / 180.0f;
-  for (int i = 0; i < CirclePointCount; ++i) {
-    const float theta = static_cast<float>(i) * CircleStepDegrees * degreesToRadians;
-    line.points[static_cast<size_t>(i)] = sf::Vec3{std::sin(theta) * radius, std::cos(theta) * radius, 0.0f};
-  }
+  sf::DrawCircle(object, radius, color, width);
 }
 
 void DrawingHelper::DrawLine(sf::SceneObject &object, const sf::Vec2 startPos, const sf::Vec2 endPos,
                              const sf::Color color, const float width) {
-  sf::Line &line = LineOf(object);
-  ConfigureLine(line, false, color, width, 2);
-  line.points[0] = sf::Vec3{startPos, 0.0f};
-  line.points[1] = sf::Vec3{endPos, 0.0f};
+  sf::DrawLine(object, startPos, endPos, color, width);
 }
 
 void DrawingHelper::DrawFilledCircleOnTexture(sf::Texture &texture, const sf::Vec2 center, const float radius,

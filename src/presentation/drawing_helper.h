@@ -1,17 +1,16 @@
 #pragma once
-// Every fixed colour and line width of the map, and circles, lines and filled discs drawn with them.
+// The fixed colours and line widths of the map (those of the objects the rules make live with
+// them), and circles, lines and filled discs drawn with them.
 #include <array>
 
 #include "platform/drawing.h"
+#include "platform/line_shapes.h"
 #include "platform/scene_object.h"
 #include "platform/texture.h"
 #include "platform/vec.h"
 
 class DrawingHelper {
 public:
-  static constexpr sf::Color SpaceProbeRangeColor{0.5f, 0.5f, 1.0f, 0.7f};
-  static constexpr sf::Color SpacecraftRangeColor{0.5f, 0.5f, 1.0f, 0.7f};
-  static constexpr sf::Color SupportShipRangeColor{1.0f, 1.0f, 1.0f, 0.7f};
   // Course, route and move lines: thick and bright enough to follow on a phone.
   static constexpr sf::Color GuidanceColor{1.0f, 0.95f, 0.3f, 0.75f};
   static constexpr float GuidanceWidth = 14.0f;
@@ -31,17 +30,12 @@ public:
       sf::Color{0.9f, 0.4f, 0.3f, 1.0f}, sf::Color{0.85f, 0.85f, 0.2f, 1.0f}, sf::Color{0.4f, 0.4f, 0.9f, 1.0f}};
   static constexpr sf::Color BlackHoleRangeColors{0.5f, 0.5f, 0.5f, 1.0f};
   static constexpr float BlackHoleRangeWidth = 4.0f;
-  static constexpr sf::Color BlackHoleOverlayColor{1.0f, 1.0f, 1.0f, 0.7f};
-  // A full mask: the minimap and the main map each tint it to their own veil.
-  static constexpr sf::Color NotExploredColor{1.0f, 1.0f, 1.0f, 1.0f};
-  static constexpr sf::Color ExploredColor{0.0f, 0.0f, 0.0f, 0.0f};
-  static constexpr sf::Color AlienSpaceProbeColor{1.0f, 0.829f, 0.0f, 1.0f};
   static constexpr sf::Color MessageActionColor{1.0f, 0.96f, 0.9f, 1.0f};
   // How far in front of the attacker a shot picture starts: Shot weapons, then Laser and Bomb.
   static constexpr float shotDistance = 45.0f;
   static constexpr float laserShotDistance = 90.0f;
 
-  static constexpr int CirclePointCount = 90;
+  static constexpr int CirclePointCount = sf::CirclePointCount;
 
   // Closed-loop flag, both widths, both colours and the number of points.
   static void ConfigureLine(sf::Line &line, bool loop, sf::Color color, float width, int count);

@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/ui.h"
+#include "world/minimap_icon.h"
 
 namespace {
 sf::Rect OrthographicRect(const sf::Vec2 center, const float halfHeight, const float aspect) {
@@ -91,19 +92,7 @@ sf::Rect UIHelper::GetWorldRect(const sf::SceneObject &object) {
 }
 
 sf::SceneObject &UIHelper::SetMinimapCircle(sf::SceneObject &parent, const float scale, const std::string &sprite) {
-  sf::SceneObject *circle = parent.Find(MinimapCircleName);
-  if (circle == nullptr) {
-    circle = &parent.CreateChild(MinimapCircleName);
-    circle->SetLayer(sf::Layer::Minimap);
-  }
-  sf::Sprite *picture = circle->Get<sf::Sprite>();
-  if (picture == nullptr) {
-    picture = &circle->Add<sf::Sprite>();
-  }
-  circle->SetPosition(parent.Position());
-  circle->SetLocalScale(sf::Vec3{scale, scale, 1.0f});
-  picture->picture = sprite;
-  return *circle;
+  return MinimapIcon::Set(parent, scale, sprite);
 }
 
 std::string UIHelper::GetSaveFilePath(const std::string &galaxyName) { return ProgressFilePath(galaxyName); }

@@ -9,6 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/texture.h"
 #include "platform/vec.h"
+#include "world/minimap_icon.h"
 #include "world/types.h"
 
 enum class MinimapScaleID {
@@ -35,7 +36,7 @@ public:
       {MinimapScaleID::WarpStationIcon, 4.0f},  {MinimapScaleID::WarpDestinationIcon, 4.0f},
   };
   static inline const std::string MinimapCameraName = GalaxyCameras::MinimapName;
-  static inline const std::string MinimapCircleName = "Circle";
+  static inline const std::string MinimapCircleName = MinimapIcon::Name;
 
   // The world rectangle a camera shows.
   static sf::Rect ComputeOrthographicCameraRect(const sf::Camera &camera);

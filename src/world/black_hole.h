@@ -9,6 +9,7 @@ class BlackHole {
 public:
   static constexpr float Size = 200.0f;
   static constexpr float Range = 300.0f;
+  static constexpr sf::Color OverlayColor{1.0f, 1.0f, 1.0f, 0.7f};
 
   // The hazard radius in the black hole's own units, for its range circle.
   static constexpr float LocalRadius() { return Range / Size; }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "presentation/drawing_helper.h"
 #include "world/planet.h"
 
 namespace {
@@ -26,7 +25,7 @@ void FillRowReach(const int64_t radius, std::array<int32_t, ExploredTexture::Max
 } // namespace
 
 ExploredTexture::ExploredTexture()
-    : texture(std::make_shared<sf::Texture>(Width, Height, DrawingHelper::NotExploredColor)) {}
+    : texture(std::make_shared<sf::Texture>(Width, Height, NotExploredColor)) {}
 
 void ExploredTexture::Initialize(const sf::Rect galaxyRect, const std::span<const int16_t> explored) {
   Reset();
@@ -38,7 +37,7 @@ void ExploredTexture::Initialize(const sf::Rect galaxyRect, const std::span<cons
         const int x = static_cast<int>(index % Width);
         const int y = static_cast<int>(index / Width);
         cells[y][x / 64] |= uint64_t{1} << (x % 64);
-        texture->SetPixel(x, y, DrawingHelper::ExploredColor);
+        texture->SetPixel(x, y, ExploredColor);
       }
     }
     for (int band = 0; band < BandCount; ++band) {
@@ -189,7 +188,7 @@ void ExploredTexture::MarkRowSpan(const int row, const int first, const int last
     words[word] |= fresh;
     UpdateBand(row / BandRows, word);
     while (fresh != 0) {
-      texture->SetPixel(word * 64 + std::countr_zero(fresh), row, DrawingHelper::ExploredColor);
+      texture->SetPixel(word * 64 + std::countr_zero(fresh), row, ExploredColor);
       fresh &= fresh - 1;
     }
   }
@@ -210,5 +209,5 @@ void ExploredTexture::Reset() {
   for (auto &row : cells) {
     row.fill(0);
   }
-  texture->Fill(DrawingHelper::NotExploredColor);
+  texture->Fill(NotExploredColor);
 }

@@ -15,6 +15,9 @@ class Planet;
 class ExploredTexture {
 public:
   static constexpr sf::Vec2 Size{400.0f, 400.0f};
+  // A full mask: the minimap and the main map each tint it to their own veil.
+  static constexpr sf::Color NotExploredColor{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr sf::Color ExploredColor{0.0f, 0.0f, 0.0f, 0.0f};
 
   ExploredTexture();
 

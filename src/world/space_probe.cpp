@@ -4,9 +4,9 @@
 #include "galaxy/messages.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
+#include "platform/line_shapes.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
-#include "presentation/drawing_helper.h"
 #include "world/building.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
@@ -40,7 +40,7 @@ SpaceProbe &SpaceProbe::Create(sf::SceneObject &parent, Planet &startPlanet, con
   probe.Initialize(owner);
   probe.startPlanet = &startPlanet;
 
-  DrawingHelper::DrawCircle(sprite, probe.LocalRange(), DrawingHelper::SpaceProbeRangeColor, RangeCircleWidth);
+  sf::DrawCircle(sprite, probe.LocalRange(), RangeColor, RangeCircleWidth);
   if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
     galaxy->DrawMinimapSpaceProbe(probe);
   }

@@ -17,6 +17,9 @@ public:
   // Settling reach.
   static constexpr float DefaultRange = 500.0f;
   static constexpr float DefaultObserveRange = 500.0f;
+  static constexpr sf::Color RangeColor{0.5f, 0.5f, 1.0f, 0.7f};
+  // The alien's probes are tinted so they read as the alien's.
+  static constexpr sf::Color AlienColor{1.0f, 0.829f, 0.0f, 1.0f};
 
   static std::string MakeName(const Planet &planet);
   // A probe under parent, at position or else at the start planet, drawn just behind the planet.

@@ -1,7 +1,7 @@
 #include "world/warp_destination.h"
 
 #include "platform/drawing.h"
-#include "presentation/ui_helper.h"
+#include "world/minimap_icon.h"
 
 namespace {
 
@@ -26,6 +26,6 @@ sf::SceneObject &WarpDestination::CreateOrMove(const sf::Vec2 position) {
   marker.Add<sf::Sprite>().picture = warpDestinationIcon;
   marker.SetLocalScale({Size, Size, 1.0f});
   marker.SetPosition({position, 0.0f});
-  UIHelper::SetMinimapCircle(marker, minimapWarpDestinationIconScale, minimapWarpDestinationIcon);
+  MinimapIcon::Set(marker, minimapWarpDestinationIconScale, minimapWarpDestinationIcon);
   return marker;
 }

@@ -2,7 +2,6 @@
 // The single marker of where the galaxy's warp station sends warships.
 #include <string>
 
-#include "art/picture_names.h"
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
@@ -14,8 +13,9 @@ public:
 
   // Set by the loader from the galaxy's map size.
   float minimapWarpDestinationIconScale = 1.0f;
-  std::string warpDestinationIcon = PictureNames::WarpDestination;
-  std::string minimapWarpDestinationIcon = PictureNames::MinimapWarpDestination;
+  // Given by the galaxy controller when it sets the marker up.
+  std::string warpDestinationIcon;
+  std::string minimapWarpDestinationIcon;
 
   // Moves the child "WarpDestination" to position, making it on first use.
   sf::SceneObject &CreateOrMove(sf::Vec2 position);

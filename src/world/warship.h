@@ -16,6 +16,9 @@ class WarshipsManager;
 
 class Warship : public Observer, public IWarObject {
 public:
+  // Range circles: the support ship's, which shows while it is a player's, and every other's.
+  static constexpr sf::Color RangeColor{0.5f, 0.5f, 1.0f, 0.7f};
+  static constexpr sf::Color SupportShipRangeColor{1.0f, 1.0f, 1.0f, 0.7f};
   template <typename T> using TypeTable = std::array<T, WarshipTypeCount>;
 
   // The ship's scale and the spacing unit: way points closer than this collide.

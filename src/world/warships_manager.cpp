@@ -5,10 +5,9 @@
 
 #include "galaxy/galaxy_manager.h"
 #include "platform/drawing.h"
+#include "platform/line_shapes.h"
 #include "platform/physics.h"
 #include "platform/scene_object.h"
-#include "presentation/drawing_helper.h"
-#include "presentation/ui_helper.h"
 #include "world/warship.h"
 
 namespace {
@@ -44,14 +43,14 @@ Warship &WarshipsManager::CreateWarship(const ::Owner owner, const WarshipType t
   sf::SceneObject &level = object.CreateChild("Level");
   level.Add<sf::Sprite>();
   level.SetLocalScale({0.5f, 0.5f, 0.5f});
-  level.SetLocalPosition(UIHelper::CloserPosition({0.0f, 0.6f, 0.0f}));
+  // Just in front of the ship.
+  level.SetLocalPosition({0.0f, 0.6f, -1.0f});
   UpdateLevel(warship);
 
   if (owner == ::Owner::Player) {
     const bool support = type == WarshipType::SupportShip;
-    DrawingHelper::DrawCircle(sprite, warship.LocalRange(),
-                              support ? DrawingHelper::SupportShipRangeColor : DrawingHelper::SpacecraftRangeColor,
-                              2.0f);
+    sf::DrawCircle(sprite, warship.LocalRange(), support ? Warship::SupportShipRangeColor : Warship::RangeColor,
+                   2.0f);
     line.enabled = support;
     Observer::CreateMask(object, warship.LocalObserveRange());
   }

@@ -187,16 +187,16 @@ TEST(ExploredTexture, PictureVeilsUnexploredCellsAndShowsExploredOnesClear) {
   ASSERT_EQ(picture.Width(), 400);
   ASSERT_EQ(picture.Height(), 400);
   const sf::Color veil = picture.GetPixel(220, 200);
-  EXPECT_NEAR(veil.r, DrawingHelper::NotExploredColor.r, 0.01f);
-  EXPECT_NEAR(veil.a, DrawingHelper::NotExploredColor.a, 0.01f);
-  EXPECT_EQ(picture.GetPixel(219, 200), DrawingHelper::ExploredColor);
-  EXPECT_EQ(picture.GetPixel(200, 200), DrawingHelper::ExploredColor);
+  EXPECT_NEAR(veil.r, ExploredTexture::NotExploredColor.r, 0.01f);
+  EXPECT_NEAR(veil.a, ExploredTexture::NotExploredColor.a, 0.01f);
+  EXPECT_EQ(picture.GetPixel(219, 200), ExploredTexture::ExploredColor);
+  EXPECT_EQ(picture.GetPixel(200, 200), ExploredTexture::ExploredColor);
 
   // The picture is addressed like the grid: cell (x, y) is pixel (x, y), y up.
   ExploredTexture corner = MakeMap();
   corner.Explore(InCell(0, 399), 60.0f);
-  EXPECT_EQ(corner.Texture()->GetPixel(0, 399), DrawingHelper::ExploredColor);
-  EXPECT_NE(corner.Texture()->GetPixel(0, 0), DrawingHelper::ExploredColor);
+  EXPECT_EQ(corner.Texture()->GetPixel(0, 399), ExploredTexture::ExploredColor);
+  EXPECT_NE(corner.Texture()->GetPixel(0, 0), ExploredTexture::ExploredColor);
 }
 
 TEST(ExploredTexture, PublishesThePictureAtMostOncePerCall) {

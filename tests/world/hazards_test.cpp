@@ -51,7 +51,7 @@ TEST_F(HazardsTest, BeltsAndBlackHolesAreMadeAtTheirScale) {
   EXPECT_EQ(hole.Name(), "BlackHole");
   EXPECT_EQ(hole.Position(), (sf::Vec3{-500, 700, 0}));
   EXPECT_FLOAT_EQ(hole.LocalScale().x, 200.0f);
-  EXPECT_EQ(hole.Get<sf::Sprite>()->tint, DrawingHelper::BlackHoleOverlayColor);
+  EXPECT_EQ(hole.Get<sf::Sprite>()->tint, BlackHole::OverlayColor);
   EXPECT_EQ(hole.Get<sf::Animator>()->AnimationSetName(), galaxy->animSpaceProbe);
   // Its range circle in its own units.
   EXPECT_FLOAT_EQ(BlackHole::LocalRadius(), 1.5f);
