@@ -12,6 +12,7 @@
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
 #include "platform/scene.h"
+#include "presentation/building_caption.h"
 #include "presentation/ui_factory.h"
 #include "world/building.h"
 #include "world/resources_base.h"
@@ -20,8 +21,14 @@ namespace {
 // Sizes in canvas units: controls at least 120 (7 mm on a phone) and text at least 44 (2.5 mm).
 constexpr float ItemHeight = 250.0f;
 constexpr int ItemCount = 8;
-constexpr float IconSize = 120.0f;
-constexpr float IconRowHeight = 130.0f;
+// The building icons: two rows of three cells, each a touch target with the icon over its name.
+constexpr int IconColumns = 3;
+constexpr float IconCellHeight = 120.0f;
+constexpr float IconCellGap = 10.0f;
+constexpr float IconCellMaxWidth = 340.0f;
+constexpr float IconSize = 64.0f;
+constexpr float CaptionHeight = 52.0f;
+constexpr float IconGridHeight = 2.0f * IconCellHeight + IconCellGap;
 constexpr float TitleHeight = 90.0f;
 constexpr float ButtonWidth = 230.0f;
 constexpr float FigureSize = 52.0f;
@@ -152,23 +159,27 @@ sf::SceneObject &AddItem(sf::SceneObject &content, const int index, const float 
   return item;
 }
 
-// The icon row and the window with its scrolling list, on the right.
+// The building icons and the window with its scrolling list, on the right.
 BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas, const sf::Rect &area) {
   const float windowWidth = area.width;
-  const float windowHeight = area.height - IconRowHeight - PlanetScreenLayout::Gap;
+  const float windowHeight = area.height - IconGridHeight - PlanetScreenLayout::Gap;
   const float listWidth = windowWidth - 40.0f;
   const float listHeight = windowHeight - TitleHeight - 24.0f;
-  const float iconStep = std::min(160.0f, windowWidth / static_cast<float>(BuildingTypeCount));
+  const float cellWidth = std::min(
+      IconCellMaxWidth, (windowWidth - IconCellGap * static_cast<float>(IconColumns - 1)) / static_cast<float>(IconColumns));
   sf::SceneObject &root = UIFactory::CreateElement(canvas, "Buildings", FromTopLeft(area));
   auto &manager = root.Add<BuildingsManager>();
   for (int i = 0; i < BuildingTypeCount; ++i) {
     const auto type = static_cast<BuildingType>(i);
-    const float x = (static_cast<float>(i) - 2.5f) * iconStep;
-    sf::SceneObject &icon = UIFactory::CreateIconButton(root, "Icon" + std::to_string(i),
-                                                        {{0.5f, 1.0f}, {x, 0.0f}, {IconSize, IconSize}}, "");
+    const float x = static_cast<float>(i % IconColumns - 1) * (cellWidth + IconCellGap);
+    const float y = -static_cast<float>(i / IconColumns) * (IconCellHeight + IconCellGap);
+    sf::SceneObject &icon = UIFactory::CreatePanel(root, "Icon" + std::to_string(i),
+                                                   {{0.5f, 1.0f}, {x, y}, {cellWidth, IconCellHeight}}, PictureNames::Panel);
+    icon.Add<sf::Button>();
     // The pictures carry their own disc.
-    icon.Get<sf::Image>()->color = sf::Color{1.0f, 1.0f, 1.0f, 0.0f};
-    icon.Find("Icon")->Get<sf::RectTransform>()->size = {IconSize, IconSize};
+    UIFactory::CreatePicture(icon, "Icon", {{0.5f, 1.0f}, {0.0f, -4.0f}, {IconSize, IconSize}}, "");
+    UIFactory::CreateLabel(icon, "Caption", {{0.5f, 0.0f}, {0.0f, 2.0f}, {cellWidth - 12.0f, CaptionHeight}},
+                           BuildingCaption(type), TextSize);
     manager.buildingIcons[static_cast<size_t>(i)] = &icon;
     manager.buildingAvailableIcons[static_cast<size_t>(i)] =
         PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Available);

@@ -3,6 +3,7 @@
 #include "art/picture_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "presentation/building_caption.h"
 #include "presentation/galaxy_hud_layout.h"
 #include "presentation/hold_button_controller.h"
 #include "presentation/popup_button_manager.h"
@@ -18,6 +19,23 @@ constexpr sf::Vec2 Center{0.5f, 0.5f};
 constexpr float Width = GalaxyPopupLayout::WindowWidth;
 constexpr float Font = UIFactory::BodyFontSize;
 
+constexpr float Pad = 20.0f;
+constexpr sf::Color YieldColor{0.55f, 1.0f, 0.6f, 1.0f};
+constexpr float IconSize = 52.0f;
+constexpr float CountHeight = 52.0f;
+// A resource row: each icon with its amount under it.
+constexpr float ResourceRowHeight = IconSize + CountHeight + 8.0f;
+// A building cell: the icon with its short name under it, two cells to a row.
+constexpr float BuildingCellHeight = IconSize + CountHeight + 8.0f;
+constexpr int BuildingColumns = 2;
+constexpr float NameTop = 14.0f;
+constexpr float NameHeight = 60.0f;
+constexpr float OwnerRowHeight = 52.0f;
+constexpr float YieldsTop = NameTop + NameHeight + OwnerRowHeight + 10.0f;
+constexpr float InventoryTop = YieldsTop + ResourceRowHeight;
+constexpr float BuildingsHeight =
+    BuildingCellHeight * static_cast<float>((BuildingTypeCount + BuildingColumns - 1) / BuildingColumns);
+
 // Frames hang from the window's origin by their top edge.
 void AddFrame(sf::SceneObject &window, const char *name, const float height, PopupWindowController &controller) {
   sf::SceneObject &frame = UIFactory::CreatePanel(window, name, {TopCenter, {}, {Width, height}}, PictureNames::Window);
@@ -28,56 +46,68 @@ sf::SceneObject &Group(sf::SceneObject &parent, const char *name) {
   return UIFactory::CreateElement(parent, name, {Center, {}, {0.0f, 0.0f}});
 }
 
-void AddIconRow(sf::SceneObject &parent, const std::string &prefix, const int count, const float y, const bool counts) {
-  const float step = (Width - 60.0f) / static_cast<float>(count);
-  for (int i = 0; i < count; ++i) {
-    const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
-    sf::SceneObject &icon = UIFactory::CreateElement(parent, prefix + std::to_string(i), {Center, {x, y}, {64.0f, 64.0f}});
-    UIFactory::AddImage(icon, PictureNames::White).blocksTouches = false;
-    if (counts) {
-      UIFactory::CreateLabel(icon, "Count", {Center, {0.0f, -60.0f}, {step, 52.0f}}, "0", Font);
-    }
+// An icon with a label under it, both centred on x; `top` is the icon's top edge below the window's.
+sf::SceneObject &AddIconWithCaption(sf::SceneObject &parent, const std::string &name, const std::string &picture,
+                                    const float x, const float top, const float width, const char *labelName,
+                                    const std::string &caption) {
+  sf::SceneObject &icon =
+      UIFactory::CreateElement(parent, name, {Center, {x, -top - IconSize / 2.0f}, {IconSize, IconSize}});
+  UIFactory::AddImage(icon, picture).blocksTouches = false;
+  UIFactory::CreateLabel(icon, labelName, {Center, {0.0f, -(IconSize + CountHeight) / 2.0f - 4.0f}, {width, CountHeight}},
+                         caption, Font);
+  return icon;
+}
+
+constexpr float ResourceStep = (Width - 2.0f * Pad) / static_cast<float>(ResourceTypeCount);
+float ResourceX(const int column) { return -Width / 2.0f + Pad + ResourceStep * (static_cast<float>(column) + 0.5f); }
+
+// The name on top, the owner and the type on the row under it, then the yields with their amounts.
+void BuildPlanetInfo(sf::SceneObject &window) {
+  sf::SceneObject &info = Group(window, "PlanetInfo");
+  UIFactory::CreateLabel(info, "PlanetName", {Center, {0.0f, -NameTop - NameHeight / 2.0f}, {Width - 2.0f * Pad - 120.0f, NameHeight}},
+                         "", 50.0f);
+  UIFactory::CreateElement(info, "AlienIcon", {Center, {-Width / 2.0f + Pad + 28.0f, -NameTop - NameHeight / 2.0f}, {52.0f, 52.0f}})
+      .Add<sf::Image>()
+      .picture = PictureNames::MinimapPlanet(Owner::Alien);
+  const float rowY = -NameTop - NameHeight - OwnerRowHeight / 2.0f;
+  constexpr float ownerWidth = 150.0f;
+  UIFactory::CreateLabel(info, "PlanetOwner", {Center, {-Width / 2.0f + Pad + ownerWidth / 2.0f, rowY}, {ownerWidth, OwnerRowHeight}},
+                         "", Font, sf::TextAlign::Left);
+  constexpr float typeWidth = Width - 2.0f * Pad - ownerWidth - 10.0f;
+  UIFactory::CreateLabel(info, "PlanetType", {Center, {Width / 2.0f - Pad - typeWidth / 2.0f, rowY}, {typeWidth, OwnerRowHeight}},
+                         "", Font, sf::TextAlign::Right);
+  sf::SceneObject &yields = Group(info, "Yields");
+  for (int i = 0; i < ResourceTypeCount; ++i) {
+    sf::SceneObject &yield =
+        AddIconWithCaption(yields, "Yield_" + std::to_string(i), PictureNames::White, ResourceX(i), YieldsTop, ResourceStep, "Count", "0");
+    // Green like every other gain, which tells the yields from the stocks under them.
+    UIFactory::LabelOf(yield.Find("Count"))->color = YieldColor;
   }
 }
 
-// Rows from the top: owner, name, type, then the yields with their amounts under them.
-void BuildPlanetInfo(sf::SceneObject &window) {
-  sf::SceneObject &info = Group(window, "PlanetInfo");
-  UIFactory::CreateLabel(info, "PlanetOwner", {Center, {-40.0f, -46.0f}, {Width - 140.0f, 52.0f}}, "", Font,
-                         sf::TextAlign::Left);
-  UIFactory::CreateElement(info, "AlienIcon", {Center, {Width / 2.0f - 60.0f, -46.0f}, {56.0f, 56.0f}})
-      .Add<sf::Image>()
-      .picture = PictureNames::MinimapPlanet(Owner::Alien);
-  UIFactory::CreateLabel(info, "PlanetName", {Center, {0.0f, -106.0f}, {Width - 40.0f, 60.0f}}, "", 50.0f);
-  UIFactory::CreateLabel(info, "PlanetType", {Center, {0.0f, -162.0f}, {Width - 40.0f, 52.0f}}, "", Font);
-  AddIconRow(Group(info, "Yields"), "Yield_", ResourceTypeCount, -226.0f, true);
-}
-
-void BuildBuildings(sf::SceneObject &parent, const float y) {
+// Two to a row, each icon with its short name under it.
+void BuildBuildings(sf::SceneObject &parent, const float top) {
   sf::SceneObject &buildings = Group(parent, "Buildings");
-  const float step = (Width - 60.0f) / static_cast<float>(BuildingTypeCount);
+  const float cell = (Width - 2.0f * Pad) / static_cast<float>(BuildingColumns);
   for (int i = 0; i < BuildingTypeCount; ++i) {
     const auto type = static_cast<BuildingType>(i);
-    const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
-    sf::SceneObject &icon =
-        UIFactory::CreateElement(buildings, Building::TypeToString(type), {Center, {x, y}, {68.0f, 68.0f}});
-    UIFactory::AddImage(icon, PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Unavailable)).blocksTouches = false;
+    const float x = -Width / 2.0f + Pad + cell * (static_cast<float>(i % BuildingColumns) + 0.5f);
+    const float y = top + BuildingCellHeight * static_cast<float>(i / BuildingColumns);
+    AddIconWithCaption(buildings, Building::TypeToString(type),
+                       PictureNames::PlanetScreenIcon(type, PlanetScreenIconState::Unavailable), x, y, cell,
+                       "Caption", BuildingCaption(type));
   }
 }
 
 void BuildPlayerInfo(sf::SceneObject &window) {
   sf::SceneObject &player = Group(window, "PlayerPlanetInfo");
   sf::SceneObject &inventory = Group(player, "Inventory");
-  const float step = (Width - 60.0f) / static_cast<float>(ResourceTypeCount);
   for (int i = 0; i < ResourceTypeCount; ++i) {
     const auto type = static_cast<ResourceType>(i);
-    const float x = -Width / 2.0f + 30.0f + step * (static_cast<float>(i) + 0.5f);
-    sf::SceneObject &row =
-        UIFactory::CreateElement(inventory, ResourcesBase::TypeToString(type), {Center, {x, -360.0f}, {64.0f, 64.0f}});
-    UIFactory::AddImage(row, PictureNames::ResourceIcon(type)).blocksTouches = false;
-    UIFactory::CreateLabel(row, "Count", {Center, {0.0f, -60.0f}, {step, 52.0f}}, "0", Font);
+    AddIconWithCaption(inventory, ResourcesBase::TypeToString(type), PictureNames::ResourceIcon(type), ResourceX(i),
+                       InventoryTop, ResourceStep, "Count", "0");
   }
-  BuildBuildings(player, -500.0f);
+  BuildBuildings(player, InventoryTop + ResourceRowHeight + 6.0f);
 }
 
 // A row of the cargo list: the resource's picture and the chosen amount, then minus, plus and
@@ -109,12 +139,15 @@ sf::SceneObject &GalaxyPopupLayout::BuildPopupCanvas() {
 
   sf::SceneObject &window = UIFactory::CreateElement(canvas, PopupWindowController::ObjectName, {Center, {}, {0.0f, 0.0f}});
   auto &controller = window.Add<PopupWindowController>();
-  AddFrame(window, "FrameS", 330.0f, controller);
-  AddFrame(window, "FrameM", 410.0f, controller);
-  AddFrame(window, "FrameL", 570.0f, controller);
+  // Nobody's planet shows its yields, an alien one its buildings under them, the player's its
+  // stocks between the two.
+  constexpr float bottom = 14.0f;
+  AddFrame(window, "FrameS", InventoryTop + bottom, controller);
+  AddFrame(window, "FrameM", InventoryTop + 6.0f + BuildingsHeight + bottom, controller);
+  AddFrame(window, "FrameL", InventoryTop + ResourceRowHeight + 6.0f + BuildingsHeight + bottom, controller);
   BuildPlanetInfo(window);
   BuildPlayerInfo(window);
-  BuildBuildings(Group(window, "AlienPlanetInfo"), -350.0f);
+  BuildBuildings(Group(window, "AlienPlanetInfo"), InventoryTop + 6.0f);
   return canvas;
 }
 

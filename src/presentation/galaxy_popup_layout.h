@@ -9,7 +9,8 @@ class SceneObject;
 
 class GalaxyPopupLayout {
 public:
-  static constexpr float WindowWidth = 600.0f;
+  // Narrow enough to open beside the shipping window on a 4:3 screen at the largest interface size.
+  static constexpr float WindowWidth = 520.0f;
   static constexpr float ShippingWidth = 620.0f;
   static constexpr float ShippingRowHeight = 122.0f;
   static constexpr float ShippingListTop = 148.0f;

@@ -1,6 +1,7 @@
 #include "presentation/popup_window_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -161,12 +162,16 @@ sf::Rect PopupWindowController::GetActiveFrameWorldRect() const {
 namespace {
 struct Obstacle {
   sf::Rect rect;
-  bool information = false;
+  bool givesWay = false;
 };
+
+bool GivesWay(const std::string_view path) {
+  return path == PopupWindowController::InformationPanelPath || path == PopupWindowController::MessagePath;
+}
 
 // The heads-up display's panels the window must leave visible, as world rectangles.
 std::vector<Obstacle> HudObstacles() {
-  static constexpr const char *names[] = {"/Canvas/TopBar",         "/Canvas/NextTurn", "/Canvas/Message",
+  static constexpr const char *names[] = {"/Canvas/TopBar",         "/Canvas/NextTurn", PopupWindowController::MessagePath,
                                           "/Canvas/ObjectiveStars", "/Canvas/Minimap",  PopupWindowController::InformationPanelPath,
                                           "/Canvas/ShippingWindow"};
   std::vector<Obstacle> rects;
@@ -180,11 +185,19 @@ std::vector<Obstacle> HudObstacles() {
     if (label != nullptr && label->text.empty()) {
       continue;
     }
-    rects.push_back({UIHelper::ScreenRectToWorld(rect->WorldRect()),
-                     std::string_view(name) == PopupWindowController::InformationPanelPath});
+    rects.push_back({UIHelper::ScreenRectToWorld(rect->WorldRect()), GivesWay(name)});
   }
   return rects;
 }
+
+struct Placement {
+  float x = 0.0f;
+  float top = 0.0f;
+  float outside = 0.0f; // area of the window outside the view
+  float covered = 0.0f; // area of the heads-up display under it
+  float overPlanet = 0.0f; // the whole area when it lies over the planet
+  float distance = 0.0f;
+};
 
 float SharedArea(const sf::Rect &a, const sf::Rect &b) {
   const float w = std::min(a.XMax(), b.XMax()) - std::max(a.x, b.x);
@@ -208,17 +221,35 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
   }
   const float s = UIHelper::WorldUnitsPerCanvasUnit();
   window.SetLocalScale({s, s, window.LocalScale().z});
-  if (PlaceBeside(p, view, *frame, false) > 0.0f) {
-    // The information panel shows the same planet, so on a crowded screen it gives way.
-    if (sf::SceneObject *info = sf::Scene::Find(InformationPanelPath); info != nullptr && info->ActiveSelf()) {
-      PlaceBeside(p, view, *frame, true);
-      info->SetActive(false);
-    }
+  if (PlaceBeside(p, view, *frame, false) <= 0.0f) {
+    return;
+  }
+  // On a crowded screen the information panel, which shows the same planet, gives way, and so
+  // does the message line while the window is open.
+  PlaceBeside(p, view, *frame, true);
+  const sf::Rect placed = GetActiveFrameWorldRect();
+  const auto under = [&placed](sf::SceneObject *panel) {
+    return panel != nullptr && panel->ActiveSelf() &&
+           SharedArea(UIHelper::ScreenRectToWorld(panel->Get<sf::RectTransform>()->WorldRect()), placed) > 0.0f;
+  };
+  if (sf::SceneObject *info = sf::Scene::Find(InformationPanelPath); under(info)) {
+    info->SetActive(false);
+  }
+  if (sf::SceneObject *message = sf::Scene::Find(MessagePath); under(message)) {
+    message->SetActive(false);
+    hiddenMessage = message;
   }
 }
 
+void PopupWindowController::OnDisable() {
+  if (sf::SceneObject *message = hiddenMessage.Get()) {
+    message->SetActive(true);
+  }
+  hiddenMessage = {};
+}
+
 float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view, const sf::SceneObject &frame,
-                                         const bool overInformation) {
+                                         const bool overGivingWay) {
   const float s = Object().LocalScale().x;
   const sf::Rect frameRect = GetActiveFrameWorldRect();
   const float w = frameRect.width;
@@ -230,43 +261,46 @@ float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view,
   const float lowest = view.YMin() + h + margin;
   const float highest = view.YMax() - margin;
   std::vector<float> tops{std::clamp(p.y + h / 2.0f, lowest, highest)};
-  for (const auto &[o, information] : obstacles) {
+  for (const auto &[o, givesWay] : obstacles) {
     tops.push_back(std::clamp(o.YMin() - margin, lowest, highest));
     tops.push_back(std::clamp(o.YMax() + h + margin, lowest, highest));
   }
-  float bestX = p.x + w / 2.0f + margin;
-  float bestTop = tops.front();
-  bool found = false;
-  float bestCover = 0.0f;
-  float bestDistance = 0.0f;
   std::vector<float> xs{p.x + w / 2.0f + margin, p.x - w / 2.0f - margin};
-  for (const auto &[o, information] : obstacles) {
-    xs.push_back(std::clamp(o.XMin() - margin - w / 2.0f, view.XMin() + w / 2.0f, view.XMax() - w / 2.0f));
-    xs.push_back(std::clamp(o.XMax() + margin + w / 2.0f, view.XMin() + w / 2.0f, view.XMax() - w / 2.0f));
+  for (const auto &[o, givesWay] : obstacles) {
+    xs.push_back(std::clamp(o.XMin() - margin - w / 2.0f, view.XMin() + margin + w / 2.0f, view.XMax() - margin - w / 2.0f));
+    xs.push_back(std::clamp(o.XMax() + margin + w / 2.0f, view.XMin() + margin + w / 2.0f, view.XMax() - margin - w / 2.0f));
   }
+  // Ranked in this order: the part outside the view, the heads-up display covered, the planet
+  // covered, the distance from the planet; of places alike in one, the next decides.
+  const float slack = 1e-4f * w * h;
+  const auto worse = [slack](const Placement &a, const Placement &b) {
+    const float keys[2][3] = {{a.outside, a.covered, a.overPlanet}, {b.outside, b.covered, b.overPlanet}};
+    for (int k = 0; k < 3; ++k) {
+      if (std::fabs(keys[0][k] - keys[1][k]) > slack) {
+        return keys[0][k] > keys[1][k];
+      }
+    }
+    return a.distance > b.distance;
+  };
+  Placement best;
+  bool found = false;
   for (const float x : xs) {
     for (const float top : tops) {
       const sf::Rect placed{x - w / 2.0f, top - h, w, h};
-      float cover = 0.0f;
-      for (const auto &[o, information] : obstacles) {
-        cover += information && overInformation ? 0.0f : SharedArea(placed, o);
+      Placement candidate{x, top, std::max(0.0f, w * h - SharedArea(placed, view)), 0.0f,
+                          placed.Contains(p) ? w * h : 0.0f, sf::Vec2::Distance(placed.Center(), p)};
+      for (const auto &[o, givesWay] : obstacles) {
+        candidate.covered += givesWay && overGivingWay ? 0.0f : SharedArea(placed, o);
       }
-      // Outside the view counts as covered, and so does lying over the planet itself.
-      cover += w * h - SharedArea(placed, view);
-      cover += placed.Contains(p) ? w * h : 0.0f;
-      cover = std::max(0.0f, cover); // rounding of the areas above
-      // Of the places that cover as little, the one nearest the planet.
-      const float distance = sf::Vec2::Distance(placed.Center(), p);
-      const float slack = 1e-4f * w * h;
-      if (!found || cover < bestCover - slack || (cover <= bestCover + slack && distance < bestDistance)) {
-        bestCover = found ? std::min(cover, bestCover) : cover;
+      if (!found || worse(best, candidate)) {
+        best = candidate;
         found = true;
-        bestDistance = distance;
-        bestX = x;
-        bestTop = top;
       }
     }
   }
+  const float bestX = best.x;
+  const float bestTop = best.top;
+  const float bestCover = best.outside + best.covered;
   // Frames hang from their top edge, so the window's origin goes where that edge lands on `top`.
   const float y = bestTop - frame.LocalPosition().y * frame.WorldScale().y;
   Object().SetPosition({bestX, y, UIHelper::SafeFrontZ});

@@ -15,12 +15,14 @@ public:
   static constexpr const char *ObjectName = "PopupWindow";
   static constexpr std::array<const char *, 3> FrameNames{"FrameS", "FrameM", "FrameL"};
   static constexpr const char *InformationPanelPath = "/Canvas/WarshipInfo";
+  static constexpr const char *MessagePath = "/Canvas/Message";
 
   // Gap in canvas units between the window and the planet or the view's edge.
   float popupMargin = 30.0f;
 
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void FillPlanetInfo(Planet &planet);
@@ -34,10 +36,11 @@ private:
   void FillBuildings(const Planet &planet, sf::SceneObject *buildings) const;
   void Unsubscribe();
   // Puts the window beside the planet where it covers the least of the heads-up display (or of
-  // all but the information panel), and returns how much it still covers.
-  float PlaceBeside(sf::Vec2 planet, const sf::Rect &view, const sf::SceneObject &frame, bool overInformation);
+  // all but the panels that give way), and returns how much it still covers or leaves the view.
+  float PlaceBeside(sf::Vec2 planet, const sf::Rect &view, const sf::SceneObject &frame, bool overGivingWay);
 
   sf::Ref<Planet> selectedPlanet;
   sf::ObjectRef activeFrame;
+  sf::ObjectRef hiddenMessage; // the message line, while the window lies where it ran
   bool subscribed = false;
 };

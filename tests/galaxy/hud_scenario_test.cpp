@@ -3,13 +3,17 @@
 // counting and memory, the Defense button and the objective panel.
 #include <gtest/gtest.h>
 
+#include "front_end/volume_controller.h"
 #include "galaxy/screen_fixture.h"
 #include "persistence/achievement_save_and_load.h"
+#include "platform/preferences.h"
 #include "platform/time.h"
 #include "world/building.h"
 #include "world/warships_manager.h"
 
 namespace {
+// Open map, clear of the planet window beside the home planet and of the minimap.
+constexpr sf::Vec2 EmptyMap{-1300.0f, -800.0f};
 
 std::vector<std::string> Clips(std::initializer_list<std::string AudioManager::*> clips) {
   std::vector<std::string> names;
@@ -246,7 +250,7 @@ TEST_F(HudScenario, ThePlanetWindowOpensBesideItsPlanetAndOnTheLeftNearTheRightE
   EXPECT_EQ(Message(), "Touch planet information window, if you want to go to planet");
 
   // A touch elsewhere closes it and clears its hint.
-  TapWorld({-300.0f, -600.0f});
+  TapWorld(EmptyMap);
   EXPECT_FALSE(window.ActiveSelf());
   EXPECT_TRUE(Message().empty());
 
@@ -285,8 +289,6 @@ protected:
     Settle(Second);
   }
   static std::string Row(const char *part) { return std::string("/Canvas/ShippingWindow/List/Content/Titanium/") + part; }
-  // Open map, clear of the planet window beside the home planet and of the minimap.
-  static constexpr sf::Vec2 EmptyMap{-1300.0f, -800.0f};
 };
 
 TEST_F(ShippingScenario, PlusTenCountsUpToTheStockAndTheAmountIsRememberedWithinTheTurn) {
@@ -334,16 +336,75 @@ TEST_F(ShippingScenario, HoldingPlusTenRepeatsIt) {
 TEST_F(ShippingScenario, APlanetHoldingNothingOpensNoShippingWindowAndChangesNothing) {
   TapPlanet(Home);
   TapControl(Row("PlusPlus"));
-  TapWorld({-300.0f, -600.0f});
+  TapWorld(EmptyMap);
 
   TapPlanet(Second);
   EXPECT_TRUE(Shown("/PopupCanvas/PopupWindow"));
   EXPECT_FALSE(Shown("/Canvas/ShippingWindow"));
   // The amount chosen on the other planet is still there.
-  TapWorld({-300.0f, -600.0f});
+  TapWorld(EmptyMap);
   TapPlanet(Home);
   EXPECT_EQ(Text(Row("Count")), "10");
   EXPECT_TRUE(Shown(Row("Minus")));
+}
+
+// At the largest interface size the screen is too short for every row: the list scrolls, the
+// rows below its edge come into reach by a drag, and their controls stay finger-sized.
+class ShortShippingScenario : public ShippingScenario {
+protected:
+  void SetUp() override {
+    sf::Preferences::SetFloat(VolumeController::UIScalePrefName, VolumeController::MaxUIScale);
+    ShippingScenario::SetUp();
+  }
+  static std::string FoodRow(const char *part) { return std::string("/Canvas/ShippingWindow/List/Content/Food/") + part; }
+  static sf::Rect ScreenRect(const std::string &path) { return sf::Scene::Find(path)->Get<sf::RectTransform>()->WorldRect(); }
+  static bool Inside(const sf::Rect &inner, const sf::Rect &outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+  }
+};
+
+TEST_F(ShortShippingScenario, RowsBelowTheEdgeScrollIntoReachWithFingerSizedControls) {
+  TapPlanet(Home);
+  ASSERT_TRUE(Shown("/Canvas/ShippingWindow"));
+  const sf::ScrollView &list = *sf::Scene::Find("/Canvas/ShippingWindow/List")->Get<sf::ScrollView>();
+  ASSERT_LT(list.ViewHeight(), list.contentHeight) << "the rows do not all fit: the list must scroll";
+  const sf::Rect view = ScreenRect("/Canvas/ShippingWindow/List");
+  ASSERT_FALSE(Inside(ScreenRect(FoodRow("PlusPlus")), view)) << "the last row starts below the list's edge";
+
+  // A drag up over the rows brings the last one in.
+  const sf::Vec2 from{view.x + view.width * 0.3f, view.y + view.height * 0.3f};
+  backend.Press(from);
+  backend.RunFrames(1);
+  for (int step = 1; step <= 4; ++step) {
+    backend.MoveTo({from.x, from.y + view.height * 0.15f * static_cast<float>(step)});
+    backend.RunFrames(1);
+  }
+  backend.Release();
+  backend.RunFrames(1);
+  ASSERT_TRUE(Inside(ScreenRect(FoodRow("PlusPlus")), view));
+  TapControl(FoodRow("PlusPlus"));
+  EXPECT_EQ(Text(FoodRow("Count")), "10");
+
+  // The minus control appears with an amount to take back, and takes one off.
+  ASSERT_TRUE(Shown(FoodRow("Minus")));
+  TapControl(FoodRow("Minus"));
+  EXPECT_EQ(Text(FoodRow("Count")), "9");
+  for (const char *control : {"Minus", "Plus", "PlusPlus"}) {
+    const sf::Rect rect = ScreenRect(FoodRow(control));
+    EXPECT_GE(std::min(rect.width, rect.height), sf::Canvas::MinTouchPixels()) << control;
+  }
+  EXPECT_TRUE(Shown("/Canvas/ShippingWindow/Button")) << "Send";
+}
+
+// There the planet window runs up to the top bar: the message line gives way while it is open.
+TEST_F(ShortShippingScenario, TheMessageLineGivesWayToThePlanetWindowUntilItCloses) {
+  TapPlanet(Home);
+  ASSERT_TRUE(Shown("/PopupCanvas/PopupWindow"));
+  EXPECT_FALSE(Message().empty());
+  EXPECT_FALSE(Shown("/Canvas/Message"));
+  TapWorld(EmptyMap);
+  ASSERT_FALSE(Shown("/PopupCanvas/PopupWindow"));
+  EXPECT_TRUE(Shown("/Canvas/Message"));
 }
 
 // --- The information panel's Defense button and the objective panel.

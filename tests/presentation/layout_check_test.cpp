@@ -66,6 +66,11 @@ class LayoutCheck : public testing::TestWithParam<LayoutCase> {
 protected:
   void SetUp() override {
     sf::Log::SetEcho(false);
+    Begin();
+  }
+  // A clean engine with the window and the interface size of the case.
+  void Begin() {
+    sf::Engine::Reset();
     backend = std::make_unique<sf::HeadlessBackend>(GetParam().shape.width, GetParam().shape.height);
     sf::Preferences::Reload();
     sf::Preferences::SetFloat(VolumeController::UIScalePrefName, GetParam().size);
@@ -99,11 +104,21 @@ protected:
     TapWorld(GalaxyManager::Instance()->FindPlanet(name)->Object().Position().XY());
   }
 
-  // Measures what is on the screen now; a failure names the state and the worst offenders.
-  void Check(const std::string &state) {
+  // Measures what is on the screen now; a failure names the state and the worst offenders. The
+  // state is first checked to show what it names.
+  void Check(const std::string &state, const std::vector<std::string> &shown = {}) {
+    for (const std::string &path : shown) {
+      const sf::SceneObject *object = sf::Scene::Find(path);
+      ASSERT_TRUE(object != nullptr && object->ActiveInHierarchy()) << state << ": " << path << " is not shown";
+    }
     backend->Advance(1.0f);
     const LayoutAudit::Result result = LayoutAudit::Run(GetParam().size >= 1.0f);
     EXPECT_TRUE(result.Clean()) << state << ":\n" << result.Describe();
+  }
+
+  static void ScrollShippingListToEnd() {
+    sf::ScrollView &list = *sf::Scene::Find("/Canvas/ShippingWindow/List")->Get<sf::ScrollView>();
+    list.ScrollBy(list.contentHeight, list.ViewHeight());
   }
 
   // The menu picks its tip at random; the longest one must fit.
@@ -114,7 +129,9 @@ protected:
     sf::Scene::Find("/Canvas/Tip")->Get<sf::Label>()->text = std::string("Tip: ") + *longest;
   }
 
+  // A new galaxy screen, with nothing kept from the one before.
   void OpenGalaxy() {
+    Begin();
     GalaxyLoadInfo::LoadFileString = FixtureText("commands_galaxy.json");
     GalaxyLoadInfo::LoadFileSource.clear();
     Load("Galaxy");
@@ -126,58 +143,6 @@ protected:
     planet.Object().SetActive(true);
     GalaxyManager::Instance()->UpdatePlanetDrawing(planet);
   }
-  // A tap on empty map, away from every panel and map object, closes what is open.
-  void CloseAll() {
-    const auto &in = sf::Input::State();
-    const sf::Camera &camera = *sf::Camera::Main();
-    std::vector<sf::Vec2> things;
-    for (const Planet *planet : GalaxyManager::Instance()->Planets()) {
-      things.push_back(camera.WorldToScreen(planet->Object().Position().XY()));
-    }
-    for (const Warship *ship : GalaxyManager::Instance()->Warships()) {
-      things.push_back(camera.WorldToScreen(ship->Object().Position().XY()));
-    }
-    const float clearance = 0.15f * static_cast<float>(std::min(in.screenWidth, in.screenHeight));
-    for (int step = 0; step < 400; ++step) {
-      const sf::Vec2 point{static_cast<float>(in.screenWidth) * static_cast<float>(step % 20 + 1) / 21.0f,
-                           static_cast<float>(in.screenHeight) * static_cast<float>(step / 20 + 1) / 21.0f};
-      const bool nearThing = std::any_of(things.begin(), things.end(),
-                                         [&](const sf::Vec2 t) { return sf::Vec2::Distance(t, point) < clearance; });
-      if (!nearThing && !OverUI(point)) {
-        backend->Tap(point);
-        backend->RunFrames(2);
-        return;
-      }
-    }
-    FAIL() << "no empty map to tap";
-  }
-  static bool OverUI(const sf::Vec2 point) {
-    bool over = false;
-    for (const sf::SceneObject *root : sf::Scene::Roots()) {
-      if (root->Get<sf::Canvas>() != nullptr) {
-        over = over || OverUI(*root, point);
-      }
-    }
-    return over;
-  }
-  static bool OverUI(const sf::SceneObject &object, const sf::Vec2 point) {
-    if (!object.ActiveInHierarchy()) {
-      return false;
-    }
-    const sf::RectTransform *rect = object.Get<sf::RectTransform>();
-    if (rect != nullptr && object.Get<sf::Canvas>() == nullptr &&
-        (object.Get<sf::Image>() != nullptr || object.Get<sf::Button>() != nullptr) &&
-        rect->ContainsScreenPoint(point)) {
-      return true;
-    }
-    for (const sf::SceneObject *child : object.Children()) {
-      if (OverUI(*child, point)) {
-        return true;
-      }
-    }
-    return false;
-  }
-
   TempDataDir dataDir;
   std::unique_ptr<sf::HeadlessBackend> backend;
 };
@@ -199,32 +164,47 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     Check("tutorial");
     break;
   case Area::Galaxy:
+    // Each state from a fresh galaxy, so that what one leaves behind (a selection, a proposed
+    // move) cannot stand in for the next.
     OpenGalaxy();
     Check("map");
     TapPlanet("Kepler 452");
-    Check("planet window");
-    CloseAll();
+    Check("planet window", {"/PopupCanvas/PopupWindow/FrameL"});
+    OpenGalaxy();
     TapPlanet("Nest");
-    Check("alien planet window");
-    CloseAll();
+    Check("alien planet window", {"/PopupCanvas/PopupWindow/FrameM"});
+    OpenGalaxy();
+    GalaxyManager::Instance()->FindPlanet("Tau Ceti")->Object().SetActive(true);
+    TapPlanet("Tau Ceti");
+    Check("unowned planet window", {"/PopupCanvas/PopupWindow/FrameS"});
+    OpenGalaxy();
     TapWorld(GalaxyManager::Instance()->FindWarship("Fighter_P_0")->Object().Position().XY());
-    Check("warship selected");
-    CloseAll();
+    Check("warship selected", {"/Canvas/WarshipInfo"});
+    TapWorld(GalaxyManager::Instance()->FindWarship("Fighter_P_0")->Object().Position().XY() + sf::Vec2{0.0f, -250.0f});
+    Check("move proposed", {"/PopupCanvas/PopupButton_Move"});
+    OpenGalaxy();
     Settle("Tau Ceti");
     TapPlanet("Kepler 452");
-    Check("planet window with the shipping window");
-    CloseAll();
+    Check("planet window with the shipping window", {"/PopupCanvas/PopupWindow/FrameL", "/Canvas/ShippingWindow"});
+    ScrollShippingListToEnd();
+    Check("shipping window scrolled to its last row", {"/Canvas/ShippingWindow"});
+    OpenGalaxy();
     Tap("/Canvas/ObjectiveStars");
-    Check("objective panel");
+    Check("objective panel", {"/Canvas/ObjectiveStars/Progress"});
     Tap("/Canvas/ObjectiveStars");
     Tap("/Canvas/TopBar/Home");
-    Check("exit question");
+    Check("exit question", {"/Canvas/Dialog"});
+    Tap("/Canvas/Dialog/Cancel");
+    Tap("/Canvas/TopBar/StartOver");
+    Check("start-over question", {"/Canvas/Dialog"});
     Tap("/Canvas/Dialog/Cancel");
     Tap("/Canvas/TopBar/Settings");
-    Check("options");
+    Check("options", {"/Canvas/OptionsPanel"});
     Tap("/Canvas/OptionsPanel/CloseButton");
     GalaxyManager::HUD()->ShowVictory(true);
-    Check("victory");
+    Check("victory", {"/Canvas/Victory"});
+    GalaxyManager::HUD()->ShowVictory(false);
+    Check("defeat", {"/Canvas/Victory"});
     break;
   case Area::PlanetScreen:
     OpenGalaxy();
