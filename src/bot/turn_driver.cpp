@@ -19,33 +19,66 @@ void ConfirmFinishTurn() {
   }
 }
 
-} // namespace
+// Plays at least one and at most maxFrames whole frames; returns how many.
+using FramesPlayer = std::function<int(int maxFrames)>;
 
-TurnDriver::TurnEnd TurnDriver::EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
-  return EndOneTurn(galaxy, [&backend](const float seconds) { backend.Advance(seconds); });
-}
-
-TurnDriver::TurnEnd TurnDriver::EndOneTurn(GalaxyManager &galaxy, const FrameRunner &runFrame) {
+TurnDriver::TurnEnd EndOneTurnPlaying(GalaxyManager &galaxy, const FramesPlayer &playFrames,
+                                      const TurnDriver::FrameRunner &runFrame) {
   const int turn = galaxy.TurnCount();
   GalaxyUIManager *hud = GalaxyManager::HUD();
   if (hud == nullptr) {
-    return TurnEnd::Stuck;
+    return TurnDriver::TurnEnd::Stuck;
   }
   hud->NextTurn();
   constexpr float frame = sf::HeadlessBackend::FrameSeconds;
-  const int maxFrames = static_cast<int>(MaxTurnSeconds / frame);
-  for (int i = 0; i < maxFrames; ++i) {
+  const int maxFrames = static_cast<int>(TurnDriver::MaxTurnSeconds / frame);
+  for (int i = 0; i < maxFrames;) {
     ConfirmFinishTurn();
     if (galaxy.IsDecided()) {
-      return TurnEnd::Decided;
+      return TurnDriver::TurnEnd::Decided;
     }
     if (galaxy.TurnCount() != turn && !galaxy.IsUIBlocked()) {
-      for (float left = SettleSeconds; left > 1e-6f; left -= frame) {
-        runFrame(left < frame ? left : frame);
+      // Whole frames, then what is left of the time in one shorter frame.
+      float left = TurnDriver::SettleSeconds;
+      while (left > 1e-6f && !(left < frame)) {
+        int whole = 0;
+        for (float rest = left; rest > 1e-6f && !(rest < frame); rest -= frame) {
+          ++whole;
+        }
+        for (int played = playFrames(whole); played > 0; --played) {
+          left -= frame;
+        }
       }
-      return galaxy.IsDecided() ? TurnEnd::Decided : TurnEnd::Ended;
+      if (left > 1e-6f) {
+        runFrame(left);
+      }
+      return galaxy.IsDecided() ? TurnDriver::TurnEnd::Decided : TurnDriver::TurnEnd::Ended;
     }
-    runFrame(frame);
+    i += playFrames(maxFrames - i);
   }
-  return TurnEnd::Stuck;
+  return TurnDriver::TurnEnd::Stuck;
+}
+
+} // namespace
+
+TurnDriver::TurnEnd TurnDriver::EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
+  const FrameRunner runFrame = [&backend](const float seconds) { backend.Advance(seconds); };
+  // Quiet pauses (nothing moves, no animation heads for an end) are played in one step.
+  const FramesPlayer playFrames = [&backend](const int maxFrames) {
+    const int skipped = backend.SkipQuietFrames(maxFrames);
+    if (skipped > 0) {
+      return skipped;
+    }
+    backend.RunFrames(1);
+    return 1;
+  };
+  return EndOneTurnPlaying(galaxy, playFrames, runFrame);
+}
+
+TurnDriver::TurnEnd TurnDriver::EndOneTurn(GalaxyManager &galaxy, const FrameRunner &runFrame) {
+  const FramesPlayer playFrames = [&runFrame](int) {
+    runFrame(sf::HeadlessBackend::FrameSeconds);
+    return 1;
+  };
+  return EndOneTurnPlaying(galaxy, playFrames, runFrame);
 }

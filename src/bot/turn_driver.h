@@ -21,8 +21,9 @@ enum class TurnEnd { Ended, Decided, Stuck };
 
 // Ends the current turn and waits until the sequence and what it started are over, or until the
 // galaxy is decided: nothing after the result is played. Stuck when the turn did not end within
-// MaxTurnSeconds.
+// MaxTurnSeconds. Quiet pauses are played in one step each; the progress files are those of
+// playing every frame.
 TurnEnd EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy);
-// The same, each frame run by the caller (to time or draw it).
+// The same, every frame run by the caller (to time or draw it).
 TurnEnd EndOneTurn(GalaxyManager &galaxy, const FrameRunner &runFrame);
 } // namespace TurnDriver

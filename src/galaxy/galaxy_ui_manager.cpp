@@ -175,6 +175,26 @@ void GalaxyUIManager::FixedUpdate() {
   }
 }
 
+int GalaxyUIManager::RestingFixedSteps() const {
+  if (messageRemainingTime == 0.0f) {
+    return AlwaysAtRest;
+  }
+  int steps = 0;
+  for (float left = messageRemainingTime - sf::Time::FixedDeltaTime; left > 0.0f; left -= sf::Time::FixedDeltaTime) {
+    ++steps;
+  }
+  return steps;
+}
+
+void GalaxyUIManager::PassFixedSteps(const int steps) {
+  if (messageRemainingTime == 0.0f) {
+    return;
+  }
+  for (int i = 0; i < steps; ++i) {
+    messageRemainingTime -= sf::Time::FixedDeltaTime;
+  }
+}
+
 void GalaxyUIManager::NextTurn() {
   if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
     StartRoutine(galaxy->ProcessTurnEnd());

@@ -41,6 +41,9 @@ public:
   void OnDisable() override;
   void OnDestroy() override;
   void FixedUpdate() override;
+  // A message on a timer counts down; only the step that ends it does anything more.
+  int RestingFixedSteps() const override;
+  void PassFixedSteps(int steps) override;
 
   sf::Label *turnCount = nullptr;
   sf::Label *supply = nullptr;

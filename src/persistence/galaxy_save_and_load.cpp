@@ -125,8 +125,11 @@ bool GalaxySaveAndLoad::Load(const std::string_view json) {
 }
 
 ReadResult<SaveData::Galaxy> GalaxySaveAndLoad::Read(const std::string_view json, const std::string &fileName) const {
-  // The version decides first: a newer build may have changed anything else in the document.
-  const ReadResult<std::string> versionText = ReadVersion(json, fileName);
+  // The version decides first: a newer build may have changed anything else in the document. A
+  // document that reads whole has its version at hand; only one that fails is read again for it.
+  ReadResult<SaveData::Galaxy> read = ReadGalaxy(json, fileName);
+  const ReadResult<std::string> versionText =
+      read.Ok() ? ReadResult<std::string>{read.value->Version, {}, {}} : ReadVersion(json, fileName);
   const std::optional<DottedVersion> application = DottedVersion::Parse(applicationVersion);
   if (versionText.Ok() && application && *DottedVersion::Parse(*versionText.value) > *application) {
     ReadResult<SaveData::Galaxy> refused;
@@ -134,7 +137,6 @@ ReadResult<SaveData::Galaxy> GalaxySaveAndLoad::Read(const std::string_view json
                     ", Save file version: " + *versionText.value;
     return refused;
   }
-  ReadResult<SaveData::Galaxy> read = ReadGalaxy(json, fileName);
   if (read.Ok()) {
     read.error = CheckBuildable(*read.value, fileName);
     if (!read.error.empty()) {
@@ -186,6 +188,8 @@ std::string GalaxySaveAndLoad::CheckBuildable(const SaveData::Galaxy &document, 
 }
 
 void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &document) {
+  // Aliens are revealed once at the end, when every player ship, probe and planet is in place.
+  const Observer::RevealsHeld revealsHeld;
   // Identity and turn: a progress file resumes at the turn after the one it ended.
   galaxy.SetName(document.Name);
   galaxy.SetPackage(document.Package);

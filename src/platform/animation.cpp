@@ -59,12 +59,24 @@ void Animator::SetAnimationSet(const std::string &name) {
   }
 }
 
+namespace {
+uint64_t statesEntered = 0;
+} // namespace
+
+uint64_t Animator::StatesEntered() { return statesEntered; }
+
+bool Animator::Rests() const {
+  const AnimationState *current = CurrentState();
+  return current == nullptr || current->loop || current->next.empty();
+}
+
 void Animator::Enter(const std::string &stateName) {
   const AnimationSet *set = AnimationSet::Find(setName);
   const AnimationState *target = set != nullptr ? set->FindState(stateName) : nullptr;
   if (target == nullptr) {
     return;
   }
+  enteredAt = ++statesEntered;
   state = stateName;
   stateTime = 0.0f;
   currentGeneration = 0;

@@ -57,6 +57,12 @@ struct Animator : Component {
   std::string CurrentFrame() const;
   // Advances the current state; the main loop calls it every frame.
   void Advance(float seconds);
+  // True when advancing it only runs the clock of its state: the state loops or never ends.
+  bool Rests() const;
+  // Counts every state entered by any animator, so a caller can tell whether one was, and which
+  // animator entered its state after a given count.
+  static uint64_t StatesEntered();
+  uint64_t EnteredAt() const { return enteredAt; }
 
   // (state name, state length)
   Event<const std::string &, float> onStateEnter;
@@ -70,6 +76,7 @@ private:
   std::string setName;
   std::string state;
   float stateTime = 0.0f;
+  uint64_t enteredAt = 0;
   std::map<std::string, bool> bools;
   mutable const AnimationState *cachedState = nullptr;
   mutable uint64_t currentGeneration = 0;

@@ -41,6 +41,12 @@ public:
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // How many coming fixed steps would change nothing but the behaviour's own clock, until
+  // something else acts on it, so quiet fixed steps may be left out for it; PassFixedSteps then
+  // runs that clock on by as many steps.
+  static constexpr int AlwaysAtRest = 1 << 30;
+  virtual int RestingFixedSteps() const { return 0; }
+  virtual void PassFixedSteps(int) {}
 
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/animation.h"
 #include "platform/engine_state.h"
@@ -173,6 +174,137 @@ void Engine::Step(const float deltaSeconds) {
   FlushDestroyed();
   SwitchScreen();
   SweepRoutines();
+}
+
+namespace {
+bool Runs(const Behaviour &b) { return !b.Object().IsDestroying() && b.IsActiveAndEnabled(); }
+
+// How many coming fixed steps may be left out: nothing waits to start, to be removed or to
+// switch, no input is under way, no body has a move pending, and every fixed behaviour rests.
+int QuietFixedSteps() {
+  const auto &state = State();
+  const InputState &in = state.input;
+  if (state.wakeupsSeen != state.wakeups || !state.pendingDestroy.empty() || !state.pendingScreen.empty() ||
+      !in.touches.empty() || in.pointerHeld || in.pointerPressed || in.pointerReleased || in.wheel != 0.0f ||
+      in.confirmPressed || in.backPressed) {
+    return 0;
+  }
+  int steps = Behaviour::AlwaysAtRest;
+  const BehaviourList &fixed = state.fixedUpdating;
+  for (size_t i = 0; i < fixed.Size() && steps > 0; ++i) {
+    if (const Behaviour *b = fixed.At(i); b != nullptr && Runs(*b)) {
+      steps = std::min(steps, b->RestingFixedSteps());
+    }
+  }
+  state.bodies.ForEach([&steps](const KinematicBody &body) { steps = body.pending ? 0 : steps; });
+  return steps;
+}
+
+// The earliest time a routine resumes or an object is removed; infinity when none waits.
+double NextDue() {
+  const auto &state = State();
+  double due = std::numeric_limits<double>::infinity();
+  for (const RoutineEntry &entry : state.routines) {
+    if (!entry.cancelled) {
+      due = std::min(due, entry.resumeAt);
+    }
+  }
+  for (const DelayedDestroy &destroy : state.delayedDestroy) {
+    due = std::min(due, destroy.due);
+  }
+  return due;
+}
+
+// The registry slots of the shown animators heading for the end of their state, in order.
+std::vector<size_t> BusyAnimators() {
+  const auto &animators = State().animators;
+  std::vector<size_t> busy;
+  for (size_t slot = 0; slot < animators.Size(); ++slot) {
+    const Animator *animator = animators.At(slot);
+    if (animator != nullptr && animator->Object().ActiveInHierarchy() && !animator->Rests()) {
+      busy.push_back(slot);
+    }
+  }
+  return busy;
+}
+} // namespace
+
+int Engine::SkipQuietFrames(const float frameSeconds, const int maxFrames) {
+  const int restingSteps = maxFrames > 0 ? QuietFixedSteps() : 0;
+  if (restingSteps == 0) {
+    return 0;
+  }
+  auto &state = State();
+  const double due = NextDue();
+  const uint64_t statesEntered = Animator::StatesEntered();
+  const size_t routines = state.routines.size();
+  // Slots hold until the registries are compacted, which waits for the end of the run.
+  const std::vector<size_t> busy = BusyAnimators();
+  int frames = 0;
+  int passedSteps = 0;
+  float rested = 0.0f;
+  while (frames < maxFrames && state.now + frameSeconds < due) {
+    double accumulator = state.fixedAccumulator + frameSeconds;
+    int steps = 0;
+    while (accumulator >= Time::FixedDeltaTime - 1e-6) {
+      accumulator -= Time::FixedDeltaTime;
+      ++steps;
+    }
+    if (passedSteps + steps > restingSteps) {
+      break;
+    }
+    passedSteps += steps;
+    state.fixedSteps += static_cast<uint64_t>(steps);
+    state.fixedAccumulator = accumulator;
+    state.delta = frameSeconds;
+    state.now += frameSeconds;
+    ++state.frame;
+    DeliverTouches();
+    ForEachRunnableBehaviour(state.updating, [](Behaviour &b) { b.Update(); }, &Behaviour::HasUpdate);
+    // The animations heading for an end play frame by frame, as always.
+    for (const size_t slot : busy) {
+      Animator *animator = state.animators.At(slot);
+      if (animator != nullptr && animator->Object().ActiveInHierarchy()) {
+        animator->Advance(frameSeconds);
+      }
+    }
+    rested += frameSeconds;
+    ++frames;
+    // Without input the updates only follow the clock; a frame that started, ended or asked for
+    // anything ends the run.
+    if (state.wakeupsSeen != state.wakeups || !state.pendingDestroy.empty() || !state.pendingScreen.empty() ||
+        state.routines.size() != routines || Animator::StatesEntered() != statesEntered || NextDue() < due) {
+      break;
+    }
+  }
+  if (frames == 0) {
+    return 0;
+  }
+  if (passedSteps > 0) {
+    const BehaviourList &fixed = state.fixedUpdating;
+    for (size_t i = 0; i < fixed.Size(); ++i) {
+      if (Behaviour *b = fixed.At(i); b != nullptr && Runs(*b)) {
+        b->PassFixedSteps(passedSteps);
+      }
+    }
+  }
+  // The others only run their clocks: once, by the whole time. One that entered a state meanwhile
+  // has done so in the last frame and starts its clock there.
+  size_t next = 0;
+  for (size_t slot = 0; slot < state.animators.Size(); ++slot) {
+    if (next < busy.size() && busy[next] == slot) {
+      ++next;
+      continue;
+    }
+    Animator *animator = state.animators.At(slot);
+    if (animator != nullptr && animator->EnteredAt() <= statesEntered && animator->Object().ActiveInHierarchy()) {
+      animator->Advance(rested);
+    }
+  }
+  FlushDestroyed();
+  SwitchScreen();
+  SweepRoutines();
+  return frames;
 }
 
 void Engine::Run(Backend &backend) {

@@ -33,6 +33,12 @@ public:
       }
     }
   }
+  // By slot, for a caller that holds slots between two Compacts; empty slots give nullptr.
+  size_t Size() const { return items.size(); }
+  T *At(const size_t slot) const {
+    Component *component = items[slot];
+    return component != nullptr && component->Attached() ? static_cast<T *>(component) : nullptr;
+  }
   void Compact() {
     if (!holes) {
       return;

@@ -17,6 +17,8 @@ public:
   void MoveOneFrame();
 
   void FixedUpdate() override { MoveOneFrame(); }
+  // Only a planned step glides.
+  int RestingFixedSteps() const override { return isMoving ? 0 : AlwaysAtRest; }
 
   bool IsArrived() const { return isArrived; }
   void SetIsArrived(const bool value) { isArrived = value; }

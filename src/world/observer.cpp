@@ -126,7 +126,16 @@ void Observer::RevealBlackHoles() {
 
 void Observer::RevealToPlayer() { RevealToPlayer(*this); }
 
+int Observer::RevealsHeld::holders = 0;
+
+Observer::RevealsHeld::RevealsHeld() { ++holders; }
+
+Observer::RevealsHeld::~RevealsHeld() { --holders; }
+
 void Observer::RevealToPlayer(Observer &alienObserver) {
+  if (RevealsHeld::holders > 0) {
+    return;
+  }
   setVisibility(alienObserver, alienObserver.IsSeenByPlayer());
 }
 
@@ -153,14 +162,19 @@ void Observer::RevealAliens() {
   if (galaxy == nullptr) {
     return;
   }
+  // Nothing moves while they are revealed: one index of the player's sight answers them all.
+  const sf::ComponentList<Observer> probes = SpaceProbes(*galaxy);
+  PlayerSight sight;
+  sight.Index(*galaxy, probes);
+  const auto reveal = [&sight](Observer &alien) { setVisibility(alien, sight.SeesFromIndex(alien.CurrentPosition())); };
   for (Warship *warship : galaxy->Warships()) {
     if (warship->Owner() == ::Owner::Alien) {
-      RevealToPlayer(*warship);
+      reveal(*warship);
     }
   }
-  for (Observer *probe : SpaceProbes(*galaxy)) {
+  for (Observer *probe : probes) {
     if (probe->Owner() == ::Owner::Alien) {
-      RevealToPlayer(*probe);
+      reveal(*probe);
     }
   }
 }

@@ -38,6 +38,19 @@ public:
   // Shows or hides the mover's visible parts; the object itself stays active and goes on acting.
   static void setVisibility(Observer &observer, bool visible);
   static void RevealAliens();
+  // While one is held, alien movers made or moved are not revealed one by one: a galaxy being
+  // built reveals them all together with RevealAliens once every sight source is in place.
+  class RevealsHeld {
+  public:
+    RevealsHeld();
+    ~RevealsHeld();
+    RevealsHeld(const RevealsHeld &) = delete;
+    RevealsHeld &operator=(const RevealsHeld &) = delete;
+
+  private:
+    friend class Observer;
+    static int holders;
+  };
   // Adds the sight mask "Mask" of the given local radius to an object.
   static void CreateMask(sf::SceneObject &parentTransform, float localRange);
 

@@ -23,14 +23,14 @@ bool PlanetSees(const Planet &planet, const sf::Vec2 position) {
 } // namespace
 
 void PlayerSight::Rebuild(const sf::ComponentList<Warship> &warships, const sf::ComponentList<Observer> &probes,
-                          const sf::ComponentList<Planet> &planets) {
+                          const sf::ComponentList<Planet> &planets, const bool widenByStep) {
   sources.clear();
-  const auto addObserver = [this](const Observer &observer) {
+  const auto addObserver = [this, widenByStep](const Observer &observer) {
     if (observer.Owner() != Owner::Player) {
       return;
     }
     const sf::Vec2 at = observer.CurrentPosition();
-    const float step = observer.Speed() * sf::Time::FixedDeltaTime;
+    const float step = widenByStep ? observer.Speed() * sf::Time::FixedDeltaTime : 0.0f;
     sources.push_back({at.x, at.y, observer.ObserveRange() + step + Slack, &observer, nullptr});
   };
   for (const Warship *warship : warships) {
@@ -80,8 +80,16 @@ bool PlayerSight::Sees(const GalaxyManager &galaxy, const sf::ComponentList<Obse
   }
   if (builtAtStep != sf::Time::FixedStepCount() || !warships.SameAs(builtWarships) || !probes.SameAs(builtProbes) ||
       !planets.SameAs(builtPlanets)) {
-    Rebuild(warships, probes, planets);
+    Rebuild(warships, probes, planets, true);
   }
+  return SeesFromIndex(position);
+}
+
+void PlayerSight::Index(const GalaxyManager &galaxy, const sf::ComponentList<Observer> &probes) {
+  Rebuild(galaxy.Warships(), probes, galaxy.Planets(), false);
+}
+
+bool PlayerSight::SeesFromIndex(const sf::Vec2 position) const {
   const auto first = std::lower_bound(sources.begin(), sources.end(), position.x - maxReach,
                                       [](const Source &source, const float x) { return source.x < x; });
   for (auto it = first; it != sources.end() && it->x <= position.x + maxReach; ++it) {

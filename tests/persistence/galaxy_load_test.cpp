@@ -126,6 +126,26 @@ TEST_F(GalaxyLoad, AnAlienProbeSavedInFlightSettlesItsTargetAfterLoading) {
   EXPECT_TRUE(LogHas("AI: Settle to Field"));
 }
 
+// Aliens are decided once every sight source is built: one listed before the only player ship
+// that sees it is shown, one out of every sight is hidden.
+TEST_F(GalaxyLoad, AliensAreShownExactlyWhereThePlayerSeesThemOnceEverythingIsBuilt) {
+  const std::string alienFirst = R"({"Name": "Fighter_A_9", "Position": {"x": -200, "y": -600}, "Angle": 0,
+      "Owner": 2, "TargetPosition": {"x": -200, "y": -600}, "IsArrived": true, "Type": 1, "Health": 100,
+      "Level": 0, "AttackWarship": 10, "AttackPlanet": 10, "IsDefenseStation": false},)";
+  StartScreen(Replaced(FixtureText("progress_turn5.json"), "\"Warships\": [", "\"Warships\": [" + alienFirst),
+              "Fixture_save.json");
+  ASSERT_EQ(loader->LoadError(), "");
+  const auto shown = [this](const char *name) {
+    const Warship *warship = galaxy->FindWarship(name);
+    EXPECT_NE(warship, nullptr) << name;
+    return warship != nullptr && warship->Object().Find("Sprite")->ActiveSelf();
+  };
+  // 300 below the destroyer listed after it, far from every other player ship and planet.
+  EXPECT_TRUE(shown("Fighter_A_9"));
+  EXPECT_FALSE(shown("Fighter_A_3"));
+  EXPECT_TRUE(shown("Fighter_P_1"));
+}
+
 TEST_F(GalaxyLoad, ASavedGalaxyLoadedAndSavedAgainGivesTheSameBytes) {
   StartScreen(FixtureText("progress_turn5.json"), "Fixture_save.json");
   loader->Save();

@@ -61,6 +61,22 @@ void HeadlessBackend::Advance(float seconds) {
   }
 }
 
+int HeadlessBackend::SkipQuietFrames(const int maxFrames) {
+  // Input waiting for the next frame is that frame's, played as usual.
+  if (pendingPress || pendingRelease || held || pendingWheel != 0.0f || pendingConfirm || pendingBack ||
+      !pendingKeys.text.empty() || pendingKeys.backspace || pendingKeys.deleteKey || pendingKeys.undo ||
+      pendingKeys.redo || pendingKeys.save) {
+    return 0;
+  }
+  PollInput();
+  const int frames = Engine::SkipQuietFrames(FrameSeconds, maxFrames);
+  for (int i = 0; i < frames; ++i) {
+    clock += FrameSeconds;
+  }
+  Present();
+  return frames;
+}
+
 void HeadlessBackend::RunFrames(const int count) {
   for (int i = 0; i < count; ++i) {
     Frame(FrameSeconds);

@@ -27,6 +27,9 @@ public:
   // Runs whole frames of FrameSeconds until the given time has passed (the last frame shorter).
   void Advance(float seconds);
   void RunFrames(int count);
+  // Up to maxFrames whole frames at once while the scene is quiet (Engine::SkipQuietFrames);
+  // returns how many were played, 0 when the next frame must be run as usual.
+  int SkipQuietFrames(int maxFrames);
 
   // Input for the next frame.
   void Press(Vec2 screenPoint);
