@@ -1,5 +1,7 @@
 #include "persistence/galaxy_save_and_load.h"
 
+#include <algorithm>
+
 #include "ai/ai_manager.h"
 #include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
@@ -75,6 +77,10 @@ void GalaxySaveAndLoad::Awake() {
   }
   if (GalaxyLoadInfo::LoadFileString) {
     LoadHandOver();
+    // A definition is judged in play; only a progress file can have been saved decided.
+    if (loadError.empty() && galaxy->TurnCount() > 1) {
+      ShowDecidedProgress(*galaxy);
+    }
   } else {
     Resume(*galaxy);
   }
@@ -102,6 +108,25 @@ void GalaxySaveAndLoad::LoadHandOver() {
     }
   }
   Load(text, fileName);
+}
+
+void GalaxySaveAndLoad::ShowDecidedProgress(GalaxyManager &galaxy) {
+  galaxy.CheckObjective();
+  if (galaxy.Result() != GalaxyResult::Defeat) {
+    return;
+  }
+  const std::string path = UIHelper::GetSaveFilePath(galaxy.Name());
+  const std::string backupPath = BackupPath(galaxy.Name());
+  const std::optional<std::string> backup = sf::Files::ReadAll(backupPath);
+  const ReadResult<SaveData::Galaxy> turnBefore = backup ? Read(*backup, backupPath) : ReadResult<SaveData::Galaxy>{};
+  const bool playerHeldAPlanet =
+      turnBefore.Ok() && std::any_of(turnBefore.value->Planets.begin(), turnBefore.value->Planets.end(),
+                                     [](const SaveData::Planet &planet) { return planet.Owner == static_cast<int>(Owner::Player); });
+  if (playerHeldAPlanet && sf::Files::WriteAtomic(path, *backup)) {
+    sf::Log::Info("Progress of the lost galaxy goes back to the turn before: " + backupPath);
+  } else if (sf::Files::Remove(path) && sf::Files::Remove(backupPath)) {
+    sf::Log::Info("Progress of the lost galaxy removed: " + path);
+  }
 }
 
 void GalaxySaveAndLoad::Resume(GalaxyManager &galaxy) const {

@@ -58,6 +58,11 @@ public:
 
 private:
   void Resume(GalaxyManager &galaxy) const;
+  // A progress file of an older build may hold a galaxy already decided, which is never saved
+  // now: it opens with its result panel. A won one is cleared and starts over from the menu; a lost
+  // one gives way to the turn before (its backup) while the player still held a planet there, else
+  // it starts over too.
+  void ShowDecidedProgress(GalaxyManager &galaxy);
   // Loads the hand-over; a broken progress file gives way to its backup.
   void LoadHandOver();
   // The refusals that only the loader can judge, such as pictures that do not exist.

@@ -5,6 +5,8 @@
 
 #include "front_end/volume_controller.h"
 #include "galaxy/screen_fixture.h"
+#include "persistence/achievement_save_and_load.h"
+#include "persistence/galaxy_document.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/files.h"
 #include "presentation/popup_window_controller.h"
@@ -234,6 +236,98 @@ TEST_F(BlockingScenario, AResultShownOverAnOpenQuestionLeavesOnlyClose) {
   TapControl("/Canvas/Victory/Button");
   backend.Advance(1.0f);
   EXPECT_EQ(sf::Screens::Current(), "Start");
+}
+
+// --- A progress file that an older build saved after the galaxy was decided.
+
+class DecidedProgressScenario : public BlockingScenario {
+protected:
+  static constexpr int SavedTurn = 7;
+  // The fixture as an older build saved it at the end of turn 7, with the named planets' owners.
+  static std::string SavedAtTurn7(const std::vector<std::pair<std::string, Owner>> &owners) {
+    SaveData::Galaxy document = *ReadGalaxy(FixtureText("commands_galaxy.json"), "fixture").value;
+    document.Version = "1.0.6";
+    document.TurnCount = SavedTurn;
+    for (SaveData::Planet &planet : document.Planets) {
+      for (const auto &[name, owner] : owners) {
+        if (planet.Name == name) {
+          planet.Owner = static_cast<int>(owner);
+        }
+      }
+    }
+    return WriteGalaxy(document, JsonLayout::Compact);
+  }
+  static std::string PlayerHoldsNothing() { return SavedAtTurn7({{Home, Owner::Alien}}); }
+  static std::string PlayerHoldsHome() { return SavedAtTurn7({}); }
+  static std::string NoAlienColonyLeft() { return SavedAtTurn7({{AlienPlanet, Owner::Player}}); }
+
+  // As from the menu: the galaxy on screen is gone first.
+  void Resume(const std::string &progress, const std::optional<std::string> &backup) {
+    if (Galaxy() != nullptr) {
+      sf::Scene::Destroy(&Galaxy()->Object().Root());
+      backend.RunFrames(1);
+    }
+    ASSERT_TRUE(sf::Files::WriteAtomic(ProgressPath(), progress).Ok());
+    if (backup) {
+      ASSERT_TRUE(sf::Files::WriteAtomic(BackupPath(), *backup).Ok());
+    }
+    Open(progress);
+  }
+
+  void ExpectOnlyCloseAnswers(const std::string &title) {
+    EXPECT_EQ(Text("/Canvas/Victory"), title);
+    EXPECT_TRUE(Shown("/Canvas/Victory"));
+    EXPECT_TRUE(Galaxy()->IsUIBlocked());
+    TryEveryControl();
+    backend.Advance(10.0f);
+    EXPECT_EQ(Galaxy()->TurnCount(), SavedTurn + 1);
+    EXPECT_FALSE(Shown("/Canvas/Dialog"));
+    TapControl("/Canvas/Victory/Button");
+    backend.Advance(1.0f);
+    EXPECT_EQ(sf::Screens::Current(), "Start");
+  }
+};
+
+TEST_F(DecidedProgressScenario, ALostGalaxyShowsItsDefeatAndTheMenuThenResumesTheTurnBefore) {
+  const std::string turnBefore = PlayerHoldsHome();
+  Resume(PlayerHoldsNothing(), turnBefore);
+  ASSERT_EQ(Galaxy()->Result(), GalaxyResult::Defeat);
+  EXPECT_EQ(Progress(), turnBefore);
+  ExpectOnlyCloseAnswers("Defeated");
+}
+
+TEST_F(DecidedProgressScenario, ALostGalaxyWithoutAnEarlierTurnStartsOverFromTheMenu) {
+  for (const std::optional<std::string> &backup : {std::optional<std::string>{}, std::optional(PlayerHoldsNothing())}) {
+    Resume(PlayerHoldsNothing(), backup);
+    ASSERT_EQ(Galaxy()->Result(), GalaxyResult::Defeat);
+    EXPECT_FALSE(sf::Files::Exists(ProgressPath()));
+    EXPECT_FALSE(sf::Files::Exists(BackupPath()));
+    ExpectOnlyCloseAnswers("Defeated");
+  }
+}
+
+TEST_F(DecidedProgressScenario, AWonGalaxyShowsItsVictoryIsClearedAndStartsOverFromTheMenu) {
+  Resume(NoAlienColonyLeft(), PlayerHoldsHome());
+  ASSERT_EQ(Galaxy()->Result(), GalaxyResult::Victory);
+  const std::vector<std::string> cleared = AchievementSaveAndLoad::Load();
+  EXPECT_NE(std::find(cleared.begin(), cleared.end(), "Commands"), cleared.end());
+  EXPECT_FALSE(sf::Files::Exists(ProgressPath()));
+  EXPECT_FALSE(sf::Files::Exists(BackupPath()));
+  ExpectOnlyCloseAnswers("Victory");
+}
+
+TEST_F(DecidedProgressScenario, AnUndecidedProgressFileAndADefinitionWithNoAlienColonyOpenForPlay) {
+  Resume(PlayerHoldsHome(), std::nullopt);
+  EXPECT_FALSE(Galaxy()->IsDecided());
+  EXPECT_EQ(Progress(), PlayerHoldsHome());
+  // A definition is judged the first time the objective is checked in play, not when it opens.
+  SaveData::Galaxy definition = *ReadGalaxy(FixtureText("commands_galaxy.json"), "fixture").value;
+  definition.Planets[2].Owner = static_cast<int>(Owner::None);
+  sf::Scene::Destroy(&Galaxy()->Object().Root());
+  backend.RunFrames(1);
+  Open(WriteGalaxy(definition, JsonLayout::Compact));
+  EXPECT_FALSE(Galaxy()->IsDecided());
+  EXPECT_FALSE(Shown("/Canvas/Victory"));
 }
 
 // --- Drags.
