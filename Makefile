@@ -79,7 +79,7 @@ fuzz: deps
 soak: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target starfold-sim -j $(JOBS)
-	SOAK_TURNS=10000 SOAK_SEEDS="1 2 3" tests/soak/soak.sh build/release/src/app/starfold-sim content/Galaxy
+	SOAK_TURNS=10000 SOAK_SEEDS="1 2 3" SOAK_BOT=1 SOAK_JOBS=$(JOBS) tests/soak/soak.sh build/release/src/app/starfold-sim content/Galaxy
 	KILLS=1000 tests/soak/kill.sh build/release/src/app/starfold-sim content/Galaxy/Cradle.json
 	cmake --preset release-tests >/dev/null
 	cmake --build --preset release-tests -j $(JOBS)

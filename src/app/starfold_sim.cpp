@@ -7,6 +7,7 @@
 #include <chrono>
 #include <charconv>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,8 @@
 #include <string_view>
 
 #include "bot/autoplay.h"
+#include "bot/bot_hands.h"
+#include "bot/bot_player.h"
 #include "bot/turn_driver.h"
 #include "galaxy/galaxy_invariants.h"
 #include "galaxy/galaxy_manager.h"
@@ -22,6 +25,7 @@
 #include "persistence/galaxy_list_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
+#include "planet_screen/planet_screen.h"
 #include "platform/assets.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
@@ -59,10 +63,12 @@ struct Options {
   // A soak: the turns go on through victories and defeats (the galaxy starts over), the
   // invariants are checked every 100 turns, and memory and time per turn are reported.
   bool soak = false;
+  // The player bot plays the player's side before each turn ends.
+  bool bot = false;
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak]\n"
+  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak] [--bot]\n"
                        "       starfold-sim --check FILE...\n"
                        "       starfold-sim --autoplay [--galaxy FILE] [--seeds A..B] [--turn-limit N] [--data-dir DIR] [--log]\n");
 }
@@ -114,6 +120,8 @@ std::optional<Options> ParseOptions(const int argc, char **argv) {
       options.log = true;
     } else if (arg == "--soak") {
       options.soak = true;
+    } else if (arg == "--bot") {
+      options.bot = true;
     } else {
       return std::nullopt;
     }
@@ -296,6 +304,25 @@ int RunAutoplay(const Options &options, const std::string &dataDir) {
   return failed ? ExitAutoplayFailed : 0;
 }
 
+// The loader of the galaxy screen shown now; the screen is rebuilt after each planet screen.
+const GalaxySaveAndLoad *Loader() {
+  const sf::SceneObject *object = sf::Scene::Find("/GalaxySaveAndLoad");
+  return object != nullptr ? object->Get<GalaxySaveAndLoad>() : nullptr;
+}
+
+// The resident memory of the process now, in MB: the soak's memory should stay flat.
+long ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+      resident = 0;
+    }
+    std::fclose(statm);
+  }
+  return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 void RemoveTree(const std::string &dir) {
   std::error_code error;
   std::filesystem::remove_all(dir, error);
@@ -342,12 +369,14 @@ int main(const int argc, char **argv) {
   GalaxyLoadInfo::LoadFileString = *read.text;
   GalaxyLoadInfo::LoadFileSource = options->galaxyFile;
   sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Register("Planet", BuildPlanetScreen);
+  // Leaving the galaxy ends the game; nothing of the menu is needed.
+  sf::Screens::Register("Start", [] {});
   sf::Screens::Load("Galaxy");
   backend.RunFrames(2);
 
   GalaxyManager *galaxy = GalaxyManager::Instance();
-  sf::SceneObject *loaderObject = sf::Scene::Find("/GalaxySaveAndLoad");
-  const GalaxySaveAndLoad *loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+  const GalaxySaveAndLoad *loader = Loader();
   if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
     ReportNotLoaded(options->galaxyFile, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
     if (temporaryDir) {
@@ -357,6 +386,11 @@ int main(const int argc, char **argv) {
   }
 
   const std::string progress = UIHelper::GetSaveFilePath(galaxy->Name());
+  BotHands hands(backend);
+  std::optional<BotPlayer> bot;
+  if (options->bot) {
+    bot.emplace(hands);
+  }
   auto windowStart = std::chrono::steady_clock::now();
   for (int i = 0; i < options->turns; ++i) {
     if (galaxy->IsDecided()) {
@@ -371,12 +405,26 @@ int main(const int argc, char **argv) {
       sf::Screens::Load("Galaxy");
       backend.RunFrames(2);
       galaxy = GalaxyManager::Instance();
-      loaderObject = sf::Scene::Find("/GalaxySaveAndLoad");
-      loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
-      if (galaxy == nullptr || loader == nullptr) {
+      if (galaxy == nullptr || Loader() == nullptr) {
         std::fprintf(stderr, "starfold-sim: the galaxy did not start over\n");
         return ExitNotLoaded;
       }
+      if (bot) {
+        bot.emplace(hands);
+      }
+    }
+    if (bot) {
+      bot->PlayTurn();
+      // The bot's visits to planets rebuild the galaxy screen.
+      galaxy = GalaxyManager::Instance();
+      if (galaxy == nullptr || sf::Screens::Current() != "Galaxy") {
+        std::fprintf(stderr, "starfold-sim: the player bot left the galaxy screen\n");
+        return ExitTurnStuck;
+      }
+    }
+    if (galaxy->IsDecided()) {
+      // Decided by the bot's own play: the next round starts over.
+      continue;
     }
     const int turn = galaxy->TurnCount();
     const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
@@ -384,7 +432,8 @@ int main(const int argc, char **argv) {
       std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
       return ExitTurnStuck;
     }
-    if (!loader->SaveError().empty()) {
+    loader = Loader();
+    if (loader != nullptr && !loader->SaveError().empty()) {
       std::fprintf(stderr, "starfold-sim: %s: progress not saved: %s\n", progress.c_str(), loader->SaveError().c_str());
       return ExitNotSaved;
     }
@@ -404,7 +453,7 @@ int main(const int argc, char **argv) {
         std::printf("time per turn at %s: %.1f ms\n", played == SoakCheckTurns ? "start" : "end", perTurn);
       }
       if (played == 1000 || played == options->turns) {
-        std::printf("peak memory at %d turns: %ld MB\n", played, PeakMegabytes());
+        std::printf("peak memory at %d turns: %ld MB, resident %ld MB\n", played, PeakMegabytes(), ResidentMegabytes());
       }
     }
   }
