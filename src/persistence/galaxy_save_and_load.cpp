@@ -115,7 +115,7 @@ void GalaxySaveAndLoad::ShowDecidedProgress(GalaxyManager &galaxy) {
   if (galaxy.Result() != GalaxyResult::Defeat) {
     return;
   }
-  const std::string path = UIHelper::GetSaveFilePath(galaxy.Name());
+  const std::string path = ProgressFilePath(galaxy.Name());
   const std::string backupPath = BackupPath(galaxy.Name());
   const std::optional<std::string> backup = sf::Files::ReadAll(backupPath);
   const ReadResult<SaveData::Galaxy> turnBefore = backup ? Read(*backup, backupPath) : ReadResult<SaveData::Galaxy>{};
