@@ -69,9 +69,12 @@ fuzz: deps
 	for g in content/Galaxy/*.json; do n=$$(basename $$g .json); [ $$n = GalaxyList ] && continue; \
 		build/fuzz/src/app/starfold-sim --galaxy $$g --turns 40 --seed 7 --data-dir build/fuzz/progress >/dev/null; done
 	cp build/fuzz/progress/*_save.json build/fuzz/seeds/
+	@# The whole log stays in build/fuzz/fuzz.log; a fault fails the target.
 	ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/fuzz_galaxy_document -runs=$(FUZZ_RUNS) -max_len=4000000 \
-		-artifact_prefix=build/fuzz/found/ build/fuzz/work build/fuzz/seeds 2>&1 | tail -5
-	@echo "fuzz: inputs that fail are in build/fuzz/found/; add them to tests/fuzz/corpus/"
+		-artifact_prefix=build/fuzz/found/ build/fuzz/work build/fuzz/seeds >build/fuzz/fuzz.log 2>&1; \
+		status=$$?; tail -5 build/fuzz/fuzz.log; \
+		[ $$status = 0 ] || echo "fuzz: the failing input is in build/fuzz/found/; add it to tests/fuzz/corpus/"; \
+		exit $$status
 
 # The long tests on the optimised simulator: every shipped galaxy 10,000 turns on 3 seeds with
 # the invariants every 100 turns, 1,000 kills during play and autosaves, and the player bot's

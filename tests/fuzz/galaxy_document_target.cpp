@@ -26,15 +26,26 @@ void Broken(const std::string &what) {
   std::abort();
 }
 
-// One data folder for the whole run, emptied by the saves themselves (one galaxy per input).
-const std::string &DataDir() {
-  static const std::string dir = [] {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("starfold-fuzz-" + std::to_string(::getpid()));
+// One data folder for the whole run, emptied by the saves themselves (one galaxy per input) and
+// removed with what a won input recorded when the run ends.
+class RunDataDir {
+public:
+  RunDataDir() : path(std::filesystem::temp_directory_path() / ("starfold-fuzz-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path);
-    return path.string();
-  }();
-  return dir;
+  }
+  ~RunDataDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  RunDataDir(const RunDataDir &) = delete;
+  RunDataDir &operator=(const RunDataDir &) = delete;
+
+  const std::filesystem::path path;
+};
+
+std::string DataDir() {
+  static const RunDataDir dir;
+  return dir.path.string();
 }
 
 } // namespace

@@ -23,8 +23,12 @@ for galaxy in "$content"/*.json; do
     runs+=("$run")
     mkdir -p "$work/$run"
     while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
-    ( "$sim" --galaxy "$galaxy" --turns "$turns" --seed "$seed" --soak "${bot[@]}" --data-dir "$work/$run" \
-        >"$work/$run.out" 2>"$work/$run.err"; echo $? >"$work/$run.rc" ) &
+    (
+      rc=0
+      "$sim" --galaxy "$galaxy" --turns "$turns" --seed "$seed" --soak "${bot[@]}" --data-dir "$work/$run" \
+        >"$work/$run.out" 2>"$work/$run.err" || rc=$?
+      echo "$rc" >"$work/$run.rc"
+    ) &
   done
 done
 wait
