@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/art_parts.h"
+#include "art/level_badge.h"
 #include "art/noise.h"
 #include "art/picture_names.h"
 #include "art/raster.h"
@@ -326,14 +327,15 @@ float SdDigit(const int digit, const sf::Vec2 p, const sf::Vec2 c, const sf::Vec
   return d;
 }
 
-// The level as a large digit on a dark shield, readable at the map's usual zoom.
+// The level as a digit filling a tall dark shield, at least 2.5 mm high on a phone at the map's
+// usual zoom.
 sf::Picture MakeLevelBadge(const int level) {
   Raster raster(96, 96);
   const float pixel = raster.PixelU();
-  constexpr float Stroke = 0.1f;
+  using D = LevelBadgeDigit;
   raster.Shade([&](const float u, const float v) {
-    const float plate = SdBox({u, v}, {0.0f, 0.1f}, {0.6f, 0.68f}) - 0.2f;
-    const float point = SdPolygon({{-0.8f, -0.35f}, {0.8f, -0.35f}, {0.0f, -0.98f}}, {u, v});
+    const float plate = SdBox({u, v}, {0.0f, 0.06f}, {0.46f, 0.74f}) - 0.18f;
+    const float point = SdPolygon({{-0.64f, -0.5f}, {0.64f, -0.5f}, {0.0f, -0.99f}}, {u, v});
     const float outline = std::min(plate, point);
     const float cover = Coverage(outline / pixel);
     const Rgba halo = Rgba::Light(1.0f, 0.8f, 0.3f, 0.3f * std::exp(-std::max(0.0f, outline) / 0.06f));
@@ -341,14 +343,14 @@ sf::Picture MakeLevelBadge(const int level) {
       return halo;
     }
     Rgb color = Rgb::Hex(0x1a1838);
-    if (outline > -0.09f) {
+    if (outline > -0.07f) {
       color = Rgb::Hex(0xf0c050);
     }
-    const float digit = SdDigit(level, {u, v}, {0.0f, 0.08f}, {0.3f, 0.5f}) - Stroke;
+    const float digit = SdDigit(level, {u, v}, {0.0f, D::CentreV}, {D::HalfWidth, D::HalfHeight}) - D::Stroke;
     color = Rgb::Mix(color, Rgb::Hex(0xfff0b8), Coverage(digit / pixel));
     return Rgba::Paint(color.r, color.g, color.b, cover) + halo * (1.0f - cover);
   });
-  return raster.ToPicture({1.4f, 1.4f});
+  return raster.ToPicture({D::PictureUnits, D::PictureUnits});
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/level_badge.h"
 #include "art/picture_names.h"
 #include "platform/animation.h"
 #include "platform/picture.h"
@@ -137,7 +138,7 @@ TEST_F(PictureTest, ThePlanetsNightSideStaysDark) {
 // A warship's level reads as a digit: each badge lights exactly the seven-segment strokes of its
 // number, in the box the badge keeps for it.
 TEST_F(PictureTest, EachLevelBadgeReadsAsItsDigit) {
-  constexpr float cx = 0.0f, cy = 0.08f, hx = 0.3f, hy = 0.5f;
+  constexpr float cx = 0.0f, cy = LevelBadgeDigit::CentreV, hx = LevelBadgeDigit::HalfWidth, hy = LevelBadgeDigit::HalfHeight;
   // Middles of the strokes: top, upper right, lower right, bottom, lower left, upper left, middle.
   const sf::Vec2 strokes[7] = {{cx, cy + hy},           {cx + hx, cy + hy / 2.0f}, {cx + hx, cy - hy / 2.0f},
                                {cx, cy - hy},           {cx - hx, cy - hy / 2.0f}, {cx - hx, cy + hy / 2.0f},

@@ -4,11 +4,17 @@
 // active and name a picture that the art has made; an empty or unknown name draws nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/art.h"
+#include "art/level_badge.h"
 #include "art/picture_names.h"
 #include "galaxy/screen_fixture.h"
 #include "platform/drawing.h"
+#include "platform/input.h"
 #include "platform/picture.h"
+#include "presentation/camera_controller.h"
+#include "support/reference_phone.h"
 #include "world/warships_manager.h"
 
 namespace {
@@ -33,6 +39,15 @@ protected:
       }
     }
     return nullptr;
+  }
+  // Screen pixels of one millimetre on the reference phone, whose short side the screen's is.
+  static float PixelsPerMm() {
+    const sf::InputState &in = sf::Input::State();
+    return static_cast<float>(std::min(in.screenWidth, in.screenHeight)) / ReferencePhone::ShortSideMm;
+  }
+  static float MillimetresOf(const float worldLength) {
+    const sf::Camera &camera = *sf::Camera::Main();
+    return worldLength * camera.PixelRect().height / (2.0f * camera.orthographicSize) / PixelsPerMm();
   }
   static bool RangeShown(const sf::SceneObject &object) {
     const sf::Line *line = object.Get<sf::Line>();
@@ -95,6 +110,31 @@ TEST_F(Markers, TheLevelBadgeShowsTheShipsLevel) {
     Galaxy()->warshipsManager->UpdateLevel(ship);
     EXPECT_EQ(DrawnPicture(&badge), PictureNames::LevelBadge(level));
   }
+}
+
+// At the zoom a galaxy opens with, the digit stands at least as tall as the smallest text.
+TEST_F(Markers, TheLevelDigitIsReadableAtTheMapsUsualZoom) {
+  Warship &ship = ShipNamed(PlayerShip);
+  ship.SetLevel(3);
+  Galaxy()->warshipsManager->UpdateLevel(ship);
+  const sf::SceneObject &badge = *ship.Object().Find("Level");
+  const sf::Picture &picture = *sf::Pictures::Find(DrawnPicture(&badge));
+  const float digit = picture.units.y * badge.WorldScale().y * LevelBadgeDigit::HeightShare;
+  EXPECT_GE(MillimetresOf(digit), ReferencePhone::MinTextMm);
+}
+
+// Zoomed out as far as the map goes a warship's picture is under 2 mm across, yet a tap 3 mm from
+// its centre, nearer to it than to anything else, still selects it.
+TEST_F(Markers, AFarZoomedWarshipIsTouchedAFingertipFromItsCentre) {
+  CameraController::Main()->Zoom(-CameraController::ZoomOutMax);
+  ASSERT_EQ(sf::Camera::Main()->orthographicSize, CameraController::ZoomOutMax);
+  const Warship &ship = ShipNamed(PlayerShip);
+  ASSERT_LT(MillimetresOf(ship.Object().WorldScale().x), 2.0f);
+  backend.Tap(ScreenOf(At(ship.Object())) - sf::Vec2{0.0f, 3.0f * PixelsPerMm()});
+  backend.RunFrames(1);
+  const sf::SceneObject &ring = *Galaxy()->selected;
+  EXPECT_EQ(DrawnPicture(&ring), PictureNames::Selection);
+  EXPECT_NEAR(sf::Vec2::Distance(At(ring), At(ship.Object())), 0.0f, 0.01f);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "front_end/start_control.h"
 #include "front_end/start_screen_layout.h"
+#include "front_end/tutorial_controller.h"
 #include "front_end/tutorial_screen_layout.h"
 #include "front_end/volume_controller.h"
 #include "galaxy/galaxy_manager.h"
@@ -121,6 +122,23 @@ protected:
     list.ScrollBy(list.contentHeight, list.ViewHeight());
   }
 
+  // Drags the menu's strip of galaxies right to left, again and again, farther than it reaches.
+  void DragStripToItsEnd() {
+    const auto &in = sf::Input::State();
+    const float width = static_cast<float>(in.screenWidth);
+    const float y = static_cast<float>(in.screenHeight) * 0.5f;
+    for (int drag = 0; drag < 12; ++drag) {
+      backend->Press({width * 0.9f, y});
+      backend->RunFrames(1);
+      for (int step = 1; step <= 8; ++step) {
+        backend->MoveTo({width * (0.9f - 0.1f * static_cast<float>(step)), y});
+        backend->RunFrames(1);
+      }
+      backend->Release();
+      backend->RunFrames(30);
+    }
+  }
+
   // The menu picks its tip at random; the longest one must fit.
   static void ShowLongestTip() {
     const auto longest =
@@ -160,8 +178,24 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     ShowLongestTip();
     Tap("/Canvas/SettingsButton");
     Check("menu options");
-    Load("Tutorial");
-    Check("tutorial");
+    Load("Start");
+    DragStripToItsEnd();
+    Check("menu at the last galaxy");
+    // Every page of every chapter, each with its own caption.
+    for (int chapter = 0; chapter < TutorialController::ChapterCount; ++chapter) {
+      GalaxyLoadInfo::TutorialIndex = chapter - 1;
+      Load("Tutorial");
+      const TutorialController &tutorial =
+          *sf::Scene::Find(TutorialScreenNames::Controller)->Get<TutorialController>();
+      ASSERT_EQ(tutorial.Chapter(), chapter);
+      for (int page = 0; page < tutorial.PageCount(); ++page) {
+        if (page > 0) {
+          Tap("/Canvas/Tutorial/RightButton");
+        }
+        ASSERT_EQ(tutorial.Index(), page);
+        Check("tutorial chapter " + std::to_string(chapter) + " page " + std::to_string(page));
+      }
+    }
     break;
   case Area::Galaxy:
     // Each state from a fresh galaxy, so that what one leaves behind (a selection, a proposed

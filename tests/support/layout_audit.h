@@ -13,13 +13,14 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "support/reference_phone.h"
 
 class LayoutAudit {
 public:
   // The reference phone's short side; the layout check measures every window against it.
-  static constexpr float PhoneShortSideMm = 63.8f;
-  static constexpr float MinTouchMm = 7.0f;
-  static constexpr float MinTextMm = 2.5f;
+  static constexpr float PhoneShortSideMm = ReferencePhone::ShortSideMm;
+  static constexpr float MinTouchMm = ReferencePhone::MinTouchMm;
+  static constexpr float MinTextMm = ReferencePhone::MinTextMm;
 
   struct Offender {
     std::string what;
