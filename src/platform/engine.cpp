@@ -321,6 +321,9 @@ void Engine::RunOnce(Backend &backend) {
   // fixed steps.
   const float delta = static_cast<float>(std::clamp(now - State().lastClock, 0.0, 0.1));
   State().lastClock = now;
+  // A screen asked for between frames (the first one, at start-up) is built before the step, so
+  // the frame that first shows it has its behaviours started: the menu filled in, the galaxy loaded.
+  SwitchScreen();
   Step(delta);
   backend.Present();
 }

@@ -1,6 +1,9 @@
 // Screens and the class-level Instance that survives them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/instance.h"
 #include "platform/scene.h"
@@ -58,6 +61,26 @@ TEST(Screens, InstanceIsClearedWhenItsObjectIsDestroyed) {
   sf::Scene::Destroy(sf::Scene::Find("/Galaxy"));
   backend.RunFrames(1);
   EXPECT_EQ(Keeper::slot.Get(), nullptr);
+}
+
+// The main loop's first frame shows the first screen started: the galaxy already loaded, never an
+// empty map.
+struct PresentRecorder : sf::HeadlessBackend {
+  std::vector<bool> startedAtPresent;
+  void Present() override {
+    sf::HeadlessBackend::Present();
+    startedAtPresent.push_back(Keeper::slot.Get() != nullptr);
+  }
+};
+
+TEST(Screens, TheFirstFrameDrawnShowsTheFirstScreenStarted) {
+  PresentRecorder backend;
+  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
+  sf::Screens::Load("Galaxy");
+  sf::Engine::RunOnce(backend);
+  ASSERT_EQ(backend.startedAtPresent.size(), 1u);
+  EXPECT_TRUE(backend.startedAtPresent[0]);
+  EXPECT_EQ(sf::Screens::Current(), "Galaxy");
 }
 
 } // namespace
