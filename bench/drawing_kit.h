@@ -28,6 +28,6 @@ struct DrawingKit {
         all.emplace_back(name, &picture);
       }
     }
-    atlas.Build(all);
+    atlas.Add(all);
   }
 };

@@ -1,6 +1,7 @@
 // Start-up of the game on 2 cores under a virtual display: from starting the process to its first
-// frame written as a screenshot, on the menu and with a galaxy opened from the command line.
-// Skipped when there is no Xvfb.
+// frame written as a screenshot, on the menu and with a galaxy opened from the command line; and
+// the peak resident memory of the whole process, GL driver included, a few seconds into the
+// largest galaxy. Skipped when there is no Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -60,6 +62,11 @@ private:
   bool started = false;
 };
 
+VirtualDisplay &TheDisplay() {
+  static VirtualDisplay display;
+  return display;
+}
+
 // Milliseconds from starting the game to its first frame's screenshot on disk.
 double FirstFrame(const std::vector<std::string> &extra) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-startup";
@@ -87,8 +94,7 @@ double FirstFrame(const std::vector<std::string> &extra) {
 }
 
 void StartUp(benchmark::State &state, const std::vector<std::string> &extra, const std::string &measure) {
-  static VirtualDisplay display;
-  if (!display.Started()) {
+  if (!TheDisplay().Started()) {
     state.SkipWithError("no Xvfb");
     return;
   }
@@ -106,6 +112,46 @@ void StartUp(benchmark::State &state, const std::vector<std::string> &extra, con
   RecordFigure(measure, times[times.size() / 2], 500.0);
 }
 
+// Peak resident MiB of the game drawing the given frames, or a negative number when it failed.
+double PeakResident(const std::vector<std::string> &extra) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-resident";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> args = {STARFOLD_GAME, "--data-dir", dir.string(), "--screenshot", (dir / "last.png").string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  const std::string display = std::string("DISPLAY=") + Display;
+  std::vector<std::string> withDisplay = {"env", display};
+  withDisplay.insert(withDisplay.end(), args.begin(), args.end());
+  pid_t pid = 0;
+  if (!VirtualDisplay::Spawn(withDisplay, pid)) {
+    return -1.0;
+  }
+  // env execs the game in its own process, so the child's usage is the game's.
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1.0;
+  }
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void ResidentInAGalaxy(benchmark::State &state) {
+  if (!TheDisplay().Started()) {
+    state.SkipWithError("no Xvfb");
+    return;
+  }
+  double mebibytes = 0.0;
+  for (auto _ : state) {
+    mebibytes = PeakResident({"--galaxy", "Sovereign", "--frames", "120"});
+    if (mebibytes < 0.0) {
+      state.SkipWithError("the game did not run");
+      return;
+    }
+  }
+  state.counters["peak_rss_MiB"] = mebibytes;
+  RecordFigure("peak RSS under Xvfb in a galaxy (driver too)", mebibytes, 0.0, "MiB");
+}
+
 void Menu(benchmark::State &state) { StartUp(state, {}, "start-up to the first frame, menu"); }
 void OpenedGalaxy(benchmark::State &state) {
   StartUp(state, {"--galaxy", "Kepler"}, "start-up to the first frame, galaxy opened");
@@ -115,5 +161,6 @@ void OpenedGalaxy(benchmark::State &state) {
 
 BENCHMARK(Menu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenedGalaxy)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResidentInAGalaxy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,14 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-// A figure in milliseconds, within its goal when at most goalMilliseconds.
-inline void RecordFigure(const std::string &measure, const double milliseconds, const double goalMilliseconds) {
+// A figure in the given unit ("ms" or "MiB"), within its goal when at most goal; a goal of 0
+// marks a figure shown beside the others with no goal of its own.
+inline void RecordFigure(const std::string &measure, const double figure, const double goal, const char *unit = "ms") {
   const char *path = std::getenv("STARFOLD_BENCH_SUMMARY");
   if (path == nullptr || *path == '\0') {
     return;
   }
   if (std::FILE *file = std::fopen(path, "a")) {
-    std::fprintf(file, "%s\t%.3f\t%.3f\n", measure.c_str(), milliseconds, goalMilliseconds);
+    std::fprintf(file, "%s\t%.3f\t%.3f\t%s\n", measure.c_str(), figure, goal, unit);
     std::fclose(file);
   }
 }

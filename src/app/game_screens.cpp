@@ -1,14 +1,112 @@
 #include "app/game_screens.h"
 
+#include <functional>
+#include <future>
+#include <map>
+#include <vector>
+
+#include "art/art.h"
+#include "art/picture_names.h"
 #include "front_end/start_screen_layout.h"
 #include "front_end/tutorial_screen_layout.h"
 #include "planet_screen/planet_screen.h"
+#include "platform/component.h"
+#include "platform/scene.h"
 #include "platform/screens.h"
+#include "platform/tasks.h"
 #include "presentation/galaxy_screen.h"
 
+namespace {
+using Families = std::vector<std::string>;
+
+struct ScreenPictures {
+  // Made before the screen is built.
+  Families first;
+  // What it may show once under way; pictures nobody named here are made when a frame first
+  // asks for them (a planet's palette, say).
+  Families later;
+  // What the screens it leads to show first; made only where there are threads to spare.
+  Families ahead;
+};
+
+Families PlanetPalettes() {
+  Families families;
+  for (int index = 0; index < PictureNames::PlanetSpriteCount; ++index) {
+    families.push_back("planet/" + std::to_string(index));
+  }
+  return families;
+}
+
+Families TutorialChapters() {
+  Families families;
+  for (int chapter = 0; chapter < PictureNames::TutorialChapterCount; ++chapter) {
+    families.push_back("tutorial/" + std::to_string(chapter));
+  }
+  return families;
+}
+
+Families Joined(Families a, const Families &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::map<std::string, ScreenPictures> &Schedule() {
+  static const Families galaxyFirst = {"ships", "backdrop", "hazards", "markers", "interface", "hud"};
+  static const Families galaxyLater = Joined({"effects", "planet_screen"}, PlanetPalettes());
+  static const std::map<std::string, ScreenPictures> schedule = {
+      {"Start", {{"menu", "interface", "backdrop"}, {}, Joined(galaxyFirst, galaxyLater)}},
+      {"Tutorial", {Joined({"menu", "interface", "backdrop"}, TutorialChapters()), {}, galaxyFirst}},
+      {"Galaxy", {galaxyFirst, galaxyLater, {}}},
+      {"Planet", {{"planet_screen", "interface", "backdrop", "hud"}, {}, {}}},
+  };
+  return schedule;
+}
+
+// Lives with its screen: after the screen's first frame it has the later pictures made, on
+// threads, or one family a frame where there are none, and registers what the threads finished.
+class PictureWarmUp : public sf::Behaviour {
+public:
+  explicit PictureWarmUp(const ScreenPictures &pictures) : pictures(pictures) {}
+
+  void Update() override {
+    Art::RegisterFinished();
+    ++frames;
+    if (frames == 2 && sf::TaskLaunch == std::launch::async) {
+      Art::StartMaking(Joined(pictures.later, pictures.ahead));
+    }
+    if (frames >= 2 && sf::TaskLaunch != std::launch::async && next < pictures.later.size()) {
+      Art::Make({pictures.later[next++]});
+    }
+  }
+
+private:
+  const ScreenPictures &pictures;
+  int frames = 0;
+  size_t next = 0;
+};
+
+void Register(const std::string &name, std::function<void()> build) {
+  const ScreenPictures &pictures = Schedule().at(name);
+  sf::Screens::Register(name, [&pictures, build = std::move(build)] {
+    Art::Make(pictures.first);
+    build();
+    sf::Scene::CreateRoot("PictureWarmUp").Add<PictureWarmUp>(pictures);
+  });
+}
+} // namespace
+
 void RegisterGameScreens() {
-  sf::Screens::Register("Start", BuildStartScreen);
-  sf::Screens::Register("Tutorial", BuildTutorialScreen);
-  sf::Screens::Register("Galaxy", BuildGalaxyScreen);
-  sf::Screens::Register("Planet", BuildPlanetScreen);
+  Art::LoadAnimations();
+  sf::Pictures::SetMaker(Art::MakeHolding);
+  sf::Pictures::SetReleaseUploaded(true);
+  Register("Start", BuildStartScreen);
+  Register("Tutorial", BuildTutorialScreen);
+  Register("Galaxy", BuildGalaxyScreen);
+  Register("Planet", BuildPlanetScreen);
+}
+
+void StartMakingPicturesOf(const std::string &screen) {
+  if (const auto it = Schedule().find(screen); it != Schedule().end()) {
+    Art::StartMaking(it->second.first);
+  }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/game_screens.h"
-#include "art/art.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_session.h"
 #include "persistence/galaxy_load_info.h"
@@ -82,7 +81,12 @@ int main(const int argc, char **argv) {
   std::error_code error;
   sf::Assets::SetExecutableDir(std::filesystem::canonical("/proc/self/exe", error).parent_path().string());
 
-  Art::Load();
+  // A galaxy named on the command line opens at once, resumed when it has progress.
+  const bool openGalaxy = !editor && !galaxy.empty() && GalaxyLoadInfo::SetFromProgressOrAsset(galaxy);
+  const std::string firstScreen = editor ? EditorSession::ScreenName : openGalaxy ? "Galaxy" : "Start";
+  // The fonts and the first screen's pictures are made while the window opens.
+  sf::GLBackend::Prepare();
+  StartMakingPicturesOf(firstScreen);
   sf::GLBackend backend(window);
   if (!backend.Open()) {
     std::fprintf(stderr, "starfold: no display available (set DISPLAY, or run under xvfb-run)\n");
@@ -91,13 +95,8 @@ int main(const int argc, char **argv) {
   RegisterGameScreens();
   if (editor) {
     sf::Screens::Register(EditorSession::ScreenName, BuildEditorScreen);
-    sf::Screens::Load(EditorSession::ScreenName);
-    sf::Engine::Run(backend);
-    return 0;
   }
-  // A galaxy named on the command line opens at once, resumed when it has progress.
-  const bool openGalaxy = !galaxy.empty() && GalaxyLoadInfo::SetFromProgressOrAsset(galaxy);
-  sf::Screens::Load(openGalaxy ? "Galaxy" : "Start");
+  sf::Screens::Load(firstScreen);
   sf::Engine::Run(backend);
   return 0;
 }

@@ -1,10 +1,9 @@
-// The game in a browser: the data folder is read from IndexedDB while the pictures are made,
-// then the browser's animation frames run the main loop.
+// The game in a browser: the data folder is read from IndexedDB while the canvas opens, then the
+// browser's animation frames run the main loop; each screen makes its pictures when it opens.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "app/game_screens.h"
-#include "art/art.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/screens.h"
@@ -14,7 +13,7 @@
 namespace {
 constexpr const char *DataDir = "/data";
 
-enum class Stage { MakePictures, WaitForSaves, Playing };
+enum class Stage { OpenCanvas, WaitForSaves, Playing };
 
 // The page's loading screen shows why the game cannot go on.
 EM_JS(void, ShowFailure, (const char *text), {
@@ -23,14 +22,13 @@ EM_JS(void, ShowFailure, (const char *text), {
 
 struct Game {
   sf::WebBackend backend;
-  Stage stage = Stage::MakePictures;
+  Stage stage = Stage::OpenCanvas;
 };
 
 EM_BOOL Frame(double, void *userData) {
   Game &game = *static_cast<Game *>(userData);
   switch (game.stage) {
-  case Stage::MakePictures:
-    Art::Load();
+  case Stage::OpenCanvas:
     if (!game.backend.Open()) {
       ShowFailure("this browser could not give it a WebGL canvas.");
       return EM_FALSE;

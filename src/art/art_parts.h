@@ -4,7 +4,10 @@
 
 // The three types of one sprite index.
 void AddPlanetPictures(PictureList &out, int spriteIndex);
-void AddSpacePictures(PictureList &out);
+// The nebula and stars behind every screen.
+void AddBackdropPictures(PictureList &out);
+// Asteroid belts and the black hole.
+void AddHazardPictures(PictureList &out);
 void AddShipPictures(PictureList &out);
 void AddEffectPictures(PictureList &out);
 void AddMarkerPictures(PictureList &out);

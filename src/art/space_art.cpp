@@ -188,9 +188,12 @@ sf::Picture MakeBlackHoleFrame(const Disc &disc, const float phase) {
 }
 } // namespace
 
-void AddSpacePictures(PictureList &out) {
+void AddBackdropPictures(PictureList &out) {
   out.emplace_back(PictureNames::BackgroundNebula, MakeNebula());
   out.emplace_back(PictureNames::BackgroundStars, MakeStars());
+}
+
+void AddHazardPictures(PictureList &out) {
   for (int i = 0; i < PictureNames::AsteroidSpriteCount; ++i) {
     out.emplace_back(PictureNames::Asteroid(i), MakeAsteroidBelt(i));
   }

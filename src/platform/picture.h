@@ -2,6 +2,7 @@
 // Pictures made by code, registered by name; drawing components refer to them by that name and
 // the renderer packs them into atlases.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,20 @@ public:
   static size_t Count();
   // Rises with every registration, so a renderer knows when to pack again.
   static uint64_t Generation();
+  // Names registered after the given generation.
+  static std::vector<std::string> NamesSince(uint64_t generation);
+
+  // Pictures are made on demand by whoever registers them: asked for names that are missing, the
+  // maker registers what it can and answers whether it registered anything.
+  using Maker = std::function<bool(const std::vector<std::string> &names)>;
+  static void SetMaker(Maker maker);
+
+  // Where set, a renderer lets a picture's pixels go once it has uploaded them; its size stays,
+  // and its maker can make the pixels again.
+  static void SetReleaseUploaded(bool release);
+  static bool ReleasesUploaded();
+  static void ReleasePixels(const std::string &name);
+  static bool MakeMissing(const std::vector<std::string> &names);
 };
 
 } // namespace sf

@@ -45,6 +45,37 @@ TEST_F(PictureTest, BuildingTwiceGivesTheSameBytes) {
   }
 }
 
+// A picture a frame asks for is made through the family that claims its name, so every name
+// must be claimed by the family that makes it, and only by that one.
+TEST_F(PictureTest, EveryPictureBelongsToTheFamilyThatMakesIt) {
+  size_t count = 0;
+  for (const std::string &family : Art::Families()) {
+    const PictureList pictures = Art::BuildFamily(family);
+    EXPECT_FALSE(pictures.empty()) << family;
+    for (const auto &[name, picture] : pictures) {
+      EXPECT_EQ(Art::FamilyOf(name), family) << name;
+    }
+    count += pictures.size();
+  }
+  EXPECT_EQ(count, Art::Build().size());
+  for (const char *stranger : {"", "planet/99/1", "font/regular/65", "tutorial/", "shipyard"}) {
+    EXPECT_EQ(Art::FamilyOf(stranger), "") << stranger;
+  }
+}
+
+// A renderer lets pixels go once uploaded; a later one that asks for them gets them made again.
+TEST_F(PictureTest, PixelsLetGoComeBackFromTheirFamily) {
+  const std::string name = PictureNames::Planet(3, PlanetType::Terraformable);
+  const std::vector<uint8_t> pixels = sf::Pictures::Find(name)->pixels;
+  EXPECT_FALSE(Art::MakeHolding({name})) << "nothing is left to make";
+  sf::Pictures::ReleasePixels(name);
+  ASSERT_TRUE(sf::Pictures::Find(name)->pixels.empty());
+  EXPECT_GT(sf::Pictures::Find(name)->width, 0) << "the size stays";
+
+  EXPECT_TRUE(Art::MakeHolding({name}));
+  EXPECT_EQ(sf::Pictures::Find(name)->pixels, pixels);
+}
+
 TEST_F(PictureTest, EveryPictureTheMapNamesExists) {
   std::vector<std::string> names = {PictureNames::SpaceProbe, PictureNames::Cargo, PictureNames::DefenseStation,
                                     PictureNames::BlackHole, PictureNames::SightMask, PictureNames::AttackReady,

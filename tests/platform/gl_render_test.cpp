@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "art/picture_names.h"
 #include "platform/camera.h"
@@ -13,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/input.h"
+#include "platform/picture.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "support/gl_fixture.h"
@@ -217,6 +220,44 @@ TEST_F(RenderTest, LabelsShowTheirTextInsideTheirRectangle) {
   // Left aligned: the first third of the rectangle holds more ink than the last.
   const int third = (x1 - x0) / 3;
   EXPECT_GT(CountBright(x0, y0, x0 + third, y1, 600), CountBright(x1 - third, y0, x1, y1, 600));
+}
+
+// Pictures and rare glyphs are made when a frame first asks for them, and that frame shows them.
+TEST_F(RenderTest, WhatAFrameAsksForFirstIsMadeAndDrawnInThatFrame) {
+  std::vector<std::string> asked;
+  sf::Pictures::SetMaker([&asked](const std::vector<std::string> &names) {
+    asked.insert(asked.end(), names.begin(), names.end());
+    sf::Picture red;
+    red.width = red.height = 8;
+    for (int i = 0; i < 64; ++i) {
+      red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+    }
+    sf::Pictures::Register("test/made on demand", std::move(red));
+    return true;
+  });
+  MainCamera();
+  AddSprite("Asked", {-150.0f, 0.0f, 0.0f}, 60.0f, sf::Color::White(), "test/made on demand");
+  auto &canvasObject = sf::Scene::CreateRoot("Canvas");
+  canvasObject.Add<sf::Canvas>();
+  canvasObject.Add<sf::RectTransform>();
+  auto &accents = canvasObject.CreateChild("Accents");
+  auto &rect = accents.Add<sf::RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1.0f, 0.5f};
+  rect.size = {700.0f, 300.0f};
+  auto &label = accents.Add<sf::Label>();
+  label.text = "\xc3\x89\xc3\x89\xc3\x89"; // ÉÉÉ, made only when first shown
+  label.fontSize = 200.0f;
+  DrawFrame();
+  sf::Pictures::SetMaker(nullptr);
+
+  EXPECT_EQ(asked, std::vector<std::string>{"test/made on demand"});
+  EXPECT_GT(AtWorld(-150.0f, 0.0f).r, 200);
+  EXPECT_LT(AtWorld(-150.0f, 0.0f).g, 40);
+  const sf::Rect r = rect.WorldRect();
+  EXPECT_GT(CountBright(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.XMax()),
+                        static_cast<int>(r.YMax()), 600),
+            400)
+      << "the accented letters are drawn";
 }
 
 TEST_F(RenderTest, WrittenTexturesShowTheirLatestPublishedPixels) {

@@ -6,16 +6,64 @@
 namespace sf {
 
 namespace {
-struct Shelf {
-  int y = 0;
-  int height = 0;
-  int x = 0;
-};
+// A picture larger than a page is cut to it.
+int PaddedWidth(const Picture &picture) { return std::min(picture.width + Atlas::Padding * 2, Atlas::MaxPageSize); }
+int PaddedHeight(const Picture &picture) { return std::min(picture.height + Atlas::Padding * 2, Atlas::MaxPageSize); }
+
+// Page sizes from the smallest up, each a power of two on both sides (mipmaps need that on
+// WebGL 1): square, then twice as wide.
+std::vector<std::pair<int, int>> PageSizes() {
+  std::vector<std::pair<int, int>> sizes;
+  for (int side = Atlas::MinPageSize; side <= Atlas::MaxPageSize; side *= 2) {
+    sizes.emplace_back(side, side);
+    if (side < Atlas::MaxPageSize) {
+      sizes.emplace_back(side * 2, side);
+    }
+  }
+  return sizes;
+}
 } // namespace
 
-void Atlas::Build(const std::vector<std::pair<std::string, const Picture *>> &pictures) {
-  pages.clear();
-  entries.clear();
+std::vector<Atlas::Spot> Atlas::Shelve(const std::vector<std::pair<std::string, const Picture *>> &pictures,
+                                       const std::vector<size_t> &order, const size_t first, const int width,
+                                       const int height) {
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int x = 0;
+  };
+  std::vector<Shelf> shelves;
+  std::vector<Spot> spots;
+  int nextShelfY = 0;
+  for (size_t i = first; i < order.size(); ++i) {
+    const Picture &picture = *pictures[order[i]].second;
+    const int w = PaddedWidth(picture);
+    const int h = PaddedHeight(picture);
+    if (w > width || h > height) {
+      break;
+    }
+    Shelf *chosen = nullptr;
+    for (auto &shelf : shelves) {
+      if (shelf.height >= h && shelf.x + w <= width) {
+        chosen = &shelf;
+        break;
+      }
+    }
+    if (chosen == nullptr) {
+      if (nextShelfY + h > height) {
+        break;
+      }
+      shelves.push_back({nextShelfY, h, 0});
+      nextShelfY += h;
+      chosen = &shelves.back();
+    }
+    spots.push_back({order[i], chosen->x + Padding, chosen->y + Padding});
+    chosen->x += w;
+  }
+  return spots;
+}
+
+void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pictures) {
   std::vector<size_t> order(pictures.size());
   for (size_t i = 0; i < order.size(); ++i) {
     order[i] = i;
@@ -26,60 +74,51 @@ void Atlas::Build(const std::vector<std::pair<std::string, const Picture *>> &pi
     const int hb = pictures[b].second->height;
     return ha != hb ? ha > hb : pictures[a].first < pictures[b].first;
   });
-  std::vector<Shelf> shelves;
-  int page = -1;
-  int nextShelfY = PageSize;
-  const auto newPage = [&] {
-    pages.push_back({PageSize, std::vector<uint8_t>(static_cast<size_t>(PageSize) * PageSize * 4, 0)});
-    ++page;
-    shelves.clear();
-    nextShelfY = 0;
-  };
-  for (const size_t index : order) {
-    const auto &[name, picture] = pictures[index];
-    const int w = std::min(picture->width + Padding * 2, PageSize);
-    const int h = std::min(picture->height + Padding * 2, PageSize);
-    Shelf *chosen = nullptr;
-    for (auto &shelf : shelves) {
-      if (shelf.height >= h && shelf.x + w <= PageSize) {
-        chosen = &shelf;
+  static const std::vector<std::pair<int, int>> sizes = PageSizes();
+  for (size_t first = 0; first < order.size();) {
+    // The smallest page that holds all that is left, else the largest filled as far as it goes.
+    std::vector<Spot> spots;
+    std::pair<int, int> size = sizes.back();
+    for (const auto &candidate : sizes) {
+      std::vector<Spot> tried = Shelve(pictures, order, first, candidate.first, candidate.second);
+      if (first + tried.size() == order.size() || candidate == sizes.back()) {
+        spots = std::move(tried);
+        size = candidate;
         break;
       }
     }
-    if (chosen == nullptr) {
-      if (page < 0 || nextShelfY + h > PageSize) {
-        newPage();
-      }
-      shelves.push_back({nextShelfY, h, 0});
-      nextShelfY += h;
-      chosen = &shelves.back();
+    pages.push_back({size.first, size.second,
+                     std::vector<uint8_t>(static_cast<size_t>(size.first) * size.second * 4, 0)});
+    for (const Spot &spot : spots) {
+      Place(pictures[spot.index].first, *pictures[spot.index].second, spot.x, spot.y,
+            static_cast<int>(pages.size() - 1));
     }
-    Place(name, *picture, chosen->x + Padding, chosen->y + Padding, page);
-    chosen->x += w;
+    first += spots.size();
   }
 }
 
 void Atlas::Place(const std::string &name, const Picture &picture, const int x, const int y, const int page) {
   AtlasPage &target = pages[static_cast<size_t>(page)];
-  const int w = std::min(picture.width, PageSize - Padding * 2);
-  const int h = std::min(picture.height, PageSize - Padding * 2);
+  const int w = std::min(picture.width, target.width - Padding * 2);
+  const int h = std::min(picture.height, target.height - Padding * 2);
   // Row by row: the picture's row in one copy, its edge pixels repeated into the padding.
   for (int row = -Padding; row < h + Padding; ++row) {
     const int sy = std::clamp(row, 0, h - 1);
     const uint8_t *src = &picture.pixels[static_cast<size_t>(sy) * picture.width * 4];
-    uint8_t *dst = &target.pixels[(static_cast<size_t>(y + row) * PageSize + x) * 4];
+    uint8_t *dst = &target.pixels[(static_cast<size_t>(y + row) * target.width + x) * 4];
     std::memcpy(dst, src, static_cast<size_t>(w) * 4);
     for (int pad = 1; pad <= Padding; ++pad) {
       std::memcpy(dst - pad * 4, src, 4);
       std::memcpy(dst + (w - 1 + pad) * 4, src + (w - 1) * 4, 4);
     }
   }
-  const float size = static_cast<float>(PageSize);
+  const float width = static_cast<float>(target.width);
+  const float height = static_cast<float>(target.height);
   entries[name] = {page,
-                   static_cast<float>(x) / size,
-                   static_cast<float>(y) / size,
-                   static_cast<float>(x + w) / size,
-                   static_cast<float>(y + h) / size,
+                   static_cast<float>(x) / width,
+                   static_cast<float>(y) / height,
+                   static_cast<float>(x + w) / width,
+                   static_cast<float>(y + h) / height,
                    &picture};
 }
 
@@ -87,5 +126,7 @@ const AtlasEntry *Atlas::Find(const std::string &name) const {
   const auto it = entries.find(name);
   return it != entries.end() ? &it->second : nullptr;
 }
+
+void Atlas::ReleasePixels(const size_t page) { std::vector<uint8_t>().swap(pages[page].pixels); }
 
 } // namespace sf

@@ -1,6 +1,8 @@
 #pragma once
-// Packs the registered pictures (and the font's glyphs) into a few square pages, so most of a
-// frame draws from one texture. Plain data: the renderer uploads the pages.
+// Packs the registered pictures (and the font's glyphs) onto a few pages, so most of a frame
+// draws from one texture. Pictures come in batches as screens need them; each batch goes onto
+// pages of its own, each page the smallest power-of-two size that holds its share. Plain data:
+// the renderer uploads the pages and then lets their pixels go.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,23 +24,36 @@ struct AtlasEntry {
 };
 
 struct AtlasPage {
-  int size = 0;
-  std::vector<uint8_t> pixels; // RGBA rows from the bottom, premultiplied
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels; // RGBA rows from the bottom, premultiplied; empty once uploaded
 };
 
 class Atlas {
 public:
-  static constexpr int PageSize = 2048;
+  static constexpr int MaxPageSize = 2048;
+  static constexpr int MinPageSize = 64;
   // Pictures are spaced apart with their edge pixels repeated, so filtering never reads a
   // neighbour.
   static constexpr int Padding = 2;
 
-  // Packs every picture given; names must stay registered while the atlas is used.
-  void Build(const std::vector<std::pair<std::string, const Picture *>> &pictures);
+  // Packs these pictures onto new pages; a name already held moves to its new place. Names must
+  // stay registered while the atlas is used.
+  void Add(const std::vector<std::pair<std::string, const Picture *>> &pictures);
   const AtlasEntry *Find(const std::string &name) const;
   const std::vector<AtlasPage> &Pages() const { return pages; }
+  // Frees a page's pixels once the texture holds them; its size and entries stay.
+  void ReleasePixels(size_t page);
 
 private:
+  struct Spot {
+    size_t index = 0;
+    int x = 0;
+    int y = 0;
+  };
+  // Places pictures from the start of the order on one page of the given size, as far as they go.
+  static std::vector<Spot> Shelve(const std::vector<std::pair<std::string, const Picture *>> &pictures,
+                                  const std::vector<size_t> &order, size_t first, int width, int height);
   void Place(const std::string &name, const Picture &picture, int x, int y, int page);
 
   std::vector<AtlasPage> pages;

@@ -95,6 +95,14 @@ size_t FrameList::DrawCalls() const {
 
 const AtlasEntry *DrawListBuilder::White() const { return atlas.Find(WhitePicture); }
 
+const AtlasEntry *DrawListBuilder::Lookup(const std::string &name) {
+  const AtlasEntry *entry = atlas.Find(name);
+  if (entry == nullptr && !name.empty() && std::find(missing.begin(), missing.end(), name) == missing.end()) {
+    missing.push_back(name);
+  }
+  return entry;
+}
+
 // One pass over the components; each concrete type is classified once and then known by its
 // type's address, since a cast per part and component cost more than the drawing.
 void DrawListBuilder::Collect(const SceneObject &object) {
@@ -156,6 +164,7 @@ void DrawListBuilder::Build(FrameList &frame) {
   frame.indices.clear();
   frame.views.clear();
   frame.textures.clear();
+  missing.clear();
   std::vector<Camera *> cameras;
   for (Camera *camera : Camera::All()) {
     if (camera->Object().ActiveInHierarchy()) {
@@ -333,7 +342,7 @@ void DrawListBuilder::AddSprite(SceneObject &object, FrameList &frame) {
     if (name.empty()) {
       return;
     }
-    const AtlasEntry *entry = atlas.Find(name);
+    const AtlasEntry *entry = Lookup(name);
     if (entry == nullptr) {
       return;
     }
@@ -358,7 +367,7 @@ void DrawListBuilder::AddSprite(SceneObject &object, FrameList &frame) {
 
 void DrawListBuilder::AddMask(SceneObject &object, FrameList &frame) {
   const SpriteMask &mask = *parts.mask;
-  const AtlasEntry *entry = atlas.Find(mask.picture);
+  const AtlasEntry *entry = Lookup(mask.picture);
   if (entry == nullptr) {
     return;
   }
@@ -463,7 +472,7 @@ void DrawListBuilder::AddImage(SceneObject &object, const Rect scissor, FrameLis
     Quad(item, frame, corners, 0.0f, 0.0f, 1.0f, 1.0f, image->color, VertexMode::Picture);
     return;
   }
-  const AtlasEntry *entry = atlas.Find(image->picture.empty() ? WhitePicture : image->picture);
+  const AtlasEntry *entry = Lookup(image->picture.empty() ? WhitePicture : image->picture);
   if (entry == nullptr) {
     return;
   }

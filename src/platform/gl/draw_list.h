@@ -2,6 +2,7 @@
 // The frame as data: the scene walked per camera into sorted, batched triangles. No GL here,
 // so building the list can be measured and tested on its own.
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,8 @@ public:
       : atlas(atlas), regular(regular), bold(bold) {}
   // Every active camera by depth, then the screen-space canvases on top.
   void Build(FrameList &frame);
+  // Pictures the last frame asked for that the atlas does not hold.
+  const std::vector<std::string> &Missing() const { return missing; }
 
 private:
   struct Item {
@@ -115,6 +118,8 @@ private:
             Color tint, VertexMode mode);
   void Flush(View &view, FrameList &frame);
   const AtlasEntry *White() const;
+  // The atlas entry of a picture; one it lacks is noted as missing.
+  const AtlasEntry *Lookup(const std::string &name);
 
   const Atlas &atlas;
   const Font &regular;
@@ -128,6 +133,7 @@ private:
   bool screenSpace = false; // walking the screen-space canvases
   Parts parts;
   std::unordered_map<const std::type_info *, Kind> kinds;
+  std::vector<std::string> missing;
 };
 
 } // namespace sf

@@ -15,18 +15,26 @@
 
 namespace sf {
 
-namespace {
-const stbtt_fontinfo *Info(const std::vector<uint8_t> &storage) {
-  return reinterpret_cast<const stbtt_fontinfo *>(storage.data());
-}
+struct Font::Face {
+  std::vector<uint8_t> data;
+  stbtt_fontinfo info{};
+  std::string prefix;
+  float scale = 1.0f;
+  float ascent = 0.8f;
+  float descent = -0.2f;
+  float lineGap = 0.0f;
+  // Glyph indices of the repertoire's codes not made yet.
+  std::unordered_map<uint32_t, int> unmade;
+  std::unordered_map<uint32_t, Glyph> glyphs;
+  std::deque<std::pair<std::string, Picture>> pictures;
+  Glyph missing;
+};
 
-// Latin text with the accents a galaxy name may carry, and the few symbols the screens use.
-std::vector<uint32_t> Repertoire() {
+namespace {
+// What the game's own texts use: printable ASCII and the few symbols the screens show.
+std::vector<uint32_t> CommonCodes() {
   std::vector<uint32_t> codes;
   for (uint32_t c = 32; c < 127; ++c) {
-    codes.push_back(c);
-  }
-  for (uint32_t c = 160; c < 384; ++c) {
     codes.push_back(c);
   }
   for (const uint32_t c : {0x2013u, 0x2014u, 0x2019u, 0x201cu, 0x201du, 0x2022u, 0x2026u, 0x2190u, 0x2192u, 0x00d7u}) {
@@ -34,27 +42,40 @@ std::vector<uint32_t> Repertoire() {
   }
   return codes;
 }
-} // namespace
 
-namespace {
+// Latin text with the accents a galaxy name may carry: made when first shown.
+std::vector<uint32_t> RareCodes() {
+  std::vector<uint32_t> codes;
+  for (uint32_t c = 160; c < 384; ++c) {
+    if (c != 0x00d7u) {
+      codes.push_back(c);
+    }
+  }
+  return codes;
+}
+
 struct MadeGlyph {
   unsigned char *sdf = nullptr;
   int w = 0, h = 0, xoff = 0, yoff = 0;
 };
 
+MadeGlyph MakeDistanceField(const stbtt_fontinfo &font, const float scale, const int index) {
+  const unsigned char onEdge = 128;
+  const float distanceScale = 128.0f / static_cast<float>(Font::Spread);
+  MadeGlyph g;
+  g.sdf = stbtt_GetGlyphSDF(&font, scale, index, Font::Spread, onEdge, distanceScale, &g.w, &g.h, &g.xoff, &g.yoff);
+  return g;
+}
+
 // The distance fields of many glyphs, made on a few threads; each slot is written by one thread.
 std::vector<MadeGlyph> MakeDistanceFields(const stbtt_fontinfo &font, const float scale, const std::vector<int> &indices) {
   std::vector<MadeGlyph> made(indices.size());
-  const unsigned char onEdge = 128;
-  const float distanceScale = 128.0f / static_cast<float>(Font::Spread);
   const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::future<void>> jobs;
   for (size_t worker = 0; worker < workers; ++worker) {
     jobs.push_back(std::async(TaskLaunch, [&, worker] {
       for (size_t i = worker; i < indices.size(); i += workers) {
-        MadeGlyph &g = made[i];
-        g.sdf = stbtt_GetGlyphSDF(&font, scale, indices[i], Font::Spread, onEdge, distanceScale, &g.w, &g.h, &g.xoff,
-                                  &g.yoff);
+        made[i] = MakeDistanceField(font, scale, indices[i]);
       }
     }));
   }
@@ -64,115 +85,153 @@ std::vector<MadeGlyph> MakeDistanceFields(const stbtt_fontinfo &font, const floa
   return made;
 }
 
-// Fonts already made in this process, by file and picture prefix: a window opened again (the
-// render tests open one per case) reuses them.
-std::map<std::string, Font> &MadeFonts() {
-  static std::map<std::string, Font> fonts;
-  return fonts;
-}
-
-// A copied font's reader still points into the other copy's bytes; point it at its own.
-void Rebind(std::vector<uint8_t> &data, std::vector<uint8_t> &info) {
-  stbtt_InitFont(reinterpret_cast<stbtt_fontinfo *>(info.data()), data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
-}
-} // namespace
-
-std::string Font::SystemPath(const char *file) { return std::string(STARFOLD_FONT_DIR) + "/" + file; }
-
-bool Font::Load(const std::string &path, const std::string &namePrefix) {
-  const std::string key = path + '\n' + namePrefix;
-  if (const auto it = MadeFonts().find(key); it != MadeFonts().end()) {
-    *this = it->second;
-    Rebind(data, info);
-    return true;
+// The glyph's metrics and its picture, the distance riding in alpha with rows from the bottom.
+void AddGlyph(Font::Face &face, const uint32_t code, const int index, const MadeGlyph &g) {
+  int advance = 0;
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
+  Glyph glyph;
+  glyph.advance = static_cast<float>(advance) * face.scale / Font::BakeSize;
+  if (g.sdf != nullptr && g.w > 0 && g.h > 0) {
+    Picture picture;
+    picture.width = g.w;
+    picture.height = g.h;
+    picture.pixels.resize(static_cast<size_t>(g.w) * g.h * 4);
+    for (int y = 0; y < g.h; ++y) {
+      for (int x = 0; x < g.w; ++x) {
+        uint8_t *p = &picture.pixels[(static_cast<size_t>(g.h - 1 - y) * g.w + x) * 4];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = g.sdf[y * g.w + x];
+      }
+    }
+    glyph.pictureName = face.prefix + std::to_string(code);
+    glyph.left = static_cast<float>(g.xoff) / Font::BakeSize;
+    glyph.bottom = -static_cast<float>(g.yoff + g.h) / Font::BakeSize;
+    glyph.width = static_cast<float>(g.w) / Font::BakeSize;
+    glyph.height = static_cast<float>(g.h) / Font::BakeSize;
+    face.pictures.emplace_back(glyph.pictureName, std::move(picture));
   }
+  if (g.sdf != nullptr) {
+    stbtt_FreeSDF(g.sdf, nullptr);
+  }
+  face.glyphs[code] = glyph;
+}
+
+struct MadeFace {
+  std::shared_ptr<Font::Face> face;
+  std::string error; // why there is none
+};
+
+MadeFace MakeFace(const std::string &path, const std::string &prefix) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    Log::Error("Font: cannot read " + path);
-    return false;
+    return {nullptr, "Font: cannot read " + path};
   }
-  data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  info.assign(sizeof(stbtt_fontinfo), 0);
-  auto *font = reinterpret_cast<stbtt_fontinfo *>(info.data());
-  if (stbtt_InitFont(font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
-    Log::Error("Font: " + path + " is not a TrueType font");
-    data.clear();
-    return false;
+  auto face = std::make_shared<Font::Face>();
+  face->prefix = prefix;
+  face->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (face->data.empty() ||
+      stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0)) == 0) {
+    return {nullptr, "Font: " + path + " is not a TrueType font"};
   }
   // A label's font size is the em, the size a typographer means.
-  scale = stbtt_ScaleForMappingEmToPixels(font, BakeSize);
+  face->scale = stbtt_ScaleForMappingEmToPixels(&face->info, Font::BakeSize);
   int asc = 0;
   int desc = 0;
   int gap = 0;
-  stbtt_GetFontVMetrics(font, &asc, &desc, &gap);
+  stbtt_GetFontVMetrics(&face->info, &asc, &desc, &gap);
   // Metrics are kept in units of the font size (1 = the line's pixel height).
-  ascent = static_cast<float>(asc) * scale / BakeSize;
-  descent = static_cast<float>(desc) * scale / BakeSize;
-  lineGap = static_cast<float>(gap) * scale / BakeSize;
+  face->ascent = static_cast<float>(asc) * face->scale / Font::BakeSize;
+  face->descent = static_cast<float>(desc) * face->scale / Font::BakeSize;
+  face->lineGap = static_cast<float>(gap) * face->scale / Font::BakeSize;
   std::vector<uint32_t> codes;
   std::vector<int> indices;
-  for (const uint32_t code : Repertoire()) {
-    const int index = stbtt_FindGlyphIndex(font, static_cast<int>(code));
+  for (const uint32_t code : CommonCodes()) {
+    const int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(code));
     if (index != 0 || code == ' ') {
       codes.push_back(code);
       indices.push_back(index);
     }
   }
-  const std::vector<MadeGlyph> made = MakeDistanceFields(*font, scale, indices);
+  const std::vector<MadeGlyph> made = MakeDistanceFields(face->info, face->scale, indices);
   for (size_t i = 0; i < codes.size(); ++i) {
-    const uint32_t code = codes[i];
-    int advance = 0;
-    int bearing = 0;
-    stbtt_GetGlyphHMetrics(font, indices[i], &advance, &bearing);
-    Glyph glyph;
-    glyph.advance = static_cast<float>(advance) * scale / BakeSize;
-    const MadeGlyph &g = made[i];
-    if (g.sdf != nullptr && g.w > 0 && g.h > 0) {
-      Picture picture;
-      picture.width = g.w;
-      picture.height = g.h;
-      picture.pixels.resize(static_cast<size_t>(g.w) * g.h * 4);
-      // The distance rides in alpha; rows are flipped to run from the bottom.
-      for (int y = 0; y < g.h; ++y) {
-        for (int x = 0; x < g.w; ++x) {
-          uint8_t *p = &picture.pixels[(static_cast<size_t>(g.h - 1 - y) * g.w + x) * 4];
-          p[0] = p[1] = p[2] = 255;
-          p[3] = g.sdf[y * g.w + x];
-        }
-      }
-      glyph.pictureName = namePrefix + std::to_string(code);
-      glyph.left = static_cast<float>(g.xoff) / BakeSize;
-      glyph.bottom = -static_cast<float>(g.yoff + g.h) / BakeSize;
-      glyph.width = static_cast<float>(g.w) / BakeSize;
-      glyph.height = static_cast<float>(g.h) / BakeSize;
-      pictures.emplace_back(glyph.pictureName, std::move(picture));
-    }
-    if (g.sdf != nullptr) {
-      stbtt_FreeSDF(g.sdf, nullptr);
-    }
-    glyphs[code] = glyph;
+    AddGlyph(*face, codes[i], indices[i], made[i]);
   }
-  const auto question = glyphs.find('?');
-  if (question != glyphs.end()) {
-    missing = question->second;
+  for (const uint32_t code : RareCodes()) {
+    if (const int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(code)); index != 0) {
+      face->unmade[code] = index;
+    }
   }
-  Font &kept = MadeFonts()[key];
-  kept = *this;
-  Rebind(kept.data, kept.info);
-  return true;
+  const auto question = face->glyphs.find('?');
+  if (question != face->glyphs.end()) {
+    face->missing = question->second;
+  }
+  return {face, ""};
+}
+
+// Fonts of this process by file and picture prefix, made or being made: a window opened again
+// (the render tests open one per case) shares them.
+std::map<std::string, std::shared_future<MadeFace>> &Faces() {
+  static std::map<std::string, std::shared_future<MadeFace>> faces;
+  return faces;
+}
+
+std::string KeyOf(const std::string &path, const std::string &prefix) { return path + '\n' + prefix; }
+} // namespace
+
+std::string Font::SystemPath(const char *file) { return std::string(STARFOLD_FONT_DIR) + "/" + file; }
+
+void Font::StartLoading(const std::string &path, const std::string &namePrefix) {
+  auto &slot = Faces()[KeyOf(path, namePrefix)];
+  if (!slot.valid()) {
+    slot = std::async(TaskLaunch, MakeFace, path, namePrefix).share();
+  }
+}
+
+bool Font::Load(const std::string &path, const std::string &namePrefix) {
+  StartLoading(path, namePrefix);
+  const MadeFace &made = Faces()[KeyOf(path, namePrefix)].get();
+  if (made.face == nullptr) {
+    Log::Error(made.error);
+  }
+  face = made.face;
+  return face != nullptr;
 }
 
 const Glyph &Font::Find(const uint32_t codepoint) const {
-  const auto it = glyphs.find(codepoint);
-  return it != glyphs.end() ? it->second : missing;
+  static const Glyph none;
+  if (face == nullptr) {
+    return none;
+  }
+  const auto it = face->glyphs.find(codepoint);
+  if (it != face->glyphs.end()) {
+    return it->second;
+  }
+  const auto rare = face->unmade.find(codepoint);
+  if (rare == face->unmade.end()) {
+    return face->missing;
+  }
+  const int index = rare->second;
+  face->unmade.erase(rare);
+  AddGlyph(*face, codepoint, index, MakeDistanceField(face->info, face->scale, index));
+  return face->glyphs[codepoint];
 }
 
 float Font::Kerning(const uint32_t a, const uint32_t b) const {
-  if (data.empty()) {
+  if (face == nullptr) {
     return 0.0f;
   }
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(Info(info), static_cast<int>(a), static_cast<int>(b))) *
-         scale / BakeSize;
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(&face->info, static_cast<int>(a), static_cast<int>(b))) *
+         face->scale / BakeSize;
+}
+
+float Font::Ascent() const { return face != nullptr ? face->ascent : 0.8f; }
+float Font::Descent() const { return face != nullptr ? face->descent : -0.2f; }
+float Font::LineHeight() const { return face != nullptr ? face->ascent - face->descent + face->lineGap : 1.0f; }
+
+const std::deque<std::pair<std::string, Picture>> &Font::Pictures() const {
+  static const std::deque<std::pair<std::string, Picture>> none;
+  return face != nullptr ? face->pictures : none;
 }
 
 std::vector<uint32_t> Font::DecodeUtf8(const std::string &text) {

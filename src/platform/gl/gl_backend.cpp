@@ -51,6 +51,8 @@ bool GLBackend::DisplayAvailable() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+void GLBackend::Prepare() { GLRenderer::StartMakingFonts(); }
+
 bool GLBackend::Open() {
   if (!DisplayAvailable()) {
     return false;

@@ -55,6 +55,8 @@ public:
   static constexpr Color Background{0.02f, 0.024f, 0.06f, 1.0f};
 
   static bool DisplayAvailable();
+  // Starts on threads what opening a window will wait for (the fonts).
+  static void Prepare();
 
 private:
   struct PendingInput {

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <future>
 #include <string>
 
 #include "platform/log.h"
-#include "platform/tasks.h"
 
 namespace sf {
 
@@ -56,6 +54,10 @@ void main() {
 }
 )";
 
+// Glyph pictures are named apart from the game's own.
+constexpr const char *RegularPrefix = "\x01" "font/regular/";
+constexpr const char *BoldPrefix = "\x01" "font/bold/";
+
 unsigned Compile(const GLenum kind, const char *source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -81,37 +83,16 @@ void Upload(const unsigned id, const int width, const int height, const uint8_t 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The smaller levels of a square page, each the 2 x 2 average of the one above (the pixels are
-// premultiplied, so plain averages are right). Made here because a software GL driver's own
-// mipmap generation takes several times longer and sits on the way to the first frame.
-std::vector<std::vector<uint8_t>> MipLevels(const uint8_t *pixels, const int size) {
-  std::vector<std::vector<uint8_t>> levels;
-  const uint8_t *above = pixels;
-  for (int s = size; s > 1; s /= 2) {
-    const int n = s / 2;
-    std::vector<uint8_t> level(static_cast<size_t>(n) * n * 4);
-    for (int y = 0; y < n; ++y) {
-      const uint8_t *top = above + static_cast<size_t>(2 * y) * s * 4;
-      const uint8_t *bottom = top + static_cast<size_t>(s) * 4;
-      uint8_t *out = &level[static_cast<size_t>(y) * n * 4];
-      for (int i = 0; i < n * 4; ++i) {
-        const int x = (i / 4) * 8 + i % 4;
-        out[i] = static_cast<uint8_t>((top[x] + top[x + 4] + bottom[x] + bottom[x + 4] + 2) / 4);
-      }
-    }
-    levels.push_back(std::move(level));
-    above = levels.back().data();
-  }
-  return levels;
-}
-
-void UploadPage(const unsigned id, const int size, const uint8_t *pixels, const std::vector<std::vector<uint8_t>> &levels) {
-  Upload(id, size, size, pixels);
+void UploadPage(const unsigned id, const int width, const int height, const uint8_t *pixels,
+                const std::vector<std::vector<uint8_t>> &levels) {
+  Upload(id, width, height, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  int s = size;
+  int w = width;
+  int h = height;
   for (size_t level = 0; level < levels.size(); ++level) {
-    s /= 2;
-    glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA, s, s, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    w = std::max(1, w / 2);
+    h = std::max(1, h / 2);
+    glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  levels[level].data());
   }
 }
@@ -119,6 +100,11 @@ void UploadPage(const unsigned id, const int size, const uint8_t *pixels, const 
 } // namespace
 
 GLRenderer::GLRenderer() = default;
+
+void GLRenderer::StartMakingFonts() {
+  Font::StartLoading(Font::SystemPath(Font::RegularFile), RegularPrefix);
+  Font::StartLoading(Font::SystemPath(Font::BoldFile), BoldPrefix);
+}
 
 GLRenderer::~GLRenderer() {
   for (const unsigned id : pageTextures) {
@@ -161,42 +147,22 @@ bool GLRenderer::Initialize() {
   textSoftnessLocation = glGetUniformLocation(program, "uTextSoftness");
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
-  if (!regular.Load(Font::SystemPath(Font::RegularFile), "\x01" "font/regular/")) {
+  if (!regular.Load(Font::SystemPath(Font::RegularFile), RegularPrefix)) {
     Log::Error("Renderer: text will not show without DejaVu Sans (fonts-dejavu-core)");
   }
-  bold.Load(Font::SystemPath(Font::BoldFile), "\x01" "font/bold/");
+  bold.Load(Font::SystemPath(Font::BoldFile), BoldPrefix);
   builder = std::make_unique<DrawListBuilder>(atlas, regular, bold);
+  feed = std::make_unique<AtlasFeed>(atlas, regular, bold);
   return true;
 }
 
-void GLRenderer::PackIfChanged() {
-  if (packedGeneration == Pictures::Generation()) {
-    return;
-  }
-  packedGeneration = Pictures::Generation();
-  std::vector<std::pair<std::string, const Picture *>> all;
-  for (const std::string &name : Pictures::Names()) {
-    all.emplace_back(name, Pictures::Find(name));
-  }
-  for (const Font *font : {&regular, &bold}) {
-    for (const auto &[name, picture] : font->Pictures()) {
-      all.emplace_back(name, &picture);
-    }
-  }
-  atlas.Build(all);
-  for (const unsigned id : pageTextures) {
-    glDeleteTextures(1, &id);
-  }
-  pageTextures.assign(atlas.Pages().size(), 0);
-  std::vector<std::future<std::vector<std::vector<uint8_t>>>> levels;
-  for (const AtlasPage &page : atlas.Pages()) {
-    levels.push_back(std::async(TaskLaunch, MipLevels, page.pixels.data(), page.size));
-  }
-  for (size_t i = 0; i < atlas.Pages().size(); ++i) {
-    glGenTextures(1, &pageTextures[i]);
-    const AtlasPage &page = atlas.Pages()[i];
-    UploadPage(pageTextures[i], page.size, page.pixels.data(), levels[i].get());
-  }
+bool GLRenderer::PackIfChanged() {
+  return feed->Update([this](const AtlasPage &page, const AtlasFeed::MipChain &levels) {
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    pageTextures.push_back(id);
+    UploadPage(id, page.width, page.height, page.pixels.data(), levels);
+  });
 }
 
 unsigned GLRenderer::TextureFor(const Texture &texture) {
@@ -233,6 +199,12 @@ void GLRenderer::ForgetDeadTextures() {
 void GLRenderer::Render(const int width, const int height, const Color background) {
   PackIfChanged();
   builder->Build(frame);
+  // Pictures and rare glyphs are made when a frame first asks for them; that frame is built
+  // again with them, so it never shows without them.
+  Pictures::MakeMissing(builder->Missing());
+  if (PackIfChanged()) {
+    builder->Build(frame);
+  }
   for (const TexturePtr &texture : frame.textures) {
     TextureFor(*texture);
     textures[texture.get()].source = texture;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gl/atlas.h"
+#include "platform/gl/atlas_feed.h"
 #include "platform/gl/draw_list.h"
 #include "platform/gl/font.h"
 
@@ -15,6 +16,8 @@ namespace sf {
 class GLRenderer {
 public:
   GLRenderer();
+  // Starts making both fonts on threads, so they are under way before a window opens.
+  static void StartMakingFonts();
   ~GLRenderer();
   GLRenderer(const GLRenderer &) = delete;
   GLRenderer &operator=(const GLRenderer &) = delete;
@@ -34,7 +37,8 @@ private:
     uint64_t version = 0;
   };
 
-  void PackIfChanged();
+  // Pictures and glyphs new since the last pack go onto new pages; true when there were any.
+  bool PackIfChanged();
   unsigned TextureFor(const Texture &texture);
   void DrawView(const View &view);
   void ForgetDeadTextures();
@@ -43,8 +47,8 @@ private:
   Font regular;
   Font bold;
   std::unique_ptr<DrawListBuilder> builder;
+  std::unique_ptr<AtlasFeed> feed;
   FrameList frame;
-  uint64_t packedGeneration = ~0ull;
   std::vector<unsigned> pageTextures;
   std::unordered_map<const Texture *, UploadedTexture> textures;
   unsigned program = 0;
