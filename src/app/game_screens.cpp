@@ -29,14 +29,6 @@ struct ScreenPictures {
   Families ahead;
 };
 
-Families PlanetPalettes() {
-  Families families;
-  for (int index = 0; index < PictureNames::PlanetSpriteCount; ++index) {
-    families.push_back("planet/" + std::to_string(index));
-  }
-  return families;
-}
-
 Families TutorialChapters() {
   Families families;
   for (int chapter = 0; chapter < PictureNames::TutorialChapterCount; ++chapter) {
@@ -52,7 +44,8 @@ Families Joined(Families a, const Families &b) {
 
 const std::map<std::string, ScreenPictures> &Schedule() {
   static const Families galaxyFirst = {"ships", "backdrop", "hazards", "markers", "interface", "hud"};
-  static const Families galaxyLater = Joined({"effects", "planet_screen"}, PlanetPalettes());
+  // Planet palettes are made as planets come into sight: a galaxy shows a few of the twelve.
+  static const Families galaxyLater = {"effects", "planet_screen"};
   static const std::map<std::string, ScreenPictures> schedule = {
       {"Start", {{"menu", "interface", "backdrop"}, {}, Joined(galaxyFirst, galaxyLater)}},
       {"Tutorial", {Joined({"menu", "interface", "backdrop"}, TutorialChapters()), {}, galaxyFirst}},

@@ -98,12 +98,19 @@ void Register(const size_t index) {
   progress.registered = true;
 }
 
+// Families already under way are waited for and registered with these, so they all reach the
+// atlas as one batch.
 void MakeIndices(const std::vector<size_t> &indices) {
   for (const size_t index : indices) {
     Start(index, sf::TaskLaunch);
   }
-  for (const size_t index : indices) {
-    Register(index);
+  for (size_t index = 0; index < FamilyProgress().size(); ++index) {
+    const bool asked = std::find(indices.begin(), indices.end(), index) != indices.end();
+    const std::future<PictureList> &making = FamilyProgress()[index].making;
+    const bool underWay = making.valid() && making.wait_for(std::chrono::seconds(0)) != std::future_status::deferred;
+    if (asked || underWay) {
+      Register(index);
+    }
   }
 }
 } // namespace

@@ -26,7 +26,7 @@ public:
   static PictureList BuildFamily(const std::string &family);
   // The family whose pictures a picture name belongs to; empty when none does.
   static std::string FamilyOf(const std::string &pictureName);
-  // Registers the named families, made side by side; ones already started are waited for.
+  // Registers the named families, made side by side, and with them every family under way.
   static void Make(const std::vector<std::string> &families);
   // Starts making the named families on threads, to be registered by RegisterFinished or Make.
   // Without threads it does nothing: those families are made when first needed.

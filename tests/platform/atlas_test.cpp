@@ -34,8 +34,8 @@ TEST(Atlas, PagesAreTheSmallestPowerOfTwoThatHoldsTheBatch) {
        {{128, 64}}},
       {"one large picture", {{"a", &large}}, {{1024, 1024}}},
       {"more than one page holds", {{"a", &huge}, {"b", &huge}, {"c", &small}}, {{2048, 2048}, {2048, 2048}}},
-      {"a page filled, the rest on a small one", {{"a", &huge}, {"b", &large}, {"c", &large}, {"d", &small}},
-       {{2048, 2048}, {2048, 1024}}},
+      {"a large page only for what needs one, then pages of the usual size",
+       {{"a", &huge}, {"b", &large}, {"c", &large}, {"d", &small}}, {{2048, 2048}, {1024, 1024}, {1024, 1024}}},
   };
   for (const Case &c : cases) {
     sf::Atlas atlas;

@@ -63,7 +63,7 @@ std::vector<Atlas::Spot> Atlas::Shelve(const std::vector<std::pair<std::string, 
   return spots;
 }
 
-void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pictures) {
+void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pictures, const PageFilled &filled) {
   std::vector<size_t> order(pictures.size());
   for (size_t i = 0; i < order.size(); ++i) {
     order[i] = i;
@@ -76,12 +76,16 @@ void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pict
   });
   static const std::vector<std::pair<int, int>> sizes = PageSizes();
   for (size_t first = 0; first < order.size();) {
-    // The smallest page that holds all that is left, else the largest filled as far as it goes.
+    // The smallest page that holds all that is left; else a page of the usual size filled as
+    // far as it goes (the largest for a picture bigger than that), which keeps the pixels held
+    // while a page is filled and the room left empty on the last page small.
+    const Picture &next = *pictures[order[first]].second;
+    const int fullSide = PaddedWidth(next) > UsualPageSize || PaddedHeight(next) > UsualPageSize ? MaxPageSize : UsualPageSize;
     std::vector<Spot> spots;
-    std::pair<int, int> size = sizes.back();
+    std::pair<int, int> size{fullSide, fullSide};
     for (const auto &candidate : sizes) {
       std::vector<Spot> tried = Shelve(pictures, order, first, candidate.first, candidate.second);
-      if (first + tried.size() == order.size() || candidate == sizes.back()) {
+      if (first + tried.size() == order.size() || candidate == size) {
         spots = std::move(tried);
         size = candidate;
         break;
@@ -89,9 +93,14 @@ void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pict
     }
     pages.push_back({size.first, size.second,
                      std::vector<uint8_t>(static_cast<size_t>(size.first) * size.second * 4, 0)});
+    std::vector<std::string> names;
     for (const Spot &spot : spots) {
       Place(pictures[spot.index].first, *pictures[spot.index].second, spot.x, spot.y,
             static_cast<int>(pages.size() - 1));
+      names.push_back(pictures[spot.index].first);
+    }
+    if (filled) {
+      filled(pages.size() - 1, names);
     }
     first += spots.size();
   }

@@ -4,6 +4,7 @@
 // pages of its own, each page the smallest power-of-two size that holds its share. Plain data:
 // the renderer uploads the pages and then lets their pixels go.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,14 +33,17 @@ struct AtlasPage {
 class Atlas {
 public:
   static constexpr int MaxPageSize = 2048;
+  static constexpr int UsualPageSize = 1024;
   static constexpr int MinPageSize = 64;
   // Pictures are spaced apart with their edge pixels repeated, so filtering never reads a
   // neighbour.
   static constexpr int Padding = 2;
 
+  // Told of each new page once it is filled, with the names placed on it.
+  using PageFilled = std::function<void(size_t page, const std::vector<std::string> &names)>;
   // Packs these pictures onto new pages; a name already held moves to its new place. Names must
   // stay registered while the atlas is used.
-  void Add(const std::vector<std::pair<std::string, const Picture *>> &pictures);
+  void Add(const std::vector<std::pair<std::string, const Picture *>> &pictures, const PageFilled &filled = {});
   const AtlasEntry *Find(const std::string &name) const;
   const std::vector<AtlasPage> &Pages() const { return pages; }
   // Frees a page's pixels once the texture holds them; its size and entries stay.

@@ -1,11 +1,9 @@
 #include "platform/gl/atlas_feed.h"
 
 #include <algorithm>
-#include <future>
 #include <string>
 #include <utility>
 
-#include "platform/tasks.h"
 
 namespace sf {
 
@@ -39,13 +37,11 @@ AtlasFeed::MipChain AtlasFeed::MipLevels(const uint8_t *pixels, const int width,
 
 bool AtlasFeed::Update(const Upload &upload) {
   std::vector<std::pair<std::string, const Picture *>> batch;
-  std::vector<std::string> registered;
   if (Pictures::Generation() != packedGeneration) {
-    for (std::string &name : Pictures::NamesSince(packedGeneration)) {
+    for (const std::string &name : Pictures::NamesSince(packedGeneration)) {
       // Pixels let go by another renderer are made again when a frame asks for them.
       if (const Picture *picture = Pictures::Find(name); !picture->pixels.empty()) {
         batch.emplace_back(name, picture);
-        registered.push_back(std::move(name));
       }
     }
     packedGeneration = Pictures::Generation();
@@ -59,22 +55,18 @@ bool AtlasFeed::Update(const Upload &upload) {
   if (batch.empty()) {
     return false;
   }
-  const size_t first = atlas.Pages().size();
-  atlas.Add(batch);
-  std::vector<std::future<MipChain>> levels;
-  for (size_t i = first; i < atlas.Pages().size(); ++i) {
-    const AtlasPage &page = atlas.Pages()[i];
-    levels.push_back(std::async(TaskLaunch, MipLevels, page.pixels.data(), page.width, page.height));
-  }
-  for (size_t i = first; i < atlas.Pages().size(); ++i) {
-    upload(atlas.Pages()[i], levels[i - first].get());
-    atlas.ReleasePixels(i);
-  }
-  if (Pictures::ReleasesUploaded()) {
-    for (const std::string &name : registered) {
-      Pictures::ReleasePixels(name);
+  // Each page goes up as soon as it is filled and lets its pixels go, as do the pictures on it,
+  // so no more than one page is held at a time.
+  atlas.Add(batch, [this, &upload](const size_t page, const std::vector<std::string> &names) {
+    const AtlasPage &filled = atlas.Pages()[page];
+    upload(filled, MipLevels(filled.pixels.data(), filled.width, filled.height));
+    atlas.ReleasePixels(page);
+    if (Pictures::ReleasesUploaded()) {
+      for (const std::string &name : names) {
+        Pictures::ReleasePixels(name);
+      }
     }
-  }
+  });
   return true;
 }
 
