@@ -1,8 +1,8 @@
 #include "bot/turn_driver.h"
 
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "platform/ui.h"
+#include "presentation/galaxy_ui_manager.h"
 
 namespace {
 

@@ -133,12 +133,6 @@ void AudioManager::PlayGalaxySound(const GalaxySound sound) {
   case GalaxySound::DefenseStation:
     PlayDefenseStation();
     break;
-  case GalaxySound::Victory:
-    PlayVictory();
-    break;
-  case GalaxySound::Defeated:
-    PlayDefeated();
-    break;
   }
 }
 

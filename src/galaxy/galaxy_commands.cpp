@@ -4,7 +4,6 @@
 
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_sounds.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -14,6 +13,7 @@
 #include "platform/screens.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "presentation/guidance_controller.h"
 #include "presentation/planet_visualizer.h"
 #include "presentation/popup_window_controller.h"

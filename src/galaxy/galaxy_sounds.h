@@ -19,8 +19,6 @@ enum class GalaxySound {
   ExplosionPlanet,
   Spark,
   DefenseStation,
-  Victory,
-  Defeated,
 };
 
 struct GalaxySounds {

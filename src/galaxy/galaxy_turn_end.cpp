@@ -6,9 +6,9 @@
 
 #include "ai/ai_manager.h"
 #include "galaxy/galaxy_sounds.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "world/building.h"
 #include "world/observer.h"
 #include "world/planet.h"

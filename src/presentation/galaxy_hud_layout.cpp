@@ -2,10 +2,10 @@
 
 #include "art/picture_names.h"
 #include "front_end/volume_controller.h"
-#include "galaxy/galaxy_ui_manager.h"
-#include "presentation/galaxy_popup_layout.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "presentation/galaxy_popup_layout.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "presentation/minimap_controller.h"
 #include "presentation/minimap_viewport.h"
 #include "presentation/objective_ui_controller.h"

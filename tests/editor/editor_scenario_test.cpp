@@ -8,13 +8,13 @@
 #include "editor/planet_parameters.h"
 #include "editor_fixture.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_checker.h"
 #include "persistence/galaxy_document.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "presentation/ui_helper.h"
 
 namespace {

@@ -226,8 +226,6 @@ TEST_F(Audio, TheGalaxysSoundsPlayOnTheManagerThatHoldsInstanceAndStopWithIt) {
       {GalaxySound::Ship, SoundEffect::Ship, false},
       {GalaxySound::Warp, SoundEffect::Warp, false},
       {GalaxySound::WarpSetup, SoundEffect::WarpSetup, false},
-      {GalaxySound::Victory, SoundEffect::Victory, false},
-      {GalaxySound::Defeated, SoundEffect::Defeated, false},
       {GalaxySound::Attack, SoundEffect::Attack, true},
       {GalaxySound::AttackLaser, SoundEffect::AttackLaser, true},
       {GalaxySound::Explosion, SoundEffect::Explosion, true},

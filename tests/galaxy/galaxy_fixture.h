@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "world/planet.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"

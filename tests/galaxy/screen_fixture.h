@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/fixture_text.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/temp_data_dir.h"
@@ -20,6 +19,7 @@
 #include "platform/screens.h"
 #include "platform/ui.h"
 #include "presentation/galaxy_screen.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "support/audio_recorder.h"
 #include "world/planet.h"
 #include "world/warship.h"

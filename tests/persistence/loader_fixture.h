@@ -8,7 +8,6 @@
 
 #include "fixture_text.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "log_text.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -16,6 +15,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "presentation/ui_helper.h"
 #include "temp_data_dir.h"
 

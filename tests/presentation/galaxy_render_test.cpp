@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_ui_manager.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/assets.h"
@@ -27,6 +26,7 @@
 #include "platform/ui.h"
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_screen.h"
+#include "presentation/galaxy_ui_manager.h"
 #include "presentation/minimap_controller.h"
 #include "support/gl_fixture.h"
 #include "world/explored_texture.h"

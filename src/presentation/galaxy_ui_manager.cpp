@@ -1,10 +1,10 @@
-#include "galaxy/galaxy_ui_manager.h"
+#include "presentation/galaxy_ui_manager.h"
 
 #include <algorithm>
 
 #include "art/picture_names.h"
+#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
-#include "galaxy/galaxy_sounds.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -331,9 +331,9 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
       AchievementSaveAndLoad::SaveCleared(galaxy->Name());
       GalaxySaveAndLoad::RemoveProgress(galaxy->Name());
     }
-    GalaxySounds::Play(GalaxySound::Victory);
+    AudioManager::Play(&AudioManager::PlayVictory);
   } else {
-    GalaxySounds::Play(GalaxySound::Defeated);
+    AudioManager::Play(&AudioManager::PlayDefeated);
   }
   // A question left open would stay answerable over the dimming.
   dialog->SetActive(false);
@@ -364,27 +364,27 @@ void GalaxyUIManager::HideDialog() {
 }
 
 void GalaxyUIManager::ShowGoHome() {
-  GalaxySounds::Play(GalaxySound::ButtonClickShort);
+  AudioManager::Play(&AudioManager::PlayButtonClickShort);
   ShowBlinkPanel(0.7f, false);
   ShowDialog(
       "Exit to main menu", "",
       [this] {
-        GalaxySounds::Play(GalaxySound::ButtonClickLong);
+        AudioManager::Play(&AudioManager::PlayButtonClickLong);
         LeaveGalaxy(GalaxyLoadInfo::ExitScreen);
       },
       [this] {
-        GalaxySounds::Play(GalaxySound::ButtonClickShort);
+        AudioManager::Play(&AudioManager::PlayButtonClickShort);
         HideDialog();
       });
 }
 
 void GalaxyUIManager::ShowStartOver() {
-  GalaxySounds::Play(GalaxySound::ButtonClickShort);
+  AudioManager::Play(&AudioManager::PlayButtonClickShort);
   ShowBlinkPanel(0.7f, false);
   ShowDialog(
       "Start a new game", "All progress will be lost",
       [this] {
-        GalaxySounds::Play(GalaxySound::ButtonClickLong);
+        AudioManager::Play(&AudioManager::PlayButtonClickLong);
         GalaxyManager *galaxy = GalaxyManager::Instance();
         if (galaxy == nullptr) {
           return;
@@ -395,7 +395,7 @@ void GalaxyUIManager::ShowStartOver() {
         StartRoutine(LoadSceneAfterDestroyed("Galaxy"));
       },
       [this] {
-        GalaxySounds::Play(GalaxySound::ButtonClickShort);
+        AudioManager::Play(&AudioManager::PlayButtonClickShort);
         HideDialog();
       });
 }
@@ -405,7 +405,7 @@ void GalaxyUIManager::ShowConfirmNextTurn() {
   ShowDialog(
       "Finish your turn?", "You can attack alien warship or planet",
       [this] {
-        GalaxySounds::Play(GalaxySound::ButtonClickLong);
+        AudioManager::Play(&AudioManager::PlayButtonClickLong);
         HideDialog();
         if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
           galaxy->ForceTurnEnd();
@@ -414,7 +414,7 @@ void GalaxyUIManager::ShowConfirmNextTurn() {
         }
       },
       [this] {
-        GalaxySounds::Play(GalaxySound::ButtonClickShort);
+        AudioManager::Play(&AudioManager::PlayButtonClickShort);
         HideDialog();
         if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
           galaxy->SetIsUIBlocked(false);
