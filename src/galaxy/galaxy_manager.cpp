@@ -161,6 +161,22 @@ sf::ComponentList<Warship> GalaxyManager::Warships() const {
 
 // --- Counting.
 
+ResourcesBase *GalaxyManager::AlienResources() const {
+  return aiManager != nullptr ? &aiManager->Resources() : nullptr;
+}
+
+void GalaxyManager::AlienPlanetGained(Planet &planet) {
+  if (aiManager != nullptr) {
+    aiManager->AddPlanet(planet);
+  }
+}
+
+void GalaxyManager::AlienPlanetLost(const Planet &planet) {
+  if (aiManager != nullptr) {
+    aiManager->RemovePlanet(planet);
+  }
+}
+
 int GalaxyManager::PlayerPlanetCount() const {
   const auto all = Planets();
   return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Planet *p) { return p->Owner() == Owner::Player; }));

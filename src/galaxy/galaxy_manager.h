@@ -21,6 +21,7 @@
 #include "platform/routine.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
+#include "world/galaxy_map.h"
 #include "world/types.h"
 #include "world/war_object.h"
 
@@ -37,12 +38,13 @@ class SpaceProbe;
 class Warship;
 class WarshipsManager;
 class ResourceMap;
+class ResourcesBase;
 
 // How a galaxy ends. Once decided it is neither played on nor saved: only the result panel's
 // Close answers.
 enum class GalaxyResult { Undecided, Victory, Defeat };
 
-class GalaxyManager : public sf::Behaviour {
+class GalaxyManager : public sf::Behaviour, public IGalaxyMap {
 public:
   static constexpr float AIAttackDelay = 1.5f;
   static constexpr float MoveDelay = 1.5f;
@@ -87,6 +89,17 @@ public:
   sf::SceneObject *selected = nullptr;
   sf::SceneObject *moveTarget = nullptr;
 
+  // --- The world's view of the galaxy (see IGalaxyMap).
+  sf::SceneObject *PlanetContainer() const override { return planets; }
+  sf::SceneObject *AsteroidContainer() const override { return asteroids; }
+  sf::SceneObject *BlackHoleContainer() const override { return blackHoles; }
+  sf::SceneObject *SpaceProbeContainer() const override { return spaceProbes; }
+  ResourcesBase *AlienResources() const override;
+  int TakeWarshipNumber() override { return newWarshipNumber++; }
+  const std::string &MaskSprite() const override { return maskSprite; }
+  void AlienPlanetGained(Planet &planet) override;
+  void AlienPlanetLost(const Planet &planet) override;
+
   // --- Assets: animation set and picture names made by the art module.
   std::string animSpaceProbe = AnimationNames::SpaceProbe;
   std::string animShot = AnimationNames::Shot;
@@ -130,8 +143,8 @@ public:
   int TurnCount() const { return turnCount; }
   void SetTurnCount(const int value) { turnCount = value; }
   int newWarshipNumber = 0;
-  ::ExploredTexture &ExploredTexture() const { return *exploredTexture; }
-  sf::Rect MinimapCameraRect() const { return minimapCameraRect; }
+  ::ExploredTexture &ExploredTexture() const override { return *exploredTexture; }
+  sf::Rect MinimapCameraRect() const override { return minimapCameraRect; }
   void SetMinimapCameraRect(const sf::Rect value) { minimapCameraRect = value; }
   // The alien player, made with the controller.
   ::AIManager *AIManager() const { return aiManager.get(); }
@@ -182,16 +195,16 @@ public:
 
   // Every planet, warship, probe and cargo in child order; kept until the container's children
   // change, so the many loops over them cost no rebuild.
-  sf::ComponentList<Planet> Planets() const;
-  sf::ComponentList<Warship> Warships() const;
+  sf::ComponentList<Planet> Planets() const override;
+  sf::ComponentList<Warship> Warships() const override;
   sf::ComponentList<SpaceProbe> SpaceProbes() const;
   sf::ComponentList<Cargo> Cargos() const;
 
   // --- Actions.
   // Decides the galaxy the first time its objective is met or its last player planet is lost.
-  void CheckObjective();
+  void CheckObjective() override;
   void UpdateSupply();
-  void DisplayMessage(MessageID messageID, float time);
+  void DisplayMessage(MessageID messageID, float time) override;
   // A message's text as shown: the shipping guide names the planet the player settled from.
   std::string MessageText(MessageID messageID) const;
   void ClearMessage(MessageID messageID, bool isTurnEndClear);
@@ -199,11 +212,11 @@ public:
   SpaceProbe *CreateSpaceProbe(Planet &planet, ::Owner owner, std::optional<sf::Vec2> position = {});
   Cargo *CreateCargo(Planet &fromPlanet, Planet &toPlanet, const ResourceMap &resources,
                      std::optional<sf::Vec2> position = {});
-  void UpdatePlanetDrawing(Planet &planet);
-  void DrawMinimapSpaceProbe(SpaceProbe &probe);
-  void DrawMinimapWarship(Warship &warship);
-  void DestoryWarpStation();
-  void DestroyAllCargosTo(Planet &planet);
+  void UpdatePlanetDrawing(Planet &planet) override;
+  void DrawMinimapSpaceProbe(SpaceProbe &probe) override;
+  void DrawMinimapWarship(Warship &warship) override;
+  void DestoryWarpStation() override;
+  void DestroyAllCargosTo(Planet &planet) override;
 
   // --- End of turn.
   // The stepwise end-of-turn sequence; run it as a routine of the heads-up display's object.
@@ -245,10 +258,10 @@ public:
   void BlackHoleAttack(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
   void AsteroidAttackSpaceProbe(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
   void AsteroidAttackWarship(Movable *movable, sf::Vec2 moveStartPos, bool arrivedTarget);
-  sf::SceneObject &CreateHealthMarker(sf::SceneObject &parent, int health);
-  sf::SceneObject &CreateAttackReady(sf::SceneObject &parent);
-  sf::SceneObject &CreateProvidingPlanet(sf::SceneObject &parent);
-  void RunUpdateHealthMarker(sf::SceneObject *healthMarker, int health, float delay);
+  sf::SceneObject &CreateHealthMarker(sf::SceneObject &parent, int health) override;
+  sf::SceneObject &CreateAttackReady(sf::SceneObject &parent) override;
+  sf::SceneObject &CreateProvidingPlanet(sf::SceneObject &parent) override;
+  void RunUpdateHealthMarker(sf::SceneObject *healthMarker, int health, float delay) override;
 
   // --- Player commands: per-frame input, tap routing and the command flows.
   void Update() override;

@@ -150,7 +150,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   }
 
   // Phase E.
-  Observer::RevealAliens();
+  Observer::RevealAliens(*this);
   RepairWarshipsFromSupportShip();
   RepairWarshipsFromPlanet();
   RepairDefenseStations();

@@ -393,7 +393,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
              galaxy.FindPlanet(record.AttackMissionName), std::move(missionWarships));
   }
 
-  Observer::RevealAliens();
+  Observer::RevealAliens(galaxy);
   galaxy.RefreshAttackReady();
 }
 

@@ -1,10 +1,10 @@
 #include "world/cargo_manager.h"
 
-#include "galaxy/galaxy_manager.h"
 #include "platform/scene.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
 #include "world/cargo.h"
+#include "world/galaxy_map.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
 
@@ -72,11 +72,11 @@ template <typename Visit> void CargoManager::EachRouteTo(const int toIndex, cons
 }
 
 bool CargoManager::CanSendCargo(const Route *route) {
-  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  const IGalaxyMap *galaxy = route != nullptr ? IGalaxyMap::Of(route->From().Object()) : nullptr;
   if (galaxy == nullptr) {
     return CanSendCargo(route, nullptr, nullptr, nullptr);
   }
-  return CanSendCargo(route, galaxy->planets, galaxy->blackHoles, galaxy->asteroids);
+  return CanSendCargo(route, galaxy->PlanetContainer(), galaxy->BlackHoleContainer(), galaxy->AsteroidContainer());
 }
 
 bool CargoManager::CanSendCargo(const Route *route, const sf::SceneObject *planetsContainer,

@@ -1,14 +1,12 @@
 #include "world/observer.h"
 
-
-#include "galaxy/galaxy_manager.h"
-#include "galaxy/messages.h"
 #include "platform/child_components.h"
 #include "platform/drawing.h"
+#include "world/explored_texture.h"
+#include "world/galaxy_map.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
 #include "world/player_sight.h"
-#include "world/explored_texture.h"
 #include "world/warship.h"
 
 namespace {
@@ -37,14 +35,14 @@ void ForEachHiddenNearStep(const sf::SceneObject *container, const sf::Vec2 from
 
 // The probes of both owners are the observers of the probes container, those on their way out
 // included: they still see until they are gone.
-sf::ComponentList<Observer> SpaceProbes(const GalaxyManager &galaxy) {
+sf::ComponentList<Observer> SpaceProbes(const IGalaxyMap &galaxy) {
   static const sf::ChildComponents<Observer> probes(true);
-  return probes.Of(galaxy.spaceProbes);
+  return probes.Of(galaxy.SpaceProbeContainer());
 }
 
-bool IsSpaceProbe(const Observer &observer) {
-  const GalaxyManager *galaxy = GalaxyManager::Instance();
-  return galaxy != nullptr && galaxy->spaceProbes != nullptr && observer.Object().Parent() == galaxy->spaceProbes;
+bool IsSpaceProbe(const IGalaxyMap &galaxy, const Observer &observer) {
+  const sf::SceneObject *probes = galaxy.SpaceProbeContainer();
+  return probes != nullptr && observer.Object().Parent() == probes;
 }
 
 } // namespace
@@ -71,7 +69,7 @@ void Observer::OnOwnMove(Movable *, const sf::Vec2 position) {
 }
 
 void Observer::ExploreAround(const sf::Vec2 position) const {
-  if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+  if (const IGalaxyMap *galaxy = IGalaxyMap::Of(Object())) {
     galaxy->ExploredTexture().Explore(position, observeRange);
   }
 }
@@ -87,11 +85,11 @@ float Observer::LocalRange() const { return range / Object().WorldScale().x; }
 float Observer::LocalObserveRange() const { return observeRange / Object().WorldScale().x; }
 
 void Observer::RevealPlanets() {
-  GalaxyManager *galaxy = GalaxyManager::Instance();
+  const IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy == nullptr) {
     return;
   }
-  ForEachHiddenNearStep(galaxy->planets, moveStartPosition, wayPoint, observeRange, [this](sf::SceneObject &object) {
+  ForEachHiddenNearStep(galaxy->PlanetContainer(), moveStartPosition, wayPoint, observeRange, [this](sf::SceneObject &object) {
     object.SetActive(true);
     if (Planet *planet = object.Get<Planet>()) {
       onPlanetFind.Raise(this, planet);
@@ -100,12 +98,13 @@ void Observer::RevealPlanets() {
 }
 
 void Observer::RevealAsteroids() {
-  GalaxyManager *galaxy = GalaxyManager::Instance();
+  IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy == nullptr) {
     return;
   }
-  const MessageID message = IsSpaceProbe(*this) ? MessageID::FoundAsteroidBySpaceProbe : MessageID::FoundAsteroidByWarship;
-  ForEachHiddenNearStep(galaxy->asteroids, moveStartPosition, wayPoint, observeRange,
+  const MessageID message =
+      IsSpaceProbe(*galaxy, *this) ? MessageID::FoundAsteroidBySpaceProbe : MessageID::FoundAsteroidByWarship;
+  ForEachHiddenNearStep(galaxy->AsteroidContainer(), moveStartPosition, wayPoint, observeRange,
                         [galaxy, message](sf::SceneObject &object) {
                           galaxy->DisplayMessage(message, MessageSeconds);
                           object.SetActive(true);
@@ -113,11 +112,11 @@ void Observer::RevealAsteroids() {
 }
 
 void Observer::RevealBlackHoles() {
-  GalaxyManager *galaxy = GalaxyManager::Instance();
+  IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy == nullptr) {
     return;
   }
-  ForEachHiddenNearStep(galaxy->blackHoles, moveStartPosition, wayPoint, observeRange,
+  ForEachHiddenNearStep(galaxy->BlackHoleContainer(), moveStartPosition, wayPoint, observeRange,
                         [galaxy](sf::SceneObject &object) {
                           galaxy->DisplayMessage(MessageID::FoundBlackHole, MessageSeconds);
                           object.SetActive(true);
@@ -140,7 +139,7 @@ void Observer::RevealToPlayer(Observer &alienObserver) {
 }
 
 bool Observer::IsSeenByPlayer() const {
-  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  const IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy == nullptr) {
     return false;
   }
@@ -157,17 +156,13 @@ void Observer::setVisibility(Observer &observer, const bool visible) {
   }
 }
 
-void Observer::RevealAliens() {
-  const GalaxyManager *galaxy = GalaxyManager::Instance();
-  if (galaxy == nullptr) {
-    return;
-  }
+void Observer::RevealAliens(const IGalaxyMap &galaxy) {
   // Nothing moves while they are revealed: one index of the player's sight answers them all.
-  const sf::ComponentList<Observer> probes = SpaceProbes(*galaxy);
+  const sf::ComponentList<Observer> probes = SpaceProbes(galaxy);
   PlayerSight sight;
-  sight.Index(*galaxy, probes);
+  sight.Index(galaxy, probes);
   const auto reveal = [&sight](Observer &alien) { setVisibility(alien, sight.SeesFromIndex(alien.CurrentPosition())); };
-  for (Warship *warship : galaxy->Warships()) {
+  for (Warship *warship : galaxy.Warships()) {
     if (warship->Owner() == ::Owner::Alien) {
       reveal(*warship);
     }
@@ -182,8 +177,8 @@ void Observer::RevealAliens() {
 void Observer::CreateMask(sf::SceneObject &parentTransform, const float localRange) {
   sf::SceneObject &mask = parentTransform.CreateChild("Mask");
   auto &spriteMask = mask.Add<sf::SpriteMask>();
-  if (const GalaxyManager *galaxy = GalaxyManager::Instance()) {
-    spriteMask.picture = galaxy->maskSprite;
+  if (const IGalaxyMap *galaxy = IGalaxyMap::Of(parentTransform)) {
+    spriteMask.picture = galaxy->MaskSprite();
   }
   mask.SetLocalScale({2.0f * localRange, 2.0f * localRange, 1.0f});
 }

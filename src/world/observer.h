@@ -6,6 +6,7 @@
 #include "world/movable.h"
 #include "world/types.h"
 
+class IGalaxyMap;
 class Planet;
 
 class Observer : public Movable {
@@ -37,7 +38,7 @@ public:
   static void RevealToPlayer(Observer &alienObserver);
   // Shows or hides the mover's visible parts; the object itself stays active and goes on acting.
   static void setVisibility(Observer &observer, bool visible);
-  static void RevealAliens();
+  static void RevealAliens(const IGalaxyMap &galaxy);
   // While one is held, alien movers made or moved are not revealed one by one: a galaxy being
   // built reveals them all together with RevealAliens once every sight source is in place.
   class RevealsHeld {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "ai/ai_manager.h"
-#include "galaxy/galaxy_manager.h"
-#include "galaxy/messages.h"
 #include "platform/drawing.h"
 #include "platform/physics.h"
+#include "world/galaxy_map.h"
+#include "world/resources_base.h"
 #include "world/space_probe.h"
 #include "world/warship.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 // How long the conquest messages stay on the message line, in seconds.
 constexpr float ConquestMessageTime = 10.0f;
-
-GalaxyManager *Galaxy() { return GalaxyManager::Instance(); }
 
 } // namespace
 
@@ -60,9 +57,9 @@ Planet &Planet::Create(sf::SceneObject &parent, const PlanetData &data) {
 
   sf::SceneObject &mask = object.CreateChild(MaskName);
   sf::SpriteMask &spriteMask = mask.Add<sf::SpriteMask>();
-  GalaxyManager *galaxy = Galaxy();
+  IGalaxyMap *galaxy = IGalaxyMap::Of(object);
   if (galaxy != nullptr) {
-    spriteMask.picture = galaxy->maskSprite;
+    spriteMask.picture = galaxy->MaskSprite();
   }
   const float maskScale = planet.LocalScale(2.0f * planet.GlobalObserveRadius());
   mask.SetLocalScale({maskScale, maskScale, 1.0f});
@@ -109,7 +106,7 @@ bool Planet::IsColonized() const { return owner == ::Owner::Player && GetResiden
 bool Planet::IsAlienColonized() const { return owner == ::Owner::Alien && GetResidence().IsBuilt(); }
 
 bool Planet::HasArmyBonus() const {
-  const GalaxyManager *galaxy = Galaxy();
+  const IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy == nullptr) {
     return false;
   }
@@ -158,9 +155,8 @@ ResourcesBase *Planet::FoodSource() {
   case ::Owner::Player:
     return &resources;
   case ::Owner::Alien: {
-    const GalaxyManager *galaxy = Galaxy();
-    ::AIManager *ai = galaxy != nullptr ? galaxy->AIManager() : nullptr;
-    return ai != nullptr ? &ai->Resources() : nullptr;
+    const IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
+    return galaxy != nullptr ? galaxy->AlienResources() : nullptr;
   }
   default:
     return nullptr;
@@ -217,7 +213,7 @@ void Planet::UpgradeMilitaryBase() {
 void Planet::Terraforming() {
   resources.Use(GetCommandCenter().terraformingCost);
   type = PlanetType::Habitable;
-  if (GalaxyManager *galaxy = Galaxy()) {
+  if (IGalaxyMap *galaxy = IGalaxyMap::Of(Object())) {
     galaxy->UpdatePlanetDrawing(*this);
   }
 }
@@ -254,7 +250,7 @@ void Planet::Destroy() {
   if (SpaceProbe *probe = GetCommandCenter().Probe()) {
     probe->Destroy(0.0f);
   }
-  GalaxyManager *galaxy = Galaxy();
+  IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy != nullptr) {
     galaxy->DestroyAllCargosTo(*this);
   }
@@ -292,11 +288,10 @@ void Planet::Destroy() {
 }
 
 void Planet::ChangeSides() {
-  GalaxyManager *galaxy = Galaxy();
-  ::AIManager *ai = galaxy != nullptr ? galaxy->AIManager() : nullptr;
+  IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (owner == ::Owner::Alien) {
-    if (ai != nullptr) {
-      ai->RemovePlanet(*this);
+    if (galaxy != nullptr) {
+      galaxy->AlienPlanetLost(*this);
     }
     owner = ::Owner::Player;
     SetRangeCircleShown(true);
@@ -305,8 +300,8 @@ void Planet::ChangeSides() {
     }
   } else {
     owner = ::Owner::Alien;
-    if (ai != nullptr) {
-      ai->AddPlanet(*this);
+    if (galaxy != nullptr) {
+      galaxy->AlienPlanetGained(*this);
     }
     SetRangeCircleShown(false);
     if (galaxy != nullptr) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "galaxy/galaxy_manager.h"
 #include "platform/time.h"
+#include "world/galaxy_map.h"
 #include "world/observer.h"
 #include "world/planet.h"
 #include "world/warship.h"
@@ -56,7 +56,7 @@ void PlayerSight::Rebuild(const sf::ComponentList<Warship> &warships, const sf::
   builtPlanets = planets;
 }
 
-bool PlayerSight::Sees(const GalaxyManager &galaxy, const sf::ComponentList<Observer> &probes, const sf::Vec2 position) {
+bool PlayerSight::Sees(const IGalaxyMap &galaxy, const sf::ComponentList<Observer> &probes, const sf::Vec2 position) {
   const sf::ComponentList<Warship> warships = galaxy.Warships();
   const sf::ComponentList<Planet> planets = galaxy.Planets();
   // Outside the movers' fixed step anything may have moved anywhere: ask every source.
@@ -85,7 +85,7 @@ bool PlayerSight::Sees(const GalaxyManager &galaxy, const sf::ComponentList<Obse
   return SeesFromIndex(position);
 }
 
-void PlayerSight::Index(const GalaxyManager &galaxy, const sf::ComponentList<Observer> &probes) {
+void PlayerSight::Index(const IGalaxyMap &galaxy, const sf::ComponentList<Observer> &probes) {
   Rebuild(galaxy.Warships(), probes, galaxy.Planets(), false);
 }
 

@@ -14,17 +14,17 @@
 #include "platform/child_components.h"
 #include "platform/vec.h"
 
-class GalaxyManager;
+class IGalaxyMap;
 class Observer;
 class Planet;
 class Warship;
 
 class PlayerSight {
 public:
-  bool Sees(const GalaxyManager &galaxy, const sf::ComponentList<Observer> &probes, sf::Vec2 position);
+  bool Sees(const IGalaxyMap &galaxy, const sf::ComponentList<Observer> &probes, sf::Vec2 position);
 
   // Indexes the sources where they are now, for SeesFromIndex.
-  void Index(const GalaxyManager &galaxy, const sf::ComponentList<Observer> &probes);
+  void Index(const IGalaxyMap &galaxy, const sf::ComponentList<Observer> &probes);
   // The answer for sources that have not moved since Index.
   bool SeesFromIndex(sf::Vec2 position) const;
 

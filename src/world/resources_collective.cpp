@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ai/ai_manager.h"
 #include "platform/float_text.h"
+#include "platform/log.h"
 #include "world/planet.h"
 
 ResourcesCollective::ResourcesCollective() : ResourcesBase(true) {}
@@ -33,8 +33,9 @@ void ResourcesCollective::Gain(const std::vector<Planet *> &planets, const float
   for (const auto &[type, amount] : sum) {
     const float product = static_cast<float>(amount) * multiplier;
     const int gain = static_cast<int>(std::ceil(product));
-    AIManager::AILog("Gain resource " + TypeToString(type) + " x " + sf::FloatToText(multiplier) + ": " +
-                     std::to_string(amount) + " -> " + std::to_string(gain));
+    // The alien player's decisions and gains share one kind of log line.
+    sf::Log::Info("AI: Gain resource " + TypeToString(type) + " x " + sf::FloatToText(multiplier) + ": " +
+                  std::to_string(amount) + " -> " + std::to_string(gain));
     Add(type, gain);
   }
 }

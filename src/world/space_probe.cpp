@@ -1,13 +1,12 @@
 #include "world/space_probe.h"
 
-#include "galaxy/galaxy_manager.h"
-#include "galaxy/messages.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
 #include "platform/line_shapes.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "world/building.h"
+#include "world/galaxy_map.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
 
@@ -41,7 +40,7 @@ SpaceProbe &SpaceProbe::Create(sf::SceneObject &parent, Planet &startPlanet, con
   probe.startPlanet = &startPlanet;
 
   sf::DrawCircle(sprite, probe.LocalRange(), RangeColor, RangeCircleWidth);
-  if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+  if (IGalaxyMap *galaxy = IGalaxyMap::Of(object)) {
     galaxy->DrawMinimapSpaceProbe(probe);
   }
   if (owner == ::Owner::Alien) {
@@ -66,7 +65,7 @@ void SpaceProbe::SetTargetPosition(const sf::Vec2 targetPosition) {
   if (direction == sf::Vec2{}) {
     direction = {0.0f, 1.0f};
   }
-  if (const GalaxyManager *galaxy = GalaxyManager::Instance()) {
+  if (const IGalaxyMap *galaxy = IGalaxyMap::Of(Object())) {
     this->targetPosition = MathHelper::RayAndRectIntersection(galaxy->MinimapCameraRect(), startPosition, direction);
   }
   // Once, however often the probe is aimed.
@@ -87,7 +86,7 @@ void SpaceProbe::Destroy(const float delay) {
 }
 
 bool SpaceProbe::CanSettle() const {
-  const GalaxyManager *galaxy = GalaxyManager::Instance();
+  const IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   if (galaxy == nullptr || isRemoved) {
     return false;
   }
@@ -107,7 +106,7 @@ void SpaceProbe::LeaveGalaxy(Movable *, sf::Vec2, const bool arrivedTarget) {
   if (!arrivedTarget || isRemoved) {
     return;
   }
-  if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+  if (IGalaxyMap *galaxy = IGalaxyMap::Of(Object())) {
     galaxy->DisplayMessage(MessageID::SpaceProbeOutOfGalaxy, MessageSeconds);
   }
   Destroy(0.0f);

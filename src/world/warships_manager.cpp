@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "galaxy/galaxy_manager.h"
 #include "platform/drawing.h"
 #include "platform/line_shapes.h"
 #include "platform/physics.h"
 #include "platform/scene_object.h"
+#include "world/galaxy_map.h"
 #include "world/warship.h"
 
 namespace {
@@ -15,14 +15,10 @@ const std::string NoAnimation;
 } // namespace
 
 Warship &WarshipsManager::CreateWarship(const ::Owner owner, const WarshipType type, const std::string &name) {
-  GalaxyManager *galaxy = GalaxyManager::Instance();
+  IGalaxyMap *galaxy = IGalaxyMap::Of(Object());
   std::string shipName = name;
   if (shipName.empty()) {
-    int number = 0;
-    if (galaxy != nullptr) {
-      number = galaxy->newWarshipNumber;
-      ++galaxy->newWarshipNumber;
-    }
+    const int number = galaxy != nullptr ? galaxy->TakeWarshipNumber() : 0;
     shipName = Warship::MakeName(type, owner, number);
   }
 
@@ -88,7 +84,7 @@ void WarshipsManager::MakeDefenseStation(Warship &warship) const {
   station.Add<sf::Sprite>();
   station.Add<sf::Animator>().SetAnimationSet(DefenseStationAnim);
   station.SetLocalScale(1.0f);
-  if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+  if (IGalaxyMap *galaxy = IGalaxyMap::Of(Object())) {
     galaxy->DrawMinimapWarship(warship);
   }
 }

@@ -156,7 +156,7 @@ TEST_F(ObserverTest, AlienShipIsVisibleOnlyWithinPlayerSight) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     Warship &alien = AddWarship(Owner::Alien, WarshipType::Fighter, c.alienPosition);
-    Observer::RevealAliens();
+    Observer::RevealAliens(*galaxy);
     EXPECT_EQ(Shown(alien), c.visible);
     // Hidden or not, the ship itself stays in play.
     EXPECT_TRUE(alien.Object().ActiveSelf());
@@ -167,7 +167,7 @@ TEST_F(ObserverTest, AlienShipIsVisibleOnlyWithinPlayerSight) {
 TEST_F(ObserverTest, AlienMoverDecidesItsVisibilityWhileGliding) {
   AddWarship(Owner::Player, WarshipType::Fighter, {0, 0}); // sight 400
   Warship &alien = AddWarship(Owner::Alien, WarshipType::Fighter, {600, 0});
-  Observer::RevealAliens();
+  Observer::RevealAliens(*galaxy);
   ASSERT_FALSE(Shown(alien));
 
   alien.SetTargetPosition({300, 0});
@@ -264,13 +264,13 @@ TEST_F(ObserverTest, AliensAskingLaterInTheStepSeeAPlayerShipThatJustMoved) {
 TEST_F(ObserverTest, PlayerMoverNearAStandingAlienWaitsForTheNextReveal) {
   Warship &player = AddWarship(Owner::Player, WarshipType::Fighter, {100, 0}); // sight 400
   Warship &alien = AddWarship(Owner::Alien, WarshipType::Fighter, {700, 0});
-  Observer::RevealAliens();
+  Observer::RevealAliens(*galaxy);
   ASSERT_FALSE(Shown(alien));
 
   Step(player, {300, 0});
   EXPECT_EQ(player.CurrentPosition(), (sf::Vec2{300, 0}));
   EXPECT_FALSE(Shown(alien));
-  Observer::RevealAliens();
+  Observer::RevealAliens(*galaxy);
   EXPECT_TRUE(Shown(alien));
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// The message line's identifiers: the world asks for some of them, the galaxy screen shows them.
+
+enum class MessageID {
+  Empty = 0,
+  SpacecraftBlackHole = 1,
+  SpaceProbeAsteroid = 2,
+  SpacecraftAsteroid = 3,
+  SpaceProbeSettle = 4,
+  OpenPlanetWindow = 5,
+  LaunchSpaceProbe = 6,
+  InitTouchPlanet = 7,
+  GuideSpaceProbe = 8,
+  GuideMine = 9,
+  GuideNextTurn = 10,
+  GuideShipping = 11,
+  PlayerPlanetDestroyed = 12,
+  AlienPlanetDestroyed = 13,
+  ProvidingTo = 14,
+  GuideAttack = 15,
+  FoundBlackHole = 16,
+  FoundAsteroidBySpaceProbe = 17,
+  FoundAsteroidByWarship = 18,
+  SpaceProbeOutOfGalaxy = 19,
+  WarpStationSetup = 20,
+  // The autosave failed; the line names the reason.
+  ProgressNotSaved = 21,
+  Size = 22
+};
