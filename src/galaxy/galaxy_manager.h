@@ -101,6 +101,11 @@ public:
   void AlienPlanetLost(const Planet &planet) override;
 
   // --- Assets: animation set and picture names made by the art module.
+  // How many pictures there are for the sprite indices of planets and of asteroid belts.
+  static constexpr int PlanetSpriteCount = PictureNames::PlanetSpriteCount;
+  static constexpr int AsteroidSpriteCount = PictureNames::AsteroidSpriteCount;
+  static std::string AsteroidSprite(const int index) { return PictureNames::Asteroid(index); }
+  static constexpr const char *BlackHoleAnimation = AnimationNames::BlackHole;
   std::string animSpaceProbe = AnimationNames::SpaceProbe;
   std::string animShot = AnimationNames::Shot;
   std::string animSparkShot = AnimationNames::SparkShot;
@@ -204,6 +209,8 @@ public:
   // Decides the galaxy the first time its objective is met or its last player planet is lost.
   void CheckObjective() override;
   void UpdateSupply();
+  // The minimap icons of every kind of map object, sized for a galaxy of this half-height.
+  void SetMinimapIconScales(float halfHeight);
   void DisplayMessage(MessageID messageID, float time) override;
   // A message's text as shown: the shipping guide names the planet the player settled from.
   std::string MessageText(MessageID messageID) const;

@@ -3,7 +3,10 @@
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/random.h"
+#include "presentation/asteroid_visualizer.h"
+#include "presentation/black_hole_visualizer.h"
 #include "presentation/guidance_controller.h"
+#include "presentation/planet_visualizer.h"
 #include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/math_helper.h"
@@ -24,6 +27,26 @@ template <typename T> void EnsureComponent(sf::SceneObject &object) {
   }
 }
 } // namespace
+
+void GalaxyManager::SetMinimapIconScales(const float halfHeight) {
+  const auto size = [halfHeight](const MinimapScaleID id) { return UIHelper::GetMinimapIconSize(halfHeight, id); };
+  if (auto *visualizer = planets->Get<PlanetVisualizer>()) {
+    visualizer->minimapPlanetIconScale = size(MinimapScaleID::PlanetIcon);
+    visualizer->minimapWarpStationIconScale = size(MinimapScaleID::WarpStationIcon);
+  }
+  if (auto *marker = warpDestination->Get<WarpDestination>()) {
+    marker->minimapWarpDestinationIconScale = size(MinimapScaleID::WarpDestinationIcon);
+  }
+  minimapSpaceProbeIconScale = size(MinimapScaleID::SpaceProbeIcon);
+  minimapWarshipIconScale = size(MinimapScaleID::WarshipIcon);
+  minimapTargetIconScale = size(MinimapScaleID::TargetIcon);
+  if (auto *visualizer = asteroids->Get<AsteroidVisualizer>()) {
+    visualizer->minimapAsteroidIconScale = size(MinimapScaleID::AsteroidIcon);
+  }
+  if (auto *visualizer = blackHoles->Get<BlackHoleVisualizer>()) {
+    visualizer->minimapBlackHoleIconScale = size(MinimapScaleID::BlackHoleIcon);
+  }
+}
 
 std::shared_ptr<::ExploredTexture> GalaxyManager::MakeExploredTexture() {
   return std::make_shared<::ExploredTexture>();

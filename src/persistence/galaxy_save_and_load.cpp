@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ai/ai_manager.h"
-#include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/dotted_version.h"
 #include "persistence/galaxy_cameras.h"
@@ -14,10 +13,6 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/version.h"
-#include "presentation/asteroid_visualizer.h"
-#include "presentation/black_hole_visualizer.h"
-#include "presentation/planet_visualizer.h"
-#include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
 #include "world/cargo_manager.h"
@@ -57,15 +52,13 @@ PlanetData ToPlanetData(const SaveData::Planet &record, const int package) {
   return data;
 }
 
-float IconSize(const float halfHeight, const MinimapScaleID id) { return UIHelper::GetMinimapIconSize(halfHeight, id); }
-
 } // namespace
 
 GalaxySaveAndLoad::GalaxySaveAndLoad() {
-  for (int i = 0; i < PictureNames::AsteroidSpriteCount; ++i) {
-    asteroidSprites.push_back(PictureNames::Asteroid(i));
+  for (int i = 0; i < GalaxyManager::AsteroidSpriteCount; ++i) {
+    asteroidSprites.push_back(GalaxyManager::AsteroidSprite(i));
   }
-  blackHoleAnim = AnimationNames::BlackHole;
+  blackHoleAnim = GalaxyManager::BlackHoleAnimation;
   applicationVersion = std::string(sf::AppVersion);
 }
 
@@ -198,7 +191,7 @@ bool GalaxySaveAndLoad::Load(const std::string_view json, const std::string &fil
 
 std::string GalaxySaveAndLoad::CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const {
   for (size_t i = 0; i < document.Planets.size(); ++i) {
-    if (document.Planets[i].SpriteIndex >= PictureNames::PlanetSpriteCount) {
+    if (document.Planets[i].SpriteIndex >= GalaxyManager::PlanetSpriteCount) {
       return fileName + ": Planets[" + std::to_string(i) + "].SpriteIndex: there is no planet picture " +
              std::to_string(document.Planets[i].SpriteIndex);
     }
@@ -242,14 +235,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
   }
   galaxy.newWarshipNumber = document.NewWarshipNumber;
 
-  PlanetVisualizer *planetVisualizer = galaxy.planets->Get<PlanetVisualizer>();
-  if (planetVisualizer != nullptr) {
-    planetVisualizer->minimapPlanetIconScale = IconSize(halfHeight, MinimapScaleID::PlanetIcon);
-    planetVisualizer->minimapWarpStationIconScale = IconSize(halfHeight, MinimapScaleID::WarpStationIcon);
-  }
-  if (auto *marker = galaxy.warpDestination->Get<WarpDestination>()) {
-    marker->minimapWarpDestinationIconScale = IconSize(halfHeight, MinimapScaleID::WarpDestinationIcon);
-  }
+  galaxy.SetMinimapIconScales(halfHeight);
 
   ::AIManager *ai = galaxy.AIManager();
   for (const SaveData::Planet &record : document.Planets) {
@@ -290,7 +276,6 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     cargoManager->InitRoutes();
   }
 
-  galaxy.minimapSpaceProbeIconScale = IconSize(halfHeight, MinimapScaleID::SpaceProbeIcon);
   for (const SaveData::SpaceProbe &record : document.SpaceProbes) {
     Planet *start = galaxy.FindPlanet(record.StartPlanetName);
     if (start == nullptr) {
@@ -313,7 +298,6 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     }
   }
 
-  galaxy.minimapWarshipIconScale = IconSize(halfHeight, MinimapScaleID::WarshipIcon);
   for (const SaveData::Warship &record : document.Warships) {
     Warship &warship = galaxy.warshipsManager->CreateWarship(static_cast<Owner>(record.Owner),
                                                              static_cast<WarshipType>(record.Type), record.Name);
@@ -341,7 +325,6 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
   }
   galaxy.warshipsManager->InitializeAnimators();
 
-  galaxy.minimapTargetIconScale = IconSize(halfHeight, MinimapScaleID::TargetIcon);
   for (const SaveData::Cargo &record : document.Cargos) {
     Planet *from = galaxy.FindPlanet(record.FromPlanetName);
     Planet *to = galaxy.FindPlanet(record.ToPlanetName);
@@ -360,9 +343,6 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
 
   sf::SceneObject *asteroids = galaxy.Object().Find(GalaxyManager::AsteroidsName);
   if (asteroids != nullptr) {
-    if (auto *visualizer = asteroids->Get<AsteroidVisualizer>()) {
-      visualizer->minimapAsteroidIconScale = IconSize(halfHeight, MinimapScaleID::AsteroidIcon);
-    }
     for (const SaveData::Asteroid &record : document.Asteroids) {
       sf::SceneObject &asteroid =
           Asteroid::Create(*asteroids, record.Position, record.Rotation, asteroidSprites[record.SpriteIndex]);
@@ -371,9 +351,6 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
   }
   sf::SceneObject *blackHoles = galaxy.Object().Find(GalaxyManager::BlackHolesName);
   if (blackHoles != nullptr) {
-    if (auto *visualizer = blackHoles->Get<BlackHoleVisualizer>()) {
-      visualizer->minimapBlackHoleIconScale = IconSize(halfHeight, MinimapScaleID::BlackHoleIcon);
-    }
     for (const SaveData::BlackHole &record : document.BlackHoles) {
       BlackHole::Create(*blackHoles, record.Position, blackHoleAnim).SetActive(record.Active);
     }
