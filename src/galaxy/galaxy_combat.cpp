@@ -11,9 +11,6 @@
 #include "platform/drawing.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
-#include "presentation/drawing_helper.h"
-#include "presentation/galaxy_ui_manager.h"
-#include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/building.h"
 #include "world/math_helper.h"
@@ -34,7 +31,7 @@ sf::SceneObject &CreateMarker(sf::SceneObject &parent, const char *name, const s
                               const std::string &picture) {
   sf::SceneObject &marker = parent.CreateChild(name);
   // One unit in front of the parent, which is drawn at scale 1 in depth.
-  marker.SetLocalPosition(UIHelper::CloserPosition({localPosition.x, localPosition.y, 0.0f}));
+  marker.SetLocalPosition(MathHelper::CloserPosition({localPosition.x, localPosition.y, 0.0f}));
   marker.SetLocalScale({MarkerScale, MarkerScale, 1.0f});
   marker.Add<sf::Sprite>().picture = picture;
   return marker;
@@ -310,7 +307,7 @@ void GalaxyManager::PlayAttackedAnimation(const WeaponType weaponType, sf::Scene
     StartRoutine(PlayDelayedSound(SparkSoundFXDelay, DelayedSound::Spark));
   }
   sf::SceneObject &effect = targetObject.CreateChild(isDestroyed ? "Explosion" : "Spark");
-  effect.SetPosition(UIHelper::CloserPosition(targetObject.Position()));
+  effect.SetPosition(MathHelper::CloserPosition(targetObject.Position()));
   const float scale = isDestroyed ? ExplosionScale : SparkScale;
   effect.SetLocalScale({scale, scale, 1.0f});
   effect.Add<sf::Sprite>();
@@ -365,10 +362,10 @@ void GalaxyManager::PlayShotAnimation(const WeaponType weaponType, sf::SceneObje
   const sf::Vec3 from = attackerObject.Position();
   const sf::Vec2 d = (targetPos - from.XY()).Normalized();
   const float angle = std::atan2(d.y, d.x) * RadiansToDegrees;
-  const float distance = weaponType == WeaponType::Shot ? DrawingHelper::shotDistance : DrawingHelper::laserShotDistance;
+  const float distance = weaponType == WeaponType::Shot ? ShotDistance : LaserShotDistance;
   sf::SceneObject &shot = attackerObject.CreateChild("Shot");
   const sf::Vec2 at = from.XY() + d * distance;
-  shot.SetPosition(UIHelper::CloserPosition({at.x, at.y, from.z}));
+  shot.SetPosition(MathHelper::CloserPosition({at.x, at.y, from.z}));
   shot.SetRotation(angle);
   shot.SetLocalScale({2.4f, 1.2f, 1.0f});
   shot.Add<sf::Sprite>();

@@ -301,6 +301,8 @@ void GalaxyManager::CheckObjective() {
   }
 }
 
+ITurnDisplay *GalaxyManager::TurnDisplay() { return HUD(); }
+
 GalaxyUIManager *GalaxyManager::HUD() {
   sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
   return canvas != nullptr && !canvas->IsDestroying() ? canvas->Get<GalaxyUIManager>() : nullptr;

@@ -30,6 +30,7 @@ class Cargo;
 class CargoManager;
 class ExploredTexture;
 class GalaxyUIManager;
+class ITurnDisplay;
 class GuidanceController;
 class Movable;
 class Planet;
@@ -52,6 +53,9 @@ public:
   static constexpr float SparkSoundFXDelay = 0.5f;
   static constexpr float WarpMoveDelay = 0.5f;
   static constexpr float NotClickDistanceThresholdInch = 0.2f;
+  // How far in front of the attacker a shot picture starts: Shot weapons, then Laser and Bomb.
+  static constexpr float ShotDistance = 45.0f;
+  static constexpr float LaserShotDistance = 90.0f;
 
   // Names of the root's children that hold the galaxy; the loader and the screen builder use them.
   static constexpr const char *PlanetsName = "Planets";
@@ -299,6 +303,8 @@ public:
 
   // The heads-up display on "/Canvas", or none while the screen has none.
   static GalaxyUIManager *HUD();
+  // The same display, as the end of turn sees it.
+  static ITurnDisplay *TurnDisplay();
 
 private:
   static sf::InstanceSlot<GalaxyManager> &Slot();

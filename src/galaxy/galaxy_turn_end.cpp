@@ -6,9 +6,9 @@
 
 #include "ai/ai_manager.h"
 #include "galaxy/galaxy_sounds.h"
+#include "galaxy/turn_display.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/scene.h"
-#include "presentation/galaxy_ui_manager.h"
 #include "world/building.h"
 #include "world/observer.h"
 #include "world/planet.h"
@@ -43,10 +43,12 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     co_return;
   }
   isUIBlocked = true;
-  const sf::Ref<GalaxyUIManager> hud(HUD());
+  ITurnDisplay *const display = TurnDisplay();
+  const sf::ObjectRef displayObject(display != nullptr ? &display->DisplayObject() : nullptr);
+  const auto hud = [display, displayObject] { return displayObject.Get() != nullptr ? display : nullptr; };
   if (CanAttack()) {
     // The dialog's Confirm or Cancel unblocks; without a display to ask on, nothing happens.
-    if (GalaxyUIManager *dialogHud = hud.Get()) {
+    if (ITurnDisplay *dialogHud = hud()) {
       dialogHud->ShowConfirmNextTurn();
     } else {
       isUIBlocked = false;
@@ -62,7 +64,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     SetActivePlanet(nullptr);
     selected->SetActive(false);
   }
-  if (GalaxyUIManager *panelHud = hud.Get()) {
+  if (ITurnDisplay *panelHud = hud()) {
     panelHud->ShowBlinkPanel(0.15f, true);
   }
 
@@ -177,7 +179,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
       DisplayMessage(MessageID::GuideMine, 20.0f);
     }
   }
-  if (GalaxyUIManager *panelHud = hud.Get()) {
+  if (ITurnDisplay *panelHud = hud()) {
     // Said until the next turn end, which tries again.
     if (!saveFailure.empty()) {
       panelHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, saveFailure);

@@ -31,9 +31,6 @@ public:
   static constexpr sf::Color BlackHoleRangeColors{0.5f, 0.5f, 0.5f, 1.0f};
   static constexpr float BlackHoleRangeWidth = 4.0f;
   static constexpr sf::Color MessageActionColor{1.0f, 0.96f, 0.9f, 1.0f};
-  // How far in front of the attacker a shot picture starts: Shot weapons, then Laser and Bomb.
-  static constexpr float shotDistance = 45.0f;
-  static constexpr float laserShotDistance = 90.0f;
 
   static constexpr int CirclePointCount = sf::CirclePointCount;
 

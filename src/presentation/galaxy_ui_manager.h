@@ -8,6 +8,7 @@
 #include <string>
 
 #include "galaxy/messages.h"
+#include "galaxy/turn_display.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
@@ -19,7 +20,7 @@ struct Label;
 class Planet;
 class Warship;
 
-class GalaxyUIManager : public sf::Behaviour {
+class GalaxyUIManager : public sf::Behaviour, public ITurnDisplay {
 public:
   static constexpr const char *TurnCountName = "TurnCount";
   static constexpr const char *SupplyName = "Supply";
@@ -63,7 +64,7 @@ public:
 
   void DisplayMessage(MessageID messageID, float time);
   // The message's text followed by ": " and the detail ("Progress could not be saved: disk full").
-  void DisplayMessage(MessageID messageID, float time, const std::string &detail);
+  void DisplayMessage(MessageID messageID, float time, const std::string &detail) override;
   void ClearMessage(MessageID messageID, bool isTurnEndClear);
   bool IsMessageEmpty() const;
   const std::string &MessageText() const;
@@ -72,12 +73,13 @@ public:
   void ShowPlanetInfo(const Planet &planet);
   void HideWarshipInfo();
   void ShowDefenseButton(std::function<void()> call);
-  void ShowBlinkPanel(float alpha, bool showSaveText);
-  void HideBlinkPanel();
+  void ShowBlinkPanel(float alpha, bool showSaveText) override;
+  void HideBlinkPanel() override;
   void ShowVictory(bool isVictory);
   void ShowGoHome();
   void ShowStartOver();
-  void ShowConfirmNextTurn();
+  void ShowConfirmNextTurn() override;
+  const sf::SceneObject &DisplayObject() const override { return Object(); }
   sf::Routine LoadSceneAfterDestroyed(std::string sceneName);
 
 private:

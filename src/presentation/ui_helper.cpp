@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/ui.h"
+#include "world/math_helper.h"
 #include "world/minimap_icon.h"
 
 namespace {
@@ -82,9 +83,9 @@ float UIHelper::RectToTextureLength(const sf::Rect &rect, const sf::Texture &tex
   return static_cast<float>(texture.Width()) * length / rect.width;
 }
 
-sf::Vec3 UIHelper::CloserPosition(const sf::Vec3 position) { return {position.x, position.y, position.z - 1.0f}; }
+sf::Vec3 UIHelper::CloserPosition(const sf::Vec3 position) { return MathHelper::CloserPosition(position); }
 
-sf::Vec3 UIHelper::FartherPosition(const sf::Vec3 position) { return {position.x, position.y, position.z + 1.0f}; }
+sf::Vec3 UIHelper::FartherPosition(const sf::Vec3 position) { return MathHelper::FartherPosition(position); }
 
 sf::Rect UIHelper::GetWorldRect(const sf::SceneObject &object) {
   const sf::RectTransform *rect = object.Get<sf::RectTransform>();

@@ -18,4 +18,7 @@ public:
   static sf::Vec2 RotateDirectionVector(sf::Vec2 direction, float angle);
   // n distinct integers from 0..size-1 in random order; n is limited to 0..size.
   static std::vector<int> GetRandomIndices(int size, int n);
+  // One step nearer the viewer or farther from it: the third coordinate only orders drawing.
+  static sf::Vec3 CloserPosition(const sf::Vec3 position) { return {position.x, position.y, position.z - 1.0f}; }
+  static sf::Vec3 FartherPosition(const sf::Vec3 position) { return {position.x, position.y, position.z + 1.0f}; }
 };
