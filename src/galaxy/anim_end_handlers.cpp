@@ -1,6 +1,5 @@
 #include "galaxy/anim_end_handlers.h"
 
-#include "art/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
@@ -14,7 +13,7 @@ void OneTimeAnimHandler::Awake() {
 }
 
 void OneTimeAnimHandler::OnStateEnter(const std::string &state, const float length) {
-  if (state == AnimationNames::PlayState) {
+  if (state == GalaxyManager::EffectPlayState) {
     OnEnd(length);
   }
 }

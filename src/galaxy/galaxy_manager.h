@@ -110,6 +110,8 @@ public:
   static constexpr int AsteroidSpriteCount = PictureNames::AsteroidSpriteCount;
   static std::string AsteroidSprite(const int index) { return PictureNames::Asteroid(index); }
   static constexpr const char *BlackHoleAnimation = AnimationNames::BlackHole;
+  // The state a one-shot effect's animation shows its pictures in; its end handlers listen for it.
+  static constexpr const char *EffectPlayState = AnimationNames::PlayState;
   std::string animSpaceProbe = AnimationNames::SpaceProbe;
   std::string animShot = AnimationNames::Shot;
   std::string animSparkShot = AnimationNames::SparkShot;
