@@ -1,11 +1,13 @@
 // The game's CPU per frame (no GL driver) while a full turn end plays: every frame of the
 // sequence, ships gliding and fighting, is stepped and its draw list built, on galaxies of 100 and
 // 300 planets at Kepler's density with 3 warships per planet. Reports the median and the worst
-// frame.
+// frame in CPU time of the game's thread; the worst in wall time beside it, which also holds the
+// wait for the disk when the autosave flushes its file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +27,12 @@
 #include "summary.h"
 
 namespace {
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 const DrawingKit &Kit() {
   static const DrawingKit kit;
@@ -53,11 +61,14 @@ void TurnEndFrames(benchmark::State &state) {
   sf::DrawListBuilder builder(kit.atlas, kit.regular, kit.bold);
   sf::FrameList frame;
   std::vector<double> milliseconds;
+  double worstWall = 0.0;
   const auto runFrame = [&](const float seconds) {
+    const double cpuStart = ThreadCpuMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     backend.Advance(seconds);
     builder.Build(frame);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worstWall = std::max(worstWall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
   };
   for (auto _ : state) {
     if (TurnDriver::EndOneTurn(manager, runFrame) != TurnDriver::TurnEnd::Ended) {
@@ -72,6 +83,7 @@ void TurnEndFrames(benchmark::State &state) {
   state.counters["frames"] = static_cast<double>(milliseconds.size());
   state.counters["median_ms"] = median;
   state.counters["worst_ms"] = worst;
+  state.counters["worst_wall_ms"] = worstWall;
   if (planets == 100) {
     RecordFigure("turn-end frame median, 100 / 300", median, 2.0);
     RecordFigure("turn-end frame worst, 100 / 300", worst, 4.0);

@@ -294,8 +294,9 @@ std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const AIMapView &v
       continue;
     }
     const float distance = sf::Vec2::Distance(from, entry.position);
-    // Already there, or the way runs through a hazard or a player planet's sight.
-    if (distance <= entry.globalRadius || !view.IsPathClearOfHazards(from, entry.position) ||
+    // Already there, or the way runs through a hazard or a player planet's sight. The ways are
+    // looked at only for a planet nearer than the two found so far, the only one that can count.
+    if (distance <= entry.globalRadius || distance >= secondDistance || !view.IsPathClearOfHazards(from, entry.position) ||
         view.PlayerPlanetInPath(from, entry.position)) {
       continue;
     }

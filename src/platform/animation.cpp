@@ -46,6 +46,10 @@ const AnimationSet *AnimationSet::Find(const std::string &setName) {
   return it != Registry().end() ? &it->second : nullptr;
 }
 
+namespace {
+uint64_t statesEntered = 0;
+} // namespace
+
 void Animator::SetAnimationSet(const std::string &name) {
   setName = name;
   currentGeneration = 0;
@@ -53,17 +57,26 @@ void Animator::SetAnimationSet(const std::string &name) {
   if (set != nullptr && !set->states.empty()) {
     Enter(set->states.front().name);
   } else {
+    ++statesEntered;
     state.clear();
     stateTime = 0.0f;
+    restMark = restClock;
     currentGeneration = 0;
   }
 }
 
-namespace {
-uint64_t statesEntered = 0;
-} // namespace
+double Animator::restClock = 0.0;
 
 uint64_t Animator::StatesEntered() { return statesEntered; }
+
+void Animator::PassRestTime(const float seconds) { restClock += seconds; }
+
+void Animator::CatchUpRest() const {
+  if (restMark != restClock) {
+    stateTime += static_cast<float>(restClock - restMark);
+    restMark = restClock;
+  }
+}
 
 bool Animator::Rests() const {
   const AnimationState *current = CurrentState();
@@ -76,9 +89,10 @@ void Animator::Enter(const std::string &stateName) {
   if (target == nullptr) {
     return;
   }
-  enteredAt = ++statesEntered;
+  ++statesEntered;
   state = stateName;
   stateTime = 0.0f;
+  restMark = restClock;
   currentGeneration = 0;
   onStateEnter.Raise(state, target->length);
 }
@@ -125,6 +139,7 @@ std::string Animator::CurrentFrame() const {
   if (current == nullptr || current->frames.empty()) {
     return {};
   }
+  CatchUpRest();
   const size_t count = current->frames.size();
   const float t = current->length > 0.0f ? stateTime / current->length : 0.0f;
   const float phase = current->loop ? t - std::floor(t) : std::min(t, 0.9999f);
@@ -139,6 +154,7 @@ void Animator::Advance(const float seconds) {
   if (current == nullptr) {
     return;
   }
+  CatchUpRest();
   stateTime += seconds;
   if (!current->loop && !current->next.empty() && stateTime >= current->length) {
     Enter(current->next);

@@ -52,17 +52,23 @@ struct Animator : Component {
   void SetBool(const std::string &boolName, bool value);
   bool GetBool(const std::string &boolName) const;
   const std::string &State() const { return state; }
-  float StateTime() const { return stateTime; }
+  float StateTime() const {
+    CatchUpRest();
+    return stateTime;
+  }
   // The picture of the current frame, empty when the state has none.
   std::string CurrentFrame() const;
   // Advances the current state; the main loop calls it every frame.
   void Advance(float seconds);
   // True when advancing it only runs the clock of its state: the state loops or never ends.
   bool Rests() const;
-  // Counts every state entered by any animator, so a caller can tell whether one was, and which
-  // animator entered its state after a given count.
+  // Counts every state entered (or set cleared) by any animator, so a caller can tell whether
+  // one was.
   static uint64_t StatesEntered();
-  uint64_t EnteredAt() const { return enteredAt; }
+  // Frames played without advancing the animators one by one: every animator not kept apart
+  // with KeepOutOfRest runs its state's clock on by this time when next looked at.
+  static void PassRestTime(float seconds);
+  void KeepOutOfRest() const { restMark = restClock; }
 
   // (state name, state length)
   Event<const std::string &, float> onStateEnter;
@@ -75,8 +81,11 @@ private:
 
   std::string setName;
   std::string state;
-  float stateTime = 0.0f;
-  uint64_t enteredAt = 0;
+  // Adds the rest time passed since it was last looked at.
+  void CatchUpRest() const;
+  mutable float stateTime = 0.0f;
+  static double restClock;
+  mutable double restMark = restClock;
   std::map<std::string, bool> bools;
   mutable const AnimationState *cachedState = nullptr;
   mutable uint64_t currentGeneration = 0;

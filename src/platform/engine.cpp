@@ -215,16 +215,30 @@ double NextDue() {
   return due;
 }
 
-// The registry slots of the shown animators heading for the end of their state, in order.
-std::vector<size_t> BusyAnimators() {
+// The registry slots of the animators heading for the end of their state, shown or not, in
+// order. Kept while no state is entered and no animator comes or goes.
+const std::vector<size_t> &BusyAnimators() {
+  static std::vector<size_t> busy;
+  static uint64_t madeAtState = 0;
+  static uint64_t madeAtRegistry = 0;
+  static uint64_t madeAtGeneration = 0;
+  static bool made = false;
   const auto &animators = State().animators;
-  std::vector<size_t> busy;
+  if (made && madeAtState == Animator::StatesEntered() && madeAtRegistry == animators.Version() &&
+      madeAtGeneration == AnimationSet::Generation()) {
+    return busy;
+  }
+  busy.clear();
   for (size_t slot = 0; slot < animators.Size(); ++slot) {
     const Animator *animator = animators.At(slot);
-    if (animator != nullptr && animator->Object().ActiveInHierarchy() && !animator->Rests()) {
+    if (animator != nullptr && !animator->Rests()) {
       busy.push_back(slot);
     }
   }
+  made = true;
+  madeAtState = Animator::StatesEntered();
+  madeAtRegistry = animators.Version();
+  madeAtGeneration = AnimationSet::Generation();
   return busy;
 }
 } // namespace
@@ -238,11 +252,11 @@ int Engine::SkipQuietFrames(const float frameSeconds, const int maxFrames) {
   const double due = NextDue();
   const uint64_t statesEntered = Animator::StatesEntered();
   const size_t routines = state.routines.size();
-  // Slots hold until the registries are compacted, which waits for the end of the run.
+  // A copy: the frames may enter states, which makes the kept list again. Slots hold until the
+  // registries are compacted, which waits for the end of the run.
   const std::vector<size_t> busy = BusyAnimators();
   int frames = 0;
   int passedSteps = 0;
-  float rested = 0.0f;
   while (frames < maxFrames && state.now + frameSeconds < due) {
     double accumulator = state.fixedAccumulator + frameSeconds;
     int steps = 0;
@@ -261,14 +275,17 @@ int Engine::SkipQuietFrames(const float frameSeconds, const int maxFrames) {
     ++state.frame;
     DeliverTouches();
     ForEachRunnableBehaviour(state.updating, [](Behaviour &b) { b.Update(); }, &Behaviour::HasUpdate);
-    // The animations heading for an end play frame by frame, as always.
+    // The animations that only run their clocks are advanced when next looked at; those heading
+    // for an end play frame by frame, as always.
+    Animator::PassRestTime(frameSeconds);
     for (const size_t slot : busy) {
-      Animator *animator = state.animators.At(slot);
-      if (animator != nullptr && animator->Object().ActiveInHierarchy()) {
-        animator->Advance(frameSeconds);
+      if (Animator *animator = state.animators.At(slot)) {
+        animator->KeepOutOfRest();
+        if (animator->Object().ActiveInHierarchy()) {
+          animator->Advance(frameSeconds);
+        }
       }
     }
-    rested += frameSeconds;
     ++frames;
     // Without input the updates only follow the clock; a frame that started, ended or asked for
     // anything ends the run.
@@ -286,19 +303,6 @@ int Engine::SkipQuietFrames(const float frameSeconds, const int maxFrames) {
       if (Behaviour *b = fixed.At(i); b != nullptr && Runs(*b)) {
         b->PassFixedSteps(passedSteps);
       }
-    }
-  }
-  // The others only run their clocks: once, by the whole time. One that entered a state meanwhile
-  // has done so in the last frame and starts its clock there.
-  size_t next = 0;
-  for (size_t slot = 0; slot < state.animators.Size(); ++slot) {
-    if (next < busy.size() && busy[next] == slot) {
-      ++next;
-      continue;
-    }
-    Animator *animator = state.animators.At(slot);
-    if (animator != nullptr && animator->EnteredAt() <= statesEntered && animator->Object().ActiveInHierarchy()) {
-      animator->Advance(rested);
     }
   }
   FlushDestroyed();

@@ -3,6 +3,7 @@
 // reach them without walking the scene. A removed component's slot is emptied at once and closed
 // up by Compact, so a walk can go on while components come and go.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -14,6 +15,7 @@ public:
   void Add(Component &component) {
     component.registrySlot = items.size();
     items.push_back(&component);
+    ++version;
   }
   void Remove(Component &component) {
     if (component.registrySlot < items.size() && items[component.registrySlot] == &component) {
@@ -21,6 +23,7 @@ public:
       holes = true;
     }
     component.registrySlot = Component::NoSlot;
+    ++version;
   }
   // Visits the components on scene objects when the walk starts; ones removed meanwhile are
   // skipped, ones added meanwhile wait for the next walk.
@@ -33,8 +36,10 @@ public:
       }
     }
   }
-  // By slot, for a caller that holds slots between two Compacts; empty slots give nullptr.
+  // By slot, for a caller that holds slots while Version stays; empty slots give nullptr.
   size_t Size() const { return items.size(); }
+  // Changes whenever a component comes, goes or a slot moves.
+  uint64_t Version() const { return version; }
   T *At(const size_t slot) const {
     Component *component = items[slot];
     return component != nullptr && component->Attached() ? static_cast<T *>(component) : nullptr;
@@ -52,11 +57,13 @@ public:
     }
     items.resize(kept);
     holes = false;
+    ++version;
   }
 
 private:
   std::vector<Component *> items;
   bool holes = false;
+  uint64_t version = 0;
 };
 
 } // namespace sf
