@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -397,7 +398,16 @@ int main(const int argc, char **argv) {
       if (!options->soak) {
         break;
       }
-      std::printf("result: %s at turn %d; starting over\n", Result(*galaxy).c_str(), galaxy->TurnCount());
+      // A fixed seed would make every game after the first a replay of it: each game gets a seed
+      // of its own from the run's, so the whole soak stays reproducible.
+      if (options->seed) {
+        const auto gameSeed = static_cast<uint32_t>(sf::Random::Range(0, std::numeric_limits<int>::max()));
+        sf::Random::SetFixedSeed(gameSeed);
+        std::printf("result: %s at turn %d; starting over with seed %u\n", Result(*galaxy).c_str(), galaxy->TurnCount(),
+                    gameSeed);
+      } else {
+        std::printf("result: %s at turn %d; starting over\n", Result(*galaxy).c_str(), galaxy->TurnCount());
+      }
       // The controller and its galaxy are kept across screens: gone first, as Start over does.
       sf::Scene::Destroy(&galaxy->Object().Root());
       backend.RunFrames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "persistence/galaxy_document.h"
 #include "platform/files.h"
@@ -98,8 +99,9 @@ TEST(StarfoldSim, ADocumentThatCannotBeLoadedExitsWithThreeAndWritesNothing) {
   EXPECT_EQ(missing.err, "starfold-sim: " + dir.File("none.json") + ": cannot be read: does not exist\n");
 }
 
-TEST(StarfoldSim, AGalaxyDecidedDuringATurnStopsThereSaysSoAndExitsWithZero) {
-  // The player's only planet, nearly destroyed, beside an alien destroyer: lost in the first turn.
+namespace {
+// The player's only planet, nearly destroyed, beside an alien destroyer: lost in the first turn.
+std::string LostInTheFirstTurn() {
   SaveData::Galaxy document = *ReadGalaxy(FixtureText("small_definition.json"), "small").value;
   document.Planets[0].Health = 1;
   SaveData::Warship raider;
@@ -113,9 +115,14 @@ TEST(StarfoldSim, AGalaxyDecidedDuringATurnStopsThereSaysSoAndExitsWithZero) {
   raider.AttackWarship = 50;
   raider.AttackPlanet = 99;
   document.Warships.push_back(raider);
+  return WriteGalaxy(document, JsonLayout::Compact);
+}
+} // namespace
+
+TEST(StarfoldSim, AGalaxyDecidedDuringATurnStopsThereSaysSoAndExitsWithZero) {
   TempDataDir dir;
   const std::string file = dir.File("../lost_" + std::to_string(::getpid()) + ".json");
-  sf::Files::WriteAtomic(file, WriteGalaxy(document, JsonLayout::Compact));
+  sf::Files::WriteAtomic(file, LostInTheFirstTurn());
   const SimRun run = Sim(dir, "--galaxy " + file + " --turns 5 --data-dir " + dir.Path());
   std::filesystem::remove(file);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -124,4 +131,24 @@ TEST(StarfoldSim, AGalaxyDecidedDuringATurnStopsThereSaysSoAndExitsWithZero) {
   EXPECT_EQ(lines[0].rfind("turn 1: player planets 0, ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1], "result: Defeated at turn 1");
   EXPECT_EQ(lines[2], "progress: " + dir.File("Fixture_save.json"));
+}
+
+TEST(StarfoldSim, ASoakGivesEachNewGameASeedOfItsOwnAndStaysReproducible) {
+  TempDataDir dir;
+  const std::string file = dir.File("../lost_" + std::to_string(::getpid()) + ".json");
+  sf::Files::WriteAtomic(file, LostInTheFirstTurn());
+  const std::string arguments = "--galaxy " + file + " --turns 4 --seed 1 --soak --data-dir " + dir.Path();
+  const SimRun first = Sim(dir, arguments);
+  const SimRun again = Sim(dir, arguments);
+  std::filesystem::remove(file);
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::regex startOver("result: Defeated at turn 1; starting over with seed ([0-9]+)");
+  std::set<std::string> seeds;
+  for (const std::string &line : Lines(first.out)) {
+    if (std::smatch match; std::regex_match(line, match, startOver)) {
+      seeds.insert(match[1]);
+    }
+  }
+  EXPECT_EQ(seeds.size(), 3u) << first.out;
+  EXPECT_EQ(first.out, again.out);
 }
