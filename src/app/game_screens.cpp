@@ -43,9 +43,10 @@ Families Joined(Families a, const Families &b) {
 }
 
 const std::map<std::string, ScreenPictures> &Schedule() {
-  static const Families galaxyFirst = {"ships", "backdrop", "hazards", "markers", "interface", "hud"};
-  // Planet palettes are made as planets come into sight: a galaxy shows a few of the twelve.
-  static const Families galaxyLater = {"effects", "planet_screen"};
+  static const Families galaxyFirst = {"ships", "backdrop", "markers", "interface", "hud"};
+  // Planet palettes and hazards are made as they come into sight (a galaxy shows a few of the
+  // twelve palettes), or else soon after the first frame.
+  static const Families galaxyLater = {"hazards", "effects", "planet_screen"};
   static const std::map<std::string, ScreenPictures> schedule = {
       {"Start", {{"menu", "interface", "backdrop"}, {}, Joined(galaxyFirst, galaxyLater)}},
       {"Tutorial", {Joined({"menu", "interface", "backdrop"}, TutorialChapters()), {}, galaxyFirst}},

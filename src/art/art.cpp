@@ -32,8 +32,7 @@ std::vector<Family> MakeTable() {
       {"hud", AddHudPictures, {"ui/resource_row/", PictureNames::IconAlert}},
       {"planet_screen", AddPlanetScreenPictures, {"planet_screen/", PictureNames::IconBack}},
       {"menu", AddMenuPictures,
-       {"menu/", PictureNames::IconSettings, PictureNames::IconInfo, PictureNames::IconArrowLeft,
-        PictureNames::IconArrowRight}},
+       {"menu/", PictureNames::IconInfo, PictureNames::IconArrowLeft, PictureNames::IconArrowRight}},
   };
   for (int index = 0; index < PictureNames::PlanetSpriteCount; ++index) {
     const std::string name = "planet/" + std::to_string(index);

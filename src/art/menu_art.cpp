@@ -113,12 +113,6 @@ sf::Picture MakeIndicator(const Shape shape, const bool lit) {
   return raster.ToPicture({1.0f, 1.0f});
 }
 
-float SettingsShape(const sf::Vec2 p) {
-  const float r = p.Length();
-  const float angle = std::atan2(p.y, p.x);
-  const float teeth = 0.62f + 0.14f * SmoothStep(-0.2f, 0.2f, std::cos(angle * 8.0f));
-  return std::max(r - teeth, 0.26f - r);
-}
 float InfoShape(const sf::Vec2 p) {
   const float dot = SdCircle(p, {0.0f, 0.5f}, 0.13f);
   const float stem = SdBox(p, {0.0f, -0.2f}, {0.1f, 0.42f});
@@ -395,7 +389,6 @@ void AddMenuPictures(PictureList &out) {
     out.emplace_back(PictureNames::MenuIndicator(i, false), MakeIndicator(indicators[i], false));
   }
   out.emplace_back(PictureNames::MenuCleared, MakeClearedSeal());
-  out.emplace_back(PictureNames::IconSettings, MakeWhiteIcon(SettingsShape));
   out.emplace_back(PictureNames::IconInfo, MakeWhiteIcon(InfoShape));
   out.emplace_back(PictureNames::IconArrowLeft, MakeWhiteIcon(ArrowLeftShape));
   out.emplace_back(PictureNames::IconArrowRight, MakeWhiteIcon(ArrowRightShape));

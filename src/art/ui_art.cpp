@@ -1,4 +1,5 @@
 // Frames, buttons and icons of the user interface: dark glass panels with a thin glowing edge.
+#include <algorithm>
 #include <cmath>
 
 #include "art/art_parts.h"
@@ -78,6 +79,13 @@ float DefenseShape(const sf::Vec2 p) {
 }
 float StarEmptyShape(const sf::Vec2 p) { return std::abs(StarShape(p) + 0.05f) - 0.05f; }
 float KnobShape(const sf::Vec2 p) { return SdCircle(p, {0.0f, 0.0f}, 0.8f); }
+// A gear: the menu and the galaxy's bar both open the settings with it.
+float SettingsShape(const sf::Vec2 p) {
+  const float r = p.Length();
+  const float angle = std::atan2(p.y, p.x);
+  const float teeth = 0.62f + 0.14f * SmoothStep(-0.2f, 0.2f, std::cos(angle * 8.0f));
+  return std::max(r - teeth, 0.26f - r);
+}
 
 } // namespace
 
@@ -103,6 +111,7 @@ void AddInterfacePictures(PictureList &out) {
   out.emplace_back(PictureNames::SliderKnob, MakeWhiteIcon(KnobShape));
   out.emplace_back(PictureNames::Star, MakeWhiteIcon(StarShape));
   out.emplace_back(PictureNames::StarEmpty, MakeWhiteIcon(StarEmptyShape));
+  out.emplace_back(PictureNames::IconSettings, MakeWhiteIcon(SettingsShape));
   out.emplace_back(PictureNames::IconNextTurn, MakeWhiteIcon(NextTurnShape));
   out.emplace_back(PictureNames::IconMenu, MakeWhiteIcon(MenuShape));
   out.emplace_back(PictureNames::IconClose, MakeWhiteIcon(CloseShape));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <map>
 #include <thread>
 
@@ -123,14 +122,16 @@ struct MadeFace {
 };
 
 MadeFace MakeFace(const std::string &path, const std::string &prefix) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) {
     return {nullptr, "Font: cannot read " + path};
   }
   auto face = std::make_shared<Font::Face>();
   face->prefix = prefix;
-  face->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (face->data.empty() ||
+  face->data.resize(static_cast<size_t>(std::max<std::streamoff>(0, file.tellg())));
+  file.seekg(0);
+  file.read(reinterpret_cast<char *>(face->data.data()), static_cast<std::streamsize>(face->data.size()));
+  if (!file || face->data.empty() ||
       stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0)) == 0) {
     return {nullptr, "Font: " + path + " is not a TrueType font"};
   }

@@ -10,6 +10,8 @@ bool WritePng(const std::string &path, const int width, const int height, const 
   if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * 4) {
     return false;
   }
+  // Screenshots are written fast rather than small: a start-up run is timed to its screenshot.
+  stbi_write_png_compression_level = 1;
   // PNG rows run from the top.
   const int stride = width * 4;
   const uint8_t *last = pixels.data() + static_cast<size_t>(height - 1) * stride;
