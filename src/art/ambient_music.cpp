@@ -12,6 +12,13 @@ namespace {
 constexpr float Rate = static_cast<float>(sf::SoundClips::SampleRate);
 constexpr int PadVoices = 4;
 constexpr int BellVoices = 6;
+// The slow parts of the music (chords, sweeps, breathing, filter tunings) change every this many
+// samples, counted from the track's start so that any chunking streams the same samples.
+constexpr size_t ControlStep = 32;
+constexpr float BellAttack = 0.004f;
+constexpr float BellDecay = 1.1f;
+constexpr float BellLife = 6.0f;
+const float BellDecayPerSample = std::exp(-1.0f / (BellDecay * Rate));
 
 struct Chord {
   std::array<float, PadVoices> notes;
@@ -64,14 +71,17 @@ struct BellVoice {
   float hz = 0.0f;
   float age = -1.0f;
   float level = 0.0f;
+  float env = 0.0f;
 
   float Sample() {
     if (age < 0.0f) {
       return 0.0f;
     }
-    const float env = PercEnvelope(age, 0.004f, 1.1f);
+    // A linear attack, then the exponential decay one factor a sample.
+    env = age < BellAttack ? age / BellAttack : std::min(env, 1.0f) * BellDecayPerSample;
     age += 1.0f / Rate;
-    if (age > 8.0f) {
+    // Past this the bell is below a two-hundredth of its peak and lost under the pads.
+    if (age > BellLife) {
       age = -1.0f;
     }
     return carrier.SinePM(hz, 1.6f * env * modulator.Sine(hz * 3.0f)) * env * level;
@@ -100,29 +110,49 @@ public:
   }
 
 private:
-  float Next() {
-    const float t = static_cast<float>(position) / Rate;
+  // The values that change slowly, worked out once per control step.
+  void Steer(const float t) {
     const float chordPosition = t / style.chordSeconds;
     const size_t chordIndex = static_cast<size_t>(chordPosition) % style.chords.size();
-    const Chord &chord = style.chords[chordIndex];
+    if (chordIndex != steeredChord) {
+      steeredChord = chordIndex;
+      const Chord &chord = style.chords[chordIndex];
+      for (size_t v = 0; v < PadVoices; ++v) {
+        padTargetHz[v] = MidiToHz(chord.notes[v]);
+      }
+      bassTargetHz = MidiToHz(chord.notes[0] - 12.0f);
+    }
     const float chordPhase = chordPosition - std::floor(chordPosition);
+    const float stepHz = static_cast<float>(ControlStep);
+    sweep = 0.5f + 0.5f * lfo.Sine(style.lfoHz * stepHz);
+    padTuning = StateVariableFilter::Tune(style.padCutoff * (0.6f + 0.8f * sweep), 0.9f);
+    // Each chord breathes: a little louder in its middle.
+    breath = 0.75f + 0.25f * SineOfCycles(0.5f * chordPhase);
+    const float windCutoff = 400.0f + 1400.0f * (0.5f + 0.5f * windLfo.Sine(style.lfoHz * 0.37f * stepHz));
+    windTuning = StateVariableFilter::Tune(windCutoff, 1.5f);
+    const float length = static_cast<float>(style.seconds);
+    // Fade in and out so one track flows into the next.
+    fade = SmoothStep(0.0f, 3.0f, t) * (1.0f - SmoothStep(length - 4.0f, length, t));
+  }
+
+  float Next() {
+    const float t = static_cast<float>(position) / Rate;
+    if (position % ControlStep == 0) {
+      Steer(t);
+    }
 
     // Voices glide briefly to the new chord instead of jumping, which would click.
     float pad = 0.0f;
     for (size_t v = 0; v < PadVoices; ++v) {
-      padHz[v] += (MidiToHz(chord.notes[v]) - padHz[v]) * 0.00025f;
+      padHz[v] += (padTargetHz[v] - padHz[v]) * 0.00025f;
       pad += padA[v].Saw(padHz[v]) + padB[v].Saw(padHz[v] * style.padDetune);
     }
-    const float sweep = 0.5f + 0.5f * lfo.Sine(style.lfoHz);
-    const float padFiltered = padFilter.Process(pad, style.padCutoff * (0.6f + 0.8f * sweep), 0.9f).low;
-    // Each chord breathes: a little louder in its middle.
-    const float breath = 0.75f + 0.25f * std::sin(3.14159265f * chordPhase);
+    const float padFiltered = padFilter.Process(pad, padTuning).low;
 
-    bassHz += (MidiToHz(chord.notes[0] - 12.0f) - bassHz) * 0.00025f;
+    bassHz += (bassTargetHz - bassHz) * 0.00025f;
     const float bass = bassOsc.Sine(bassHz) * (0.6f + 0.4f * sweep);
 
-    const float windCutoff = 400.0f + 1400.0f * (0.5f + 0.5f * windLfo.Sine(style.lfoHz * 0.37f));
-    const float wind = windFilter.Process(noise.Next(), windCutoff, 1.5f).band * style.windLevel;
+    const float wind = windFilter.Process(noise.Next(), windTuning).band * style.windLevel;
 
     TriggerBells(t);
     float bells = 0.0f;
@@ -133,9 +163,6 @@ private:
 
     const float dry = padFiltered * 0.07f * breath + bass * 0.12f + wind + bells * 0.09f;
     const float wet = room.Process(dry);
-    const float length = static_cast<float>(style.seconds);
-    // Fade in and out so one track flows into the next.
-    const float fade = SmoothStep(0.0f, 3.0f, t) * (1.0f - SmoothStep(length - 4.0f, length, t));
     return SoftClip((dry * 0.7f + wet * 0.6f) * fade * 1.4f);
   }
 
@@ -155,6 +182,7 @@ private:
     bell.hz = MidiToHz(style.bellNotes[std::min(noteIndex, style.bellNotes.size() - 1)]);
     bell.age = 0.0f;
     bell.level = 0.5f + 0.5f * noise.Unit();
+    bell.env = 0.0f;
     bell.carrier.Reset();
     bell.modulator.Reset();
   }
@@ -166,12 +194,21 @@ private:
   std::array<SynthOscillator, PadVoices> padA;
   std::array<SynthOscillator, PadVoices> padB;
   std::array<float, PadVoices> padHz{};
+  std::array<float, PadVoices> padTargetHz{};
   StateVariableFilter padFilter;
   SynthOscillator lfo;
   SynthOscillator bassOsc;
   float bassHz = 0.0f;
+  float bassTargetHz = 0.0f;
   SynthOscillator windLfo;
   StateVariableFilter windFilter;
+  // What Steer worked out for the current control step.
+  size_t steeredChord = SIZE_MAX;
+  float sweep = 0.0f;
+  float breath = 0.0f;
+  float fade = 0.0f;
+  StateVariableFilter::Tuning padTuning{};
+  StateVariableFilter::Tuning windTuning{};
   std::array<BellVoice, BellVoices> bellVoices;
   size_t nextBell = 0;
   size_t lastBellStep = 0;

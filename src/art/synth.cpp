@@ -26,7 +26,25 @@ float Blep(const float t, const float dt) {
 float Coefficient(const float cutoffHz) {
   return 1.0f - std::exp(-TwoPi * std::clamp(cutoffHz, 1.0f, Rate * 0.45f) / Rate);
 }
+
+size_t NextPosition(const size_t position, const size_t length) { return position + 1 == length ? 0 : position + 1; }
 } // namespace
+
+float SineOfCycles(const float cycles) {
+  // Folded to a quarter turn either side of zero, where the series to the 11th power is as
+  // close as the float itself.
+  float x = cycles - std::floor(cycles + 0.5f);
+  if (x > 0.25f) {
+    x = 0.5f - x;
+  } else if (x < -0.25f) {
+    x = -0.5f - x;
+  }
+  const float a = TwoPi * x;
+  const float a2 = a * a;
+  return a * (1.0f + a2 * (-1.0f / 6.0f +
+                           a2 * (1.0f / 120.0f +
+                                 a2 * (-1.0f / 5040.0f + a2 * (1.0f / 362880.0f + a2 * (-1.0f / 39916800.0f))))));
+}
 
 SynthNoise::SynthNoise(const uint32_t seed) : state(seed == 0 ? 0x9e3779b9u : seed) {}
 
@@ -52,10 +70,10 @@ float SynthOscillator::Advance(const float frequency) {
   return current;
 }
 
-float SynthOscillator::Sine(const float frequency) { return std::sin(TwoPi * Advance(frequency)); }
+float SynthOscillator::Sine(const float frequency) { return SineOfCycles(Advance(frequency)); }
 
 float SynthOscillator::SinePM(const float frequency, const float phaseOffset) {
-  return std::sin(TwoPi * Advance(frequency) + phaseOffset);
+  return SineOfCycles(Advance(frequency) + phaseOffset / TwoPi);
 }
 
 float SynthOscillator::Saw(const float frequency) {
@@ -112,33 +130,44 @@ float SwellEnvelope(const float x, const float riseStart, const float riseEnd, c
 
 float MidiToHz(const float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
-float OnePoleLowPass::Process(const float in, const float cutoffHz) {
-  z += (in - z) * Coefficient(cutoffHz);
+float OnePoleLowPass::Process(const float in, const float cutoffHz) { return ProcessTuned(in, Coefficient(cutoffHz)); }
+
+float OnePoleLowPass::Tune(const float cutoffHz) { return Coefficient(cutoffHz); }
+
+float OnePoleLowPass::ProcessTuned(const float in, const float coefficient) {
+  z += (in - z) * coefficient;
   return z;
 }
 
 float OnePoleHighPass::Process(const float in, const float cutoffHz) { return in - low.Process(in, cutoffHz); }
 
+StateVariableFilter::Tuning StateVariableFilter::Tune(const float cutoffHz, const float q) {
+  return {2.0f * SineOfCycles(std::clamp(cutoffHz, 10.0f, Rate * 0.2f) / (4.0f * Rate)), 1.0f / std::max(q, 0.5f)};
+}
+
 StateVariableFilter::Out StateVariableFilter::Process(const float in, const float cutoffHz, const float q) {
+  return Process(in, Tune(cutoffHz, q));
+}
+
+StateVariableFilter::Out StateVariableFilter::Process(const float in, const Tuning &tuning) {
   // Chamberlin's form, run twice per sample so high cutoffs stay stable.
-  const float f = 2.0f * std::sin(std::numbers::pi_v<float> * std::clamp(cutoffHz, 10.0f, Rate * 0.2f) / (2.0f * Rate));
-  const float damping = 1.0f / std::max(q, 0.5f);
   float high = 0.0f;
   for (int pass = 0; pass < 2; ++pass) {
-    high = in - low - damping * band;
-    band += f * high;
-    low += f * band;
+    high = in - low - tuning.damping * band;
+    band += tuning.f * high;
+    low += tuning.f * band;
   }
   return {low, band, high};
 }
 
 FeedbackDelay::FeedbackDelay(const float seconds, const float feedback_, const float dampHz_)
-    : line(static_cast<size_t>(std::max(1.0f, seconds * Rate))), feedback(feedback_), dampHz(dampHz_) {}
+    : line(static_cast<size_t>(std::max(1.0f, seconds * Rate))), feedback(feedback_),
+      damping(OnePoleLowPass::Tune(dampHz_)) {}
 
 float FeedbackDelay::Process(const float in) {
   const float delayed = line[position];
-  line[position] = in + damp.Process(delayed, dampHz) * feedback;
-  position = (position + 1) % line.size();
+  line[position] = in + damp.ProcessTuned(delayed, damping) * feedback;
+  position = NextPosition(position, line.size());
   return delayed;
 }
 
@@ -160,20 +189,32 @@ float SynthReverb::Process(const float in) {
     const float out = comb.buffer[comb.position];
     comb.filter = out * 0.7f + comb.filter * 0.3f;
     comb.buffer[comb.position] = in + comb.filter * decay;
-    comb.position = (comb.position + 1) % comb.buffer.size();
+    comb.position = NextPosition(comb.position, comb.buffer.size());
     sum += out;
   }
   float out = sum * 0.25f;
   for (Line &pass : allPasses) {
     const float buffered = pass.buffer[pass.position];
     pass.buffer[pass.position] = out + buffered * 0.5f;
-    pass.position = (pass.position + 1) % pass.buffer.size();
+    pass.position = NextPosition(pass.position, pass.buffer.size());
     out = buffered - out * 0.5f;
   }
   return out;
 }
 
-float SoftClip(const float x) { return std::tanh(x); }
+float SoftClip(const float x) {
+  // tanh by a rational fit, within a millionth up to 3 and a ten-thousandth of 1 where it
+  // hands over to the flat top.
+  if (x > 4.5f) {
+    return 1.0f;
+  }
+  if (x < -4.5f) {
+    return -1.0f;
+  }
+  const float x2 = x * x;
+  return x * (135135.0f + x2 * (17325.0f + x2 * (378.0f + x2))) /
+         (135135.0f + x2 * (62370.0f + x2 * (3150.0f + x2 * 28.0f)));
+}
 
 void Normalize(std::vector<float> &samples, const float peak) {
   float loudest = 0.0f;

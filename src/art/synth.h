@@ -21,6 +21,9 @@ private:
   float brown = 0.0f;
 };
 
+// sin(2π × cycles), as close as std::sin of floats and several times cheaper.
+float SineOfCycles(float cycles);
+
 // A phase accumulator with the usual waveforms; the band-limited ones keep high notes clean.
 class SynthOscillator {
 public:
@@ -50,6 +53,9 @@ float MidiToHz(float note);
 class OnePoleLowPass {
 public:
   float Process(float in, float cutoffHz);
+  // For a cutoff that holds still: its coefficient worked out once, then used every sample.
+  static float Tune(float cutoffHz);
+  float ProcessTuned(float in, float coefficient);
 
 private:
   float z = 0.0f;
@@ -72,6 +78,13 @@ public:
     float high;
   };
   Out Process(float in, float cutoffHz, float q);
+  // For a cutoff that moves slowly: tuned a few times a millisecond rather than every sample.
+  struct Tuning {
+    float f;
+    float damping;
+  };
+  static Tuning Tune(float cutoffHz, float q);
+  Out Process(float in, const Tuning &tuning);
 
 private:
   float low = 0.0f;
@@ -87,7 +100,7 @@ private:
   std::vector<float> line;
   size_t position = 0;
   float feedback;
-  float dampHz;
+  float damping;
   OnePoleLowPass damp;
 };
 

@@ -71,6 +71,31 @@ std::vector<float> ReadAll(sf::SoundStream &stream, const size_t chunk, const si
   return out;
 }
 
+// The cheap sine and soft clip stand in for the library's on every sample: they must agree with
+// it across the turns and levels the voices reach, and the clip must never pass 1.
+TEST(SynthMath, CheapSineAndSoftClipAgreeWithTheLibrary) {
+  double worstSine = 0.0;
+  for (double cycles = -40.0; cycles <= 40.0; cycles += 0.000731) {
+    const double exact = std::sin(2.0 * 3.14159265358979323846 * cycles);
+    worstSine = std::max(worstSine, std::abs(SineOfCycles(static_cast<float>(cycles)) - exact));
+  }
+  EXPECT_LT(worstSine, 2e-5) << "the phase in floats is only so exact far from zero";
+  for (const float quarter : {0.25f, -0.25f, 0.75f, 1.0f, 0.0f}) {
+    EXPECT_NEAR(SineOfCycles(quarter), std::sin(2.0 * 3.14159265358979323846 * quarter), 1e-6) << quarter;
+  }
+
+  double worstClip = 0.0;
+  for (float x = -20.0f; x <= 20.0f; x += 0.0013f) {
+    const float clipped = SoftClip(x);
+    ASSERT_LE(std::abs(clipped), 1.0f) << x;
+    worstClip = std::max(worstClip, std::abs(static_cast<double>(clipped) - std::tanh(static_cast<double>(x))));
+    if (std::abs(x) < 3.0f) {
+      ASSERT_NEAR(clipped, std::tanh(x), 2e-6) << x;
+    }
+  }
+  EXPECT_LT(worstClip, 3e-4);
+}
+
 TEST(SoundEffectSynthesis, EveryEffectIsWellFormedRepeatableAndItsOwn) {
   std::vector<std::vector<float>> made;
   for (int i = 0; i < SoundEffects::Count; ++i) {
