@@ -1,4 +1,4 @@
-// The game in a browser: the data folder is read from IndexedDB while the canvas opens, then the
+// The game in a browser: once the data folder is read from IndexedDB the canvas opens, and the
 // browser's animation frames run the main loop; each screen makes its pictures when it opens.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -13,43 +13,37 @@
 namespace {
 constexpr const char *DataDir = "/data";
 
-enum class Stage { OpenCanvas, WaitForSaves, Playing };
-
-// The page's loading screen shows why the game cannot go on.
+// The loading screen's message when the game cannot go on.
 EM_JS(void, ShowFailure, (const char *text), {
   if (typeof Module.onAbort === 'function') Module.onAbort(UTF8ToString(text));
 });
 
 struct Game {
   sf::WebBackend backend;
-  Stage stage = Stage::OpenCanvas;
+  bool started = false;
 };
 
+// Reading the saves from IndexedDB goes back and forth with the page's thread, so it is left to
+// finish before that thread is taken for the long first frame: the WebGL canvas, the menu with
+// its pictures and its first drawing, all in one animation frame.
 EM_BOOL Frame(double, void *userData) {
   Game &game = *static_cast<Game *>(userData);
-  switch (game.stage) {
-  case Stage::OpenCanvas:
+  if (!game.started) {
+    if (!sf::WebStorage::Ready()) {
+      return EM_TRUE;
+    }
     if (!game.backend.Open()) {
       ShowFailure("this browser could not give it a WebGL canvas.");
       return EM_FALSE;
     }
     RegisterGameScreens();
-    game.stage = Stage::WaitForSaves;
-    return EM_TRUE;
-  case Stage::WaitForSaves:
-    if (!sf::WebStorage::Ready()) {
-      return EM_TRUE;
-    }
-    // Preferences read before the saves arrived were the defaults.
+    // Anything that read the preferences before the saves arrived saw the defaults.
     sf::Preferences::Reload();
     sf::Screens::Load("Start");
-    game.stage = Stage::Playing;
-    return EM_TRUE;
-  case Stage::Playing:
-    sf::Engine::RunOnce(game.backend);
-    return EM_TRUE;
+    game.started = true;
   }
-  return EM_FALSE;
+  sf::Engine::RunOnce(game.backend);
+  return EM_TRUE;
 }
 } // namespace
 

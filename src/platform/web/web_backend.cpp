@@ -51,6 +51,7 @@ WebBackend::~WebBackend() {
 }
 
 bool WebBackend::Open() {
+  // The page's shell asks for the same attributes when it checks for WebGL (web/index.html).
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.alpha = EM_FALSE;
@@ -81,8 +82,6 @@ bool WebBackend::Open() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   UnlockAudioOnFirstGesture();
   FitCanvas();
-  // A missing sound device is no reason to stop: the game then plays silently.
-  audio.Open();
   openedAt = emscripten_get_now();
   return true;
 }
@@ -236,6 +235,10 @@ void WebBackend::Present() {
   renderer->Render(framebufferWidth, framebufferHeight, Background);
   if (++framesPresented == 1) {
     AnnounceFirstFrame();
+  } else if (framesPresented == 2) {
+    // Web Audio takes a while to open, so the first frame goes out before it. A missing sound
+    // device is no reason to stop: the game then plays silently.
+    audio.Open();
   }
   audio.Update();
 }
