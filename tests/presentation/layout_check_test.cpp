@@ -15,6 +15,7 @@
 #include "front_end/tutorial_screen_layout.h"
 #include "front_end/volume_controller.h"
 #include "galaxy/galaxy_manager.h"
+#include "galaxy/messages.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/fixture_text.h"
 #include "persistence/galaxy_load_info.h"
@@ -139,6 +140,14 @@ protected:
     }
   }
 
+  // The message line wraps its text; the longest one must keep its size.
+  static void ShowLongestMessage() {
+    const auto longest = std::max_element(Messages::Map.begin(), Messages::Map.end(), [](const auto &a, const auto &b) {
+      return a.second.size() < b.second.size();
+    });
+    GalaxyManager::HUD()->DisplayMessage(longest->first, 10.0f);
+  }
+
   // The menu picks its tip at random; the longest one must fit.
   static void ShowLongestTip() {
     const auto longest =
@@ -222,6 +231,9 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     Check("planet window with the shipping window", {"/PopupCanvas/PopupWindow/FrameL", "/Canvas/ShippingWindow"});
     ScrollShippingListToEnd();
     Check("shipping window scrolled to its last row", {"/Canvas/ShippingWindow"});
+    OpenGalaxy();
+    ShowLongestMessage();
+    Check("the longest message", {"/Canvas/Message"});
     OpenGalaxy();
     Tap("/Canvas/ObjectiveStars");
     Check("objective panel", {"/Canvas/ObjectiveStars/Progress"});
