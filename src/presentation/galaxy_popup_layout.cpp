@@ -117,7 +117,7 @@ void BuildShippingRow(sf::SceneObject &content, const ResourceType type, const f
   sf::SceneObject &row = UIFactory::CreatePanel(content, ResourcesBase::TypeToString(type),
                                                 {TopCenter, {0.0f, y}, {width, UIFactory::TouchSize}},
                                                 PictureNames::ResourceRow(type, true));
-  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {84.0f, 0.0f}, {110.0f, 60.0f}}, "0", 48.0f);
+  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {58.0f, 0.0f}, {96.0f, 60.0f}}, "0", 48.0f);
   const struct {
     const char *name;
     const char *text;
@@ -158,7 +158,7 @@ sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas)
                                                    {{1.0f, 0.0f}, {-16.0f, 16.0f}, {ShippingWidth, ShippingHeight}},
                                                    PictureNames::Window);
   // The title and the Send button share the top row, so the rows fit a phone held sideways.
-  UIFactory::CreateLabel(window, "Title", {{0.0f, 1.0f}, {24.0f, -14.0f}, {ShippingWidth - 290.0f, UIFactory::TouchSize}},
+  UIFactory::CreateLabel(window, "Title", {{0.0f, 1.0f}, {24.0f, -14.0f}, {ShippingWidth - 250.0f, UIFactory::TouchSize}},
                          "Ship resources", UIFactory::BodyFontSize, sf::TextAlign::Left);
   constexpr float listTop = ShippingListTop;
   constexpr float listBottom = ShippingHeight - ShippingListTop - ShippingRowHeight * ResourceTypeCount;
@@ -173,7 +173,7 @@ sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas)
   for (int i = 0; i < ResourceTypeCount; ++i) {
     BuildShippingRow(content, static_cast<ResourceType>(i), -ShippingRowHeight * static_cast<float>(i));
   }
-  UIFactory::CreateButton(window, "Button", {{1.0f, 1.0f}, {-16.0f, -14.0f}, {230.0f, UIFactory::TouchSize}}, "Send");
+  UIFactory::CreateButton(window, "Button", {{1.0f, 1.0f}, {-16.0f, -14.0f}, {200.0f, UIFactory::TouchSize}}, "Send");
   window.Add<ShippingWindowController>();
   return window;
 }

@@ -11,7 +11,8 @@ class GalaxyPopupLayout {
 public:
   // Narrow enough to open beside the shipping window on a 4:3 screen at the largest interface size.
   static constexpr float WindowWidth = 520.0f;
-  static constexpr float ShippingWidth = 620.0f;
+  // Narrow enough to leave the minimap clear in a portrait window at the largest interface size.
+  static constexpr float ShippingWidth = 580.0f;
   static constexpr float ShippingRowHeight = 122.0f;
   static constexpr float ShippingListTop = 148.0f;
   // The title with the Send button, then every row.

@@ -17,3 +17,9 @@ void MinimapViewport::Fit() const {
   const float h = static_cast<float>(screen.screenHeight);
   camera->viewport = {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
 }
+
+void MinimapViewport::OnDisable() {
+  if (sf::Camera *camera = UIHelper::GetMinimapCamera()) {
+    camera->viewport = {0.0f, 0.0f, 0.0f, 0.0f};
+  }
+}

@@ -7,6 +7,8 @@ class MinimapViewport : public sf::Behaviour {
 public:
   void Start() override { Fit(); }
   void Update() override { Fit(); }
+  // A hidden minimap draws nothing: its camera's viewport closes.
+  void OnDisable() override;
 
 private:
   void Fit() const;

@@ -166,13 +166,14 @@ struct Obstacle {
 };
 
 bool GivesWay(const std::string_view path) {
-  return path == PopupWindowController::InformationPanelPath || path == PopupWindowController::MessagePath;
+  return path == PopupWindowController::InformationPanelPath || path == PopupWindowController::MessagePath ||
+         path == PopupWindowController::MinimapPath || path == PopupWindowController::ObjectivePath;
 }
 
 // The heads-up display's panels the window must leave visible, as world rectangles.
 std::vector<Obstacle> HudObstacles() {
   static constexpr const char *names[] = {"/Canvas/TopBar",         "/Canvas/NextTurn", PopupWindowController::MessagePath,
-                                          "/Canvas/ObjectiveStars", "/Canvas/Minimap",  PopupWindowController::InformationPanelPath,
+                                          PopupWindowController::ObjectivePath, PopupWindowController::MinimapPath,  PopupWindowController::InformationPanelPath,
                                           "/Canvas/ShippingWindow"};
   std::vector<Obstacle> rects;
   for (const char *name : names) {
@@ -225,7 +226,7 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
     return;
   }
   // On a crowded screen the information panel, which shows the same planet, gives way, and so
-  // does the message line while the window is open.
+  // do the message line, the minimap and the objective star while the window is open.
   PlaceBeside(p, view, *frame, true);
   const sf::Rect placed = GetActiveFrameWorldRect();
   const auto under = [&placed](sf::SceneObject *panel) {
@@ -235,17 +236,21 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
   if (sf::SceneObject *info = sf::Scene::Find(InformationPanelPath); under(info)) {
     info->SetActive(false);
   }
-  if (sf::SceneObject *message = sf::Scene::Find(MessagePath); under(message)) {
-    message->SetActive(false);
-    hiddenMessage = message;
+  for (size_t i = 0; i < hidden.size(); ++i) {
+    if (sf::SceneObject *panel = sf::Scene::Find(HiddenWhileOpen[i]); under(panel)) {
+      panel->SetActive(false);
+      hidden[i] = panel;
+    }
   }
 }
 
 void PopupWindowController::OnDisable() {
-  if (sf::SceneObject *message = hiddenMessage.Get()) {
-    message->SetActive(true);
+  for (sf::ObjectRef &panel : hidden) {
+    if (sf::SceneObject *object = panel.Get()) {
+      object->SetActive(true);
+    }
+    panel = {};
   }
-  hiddenMessage = {};
 }
 
 float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view, const sf::SceneObject &frame,

@@ -16,9 +16,13 @@ public:
   static constexpr std::array<const char *, 3> FrameNames{"FrameS", "FrameM", "FrameL"};
   static constexpr const char *InformationPanelPath = "/Canvas/WarshipInfo";
   static constexpr const char *MessagePath = "/Canvas/Message";
+  static constexpr const char *MinimapPath = "/Canvas/Minimap";
+  static constexpr const char *ObjectivePath = "/Canvas/ObjectiveStars";
+  // What gives way to the window only while it is open.
+  static constexpr std::array<const char *, 3> HiddenWhileOpen{MessagePath, MinimapPath, ObjectivePath};
 
   // Gap in canvas units between the window and the planet or the view's edge.
-  float popupMargin = 30.0f;
+  float popupMargin = 16.0f;
 
   void Awake() override;
   void Start() override;
@@ -41,6 +45,6 @@ private:
 
   sf::Ref<Planet> selectedPlanet;
   sf::ObjectRef activeFrame;
-  sf::ObjectRef hiddenMessage; // the message line, while the window lies where it ran
+  std::array<sf::ObjectRef, HiddenWhileOpen.size()> hidden; // by HiddenWhileOpen, while the window lies over them
   bool subscribed = false;
 };

@@ -72,6 +72,8 @@ protected:
   }
   // A clean engine with the window and the interface size of the case.
   void Begin() {
+    // The old backend goes first: closing, it gives the input state back to its defaults.
+    backend.reset();
     sf::Engine::Reset();
     backend = std::make_unique<sf::HeadlessBackend>(GetParam().shape.width, GetParam().shape.height);
     sf::Preferences::Reload();
@@ -102,13 +104,20 @@ protected:
     backend->Tap(sf::Camera::Main()->WorldToScreen(world));
     backend->RunFrames(2);
   }
+  // A narrow view may not reach the planet from where the galaxy opens; the player would pan to it.
   void TapPlanet(const std::string &name) {
-    TapWorld(GalaxyManager::Instance()->FindPlanet(name)->Object().Position().XY());
+    const sf::Vec2 at = GalaxyManager::Instance()->FindPlanet(name)->Object().Position().XY();
+    if (!sf::Camera::Main()->WorldRect().Contains(at)) {
+      CentreOn(name);
+    }
+    TapWorld(at);
   }
 
   // Measures what is on the screen now; a failure names the state and the worst offenders. The
   // state is first checked to show what it names.
   void Check(const std::string &state, const std::vector<std::string> &shown = {}) {
+    ASSERT_EQ(sf::Input::State().screenWidth, GetParam().shape.width) << state;
+    ASSERT_EQ(sf::Input::State().screenHeight, GetParam().shape.height) << state;
     for (const std::string &path : shown) {
       const sf::SceneObject *object = sf::Scene::Find(path);
       ASSERT_TRUE(object != nullptr && object->ActiveInHierarchy()) << state << ": " << path << " is not shown";
@@ -118,6 +127,12 @@ protected:
     EXPECT_TRUE(result.Clean()) << state << ":\n" << result.Describe();
   }
 
+  void CentreOn(const std::string &name) {
+    sf::SceneObject &camera = sf::Camera::Main()->Object();
+    const sf::Vec2 at = GalaxyManager::Instance()->FindPlanet(name)->Object().Position().XY();
+    camera.SetPosition({at.x, at.y, camera.Position().z});
+    backend->RunFrames(2);
+  }
   static void ScrollShippingListToEnd() {
     sf::ScrollView &list = *sf::Scene::Find("/Canvas/ShippingWindow/List")->Get<sf::ScrollView>();
     list.ScrollBy(list.contentHeight, list.ViewHeight());
@@ -231,6 +246,11 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     Check("planet window with the shipping window", {"/PopupCanvas/PopupWindow/FrameL", "/Canvas/ShippingWindow"});
     ScrollShippingListToEnd();
     Check("shipping window scrolled to its last row", {"/Canvas/ShippingWindow"});
+    OpenGalaxy();
+    Settle("Tau Ceti");
+    CentreOn("Kepler 452");
+    TapPlanet("Kepler 452");
+    Check("both windows for a planet in the middle of the view", {"/PopupCanvas/PopupWindow/FrameL", "/Canvas/ShippingWindow"});
     OpenGalaxy();
     ShowLongestMessage();
     Check("the longest message", {"/Canvas/Message"});
