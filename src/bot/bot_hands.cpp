@@ -13,6 +13,9 @@ namespace {
 constexpr const char *PopupPrefix = "PopupButton_";
 // Enough wheel steps to pass the longest list of the planet screen.
 constexpr int MaxWheelSteps = 24;
+// Popups stand on their objects, or where the tap fell (a pixel is a few world units); one
+// further off belongs to another object, and pressing it would do something that was not meant.
+constexpr float PopupAtPointDistance = 30.0f;
 
 sf::Vec2 ScreenOf(const sf::Vec2 world) {
   const sf::Camera *camera = sf::Camera::Main();
@@ -107,7 +110,7 @@ bool BotHands::TapPopup(const std::string &word, const sf::Vec2 near) const {
   float bestDistance = std::numeric_limits<float>::max();
   for (const sf::SceneObject *popup : Popups(word)) {
     const float distance = sf::Vec2::Distance(popup->Position().XY(), near);
-    if (distance < bestDistance) {
+    if (distance <= PopupAtPointDistance && distance < bestDistance) {
       best = popup;
       bestDistance = distance;
     }

@@ -31,7 +31,7 @@ public:
 
   // The map's popup buttons of one word ("Move", "Settle", ...), in the order they were shown.
   static std::vector<sf::SceneObject *> Popups(const std::string &word);
-  // Taps the popup of this word nearest to a map point; false when there is none.
+  // Taps the popup of this word standing at a map point; false when there is none there.
   bool TapPopup(const std::string &word, sf::Vec2 near) const;
 
   static bool Shown(const std::string &path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "galaxy/galaxy_manager.h"
@@ -30,6 +31,10 @@ constexpr int ScreenSwitchFrames = 2;
 constexpr float HazardMargin = 80.0f;
 // Warships stop this much inside their range of the planet they go for.
 constexpr float AttackApproach = 60.0f;
+// How strongly the search for unexplored space leans to the middle of the map: a probe flies on
+// by itself, while the fleet stops at its spot and should not spend its turns on the rim.
+constexpr float ProbeMiddleWeight = 0.5f;
+constexpr float FleetMiddleWeight = 1.0f;
 
 sf::Vec2 At(const sf::SceneObject &object) { return object.Position().XY(); }
 
@@ -108,10 +113,10 @@ bool BotPlayer::SettleWith(SpaceProbe &probe) {
   if (best == nullptr) {
     return false;
   }
-  // A planet with no room for a residence only when nothing better lies ahead on the course.
+  // A planet with no room for a residence only when nothing better is seen ahead on the course.
   if (best->Type() == PlanetType::Uninhabitable) {
     for (const Planet *planet : Galaxy().Planets()) {
-      if (planet->Owner() == Owner::None && planet->Type() != PlanetType::Uninhabitable &&
+      if (planet->Owner() == Owner::None && Discovered(planet->Object()) && planet->Type() != PlanetType::Uninhabitable &&
           MathHelper::PointToLineSegmentDistance(At(planet->Object()), At(probe.Object()), probe.TargetPosition()) <=
               probe.Range()) {
         return false;
@@ -136,7 +141,7 @@ bool BotPlayer::SettleWith(SpaceProbe &probe) {
 }
 
 // The nearest unowned planet in sight that no probe is already flying past, on a clear course;
-// with none, the nearest unexplored spot on a clear course.
+// with none, an unexplored spot on a clear course.
 std::optional<sf::Vec2> BotPlayer::ProbeTarget(const Planet &from) const {
   const sf::Vec2 start = At(from.Object());
   const auto coveredByProbe = [this](const sf::Vec2 p) {
@@ -163,19 +168,30 @@ std::optional<sf::Vec2> BotPlayer::ProbeTarget(const Planet &from) const {
   if (best) {
     return best;
   }
+  return UnexploredSpot(start, ProbeMiddleWeight, coveredByProbe);
+}
+
+// Unexplored space towards the middle of the map before the rim behind home, the more so the
+// greater the weight: the planets lie inside, and a probe flies on past its spot, so one sent
+// inwards crosses the most of the map.
+std::optional<sf::Vec2> BotPlayer::UnexploredSpot(const sf::Vec2 from, const float middleWeight,
+                                                  const std::function<bool(sf::Vec2)> &skip) const {
   const sf::Rect area = Galaxy().MinimapCameraRect();
+  const sf::Vec2 middle{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
   constexpr int Steps = 8;
+  std::optional<sf::Vec2> best;
+  float bestScore = std::numeric_limits<float>::max();
   for (int i = 0; i < Steps; ++i) {
     for (int j = 0; j < Steps; ++j) {
       const sf::Vec2 p{area.x + area.width * (static_cast<float>(i) + 0.5f) / Steps,
                        area.y + area.height * (static_cast<float>(j) + 0.5f) / Steps};
-      const float distance = sf::Vec2::Distance(start, p);
-      if (Galaxy().ExploredTexture().IsExplored(p) || distance >= bestDistance || coveredByProbe(p) ||
-          !IsCourseClear(start, p, HazardMargin)) {
+      const float score = sf::Vec2::Distance(from, p) + middleWeight * sf::Vec2::Distance(middle, p);
+      if (Galaxy().ExploredTexture().IsExplored(p) || score >= bestScore || skip(p) ||
+          !IsCourseClear(from, p, HazardMargin)) {
         continue;
       }
       best = p;
-      bestDistance = distance;
+      bestScore = score;
     }
   }
   return best;
@@ -273,35 +289,39 @@ bool BotPlayer::PressRow(const BuildingType type, const std::string &description
 
 bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
   const std::string name = Name(planet.Object());
-  const struct {
+  struct Step {
     BuildingType building;
     const char *row;
     const char *said;
-  } stays[] = {
-      {BuildingType::CommandCenter, "Terraforming planet", "terraform "},
-      {BuildingType::Mine, "Build mine", "build mine on "},
-      {BuildingType::Residence, "Build residence", "build residence on "},
-      {BuildingType::Farm, "Build farm", "build farm on "},
-      {BuildingType::MilitaryBase, "Build military base", "build military base on "},
   };
-  for (const auto &step : stays) {
-    if (PressRow(step.building, step.row)) {
-      Say(step.said + name);
+  const auto press = [&](const std::initializer_list<Step> steps) {
+    for (const Step &step : steps) {
+      if (PressRow(step.building, step.row)) {
+        Say(step.said + name);
+      }
     }
-  }
-  // An upgrade only from a stock that leaves enough for probes and first loads.
-  if (Stock(planet, ResourceType::Aluminum) >= UpgradeReserve && PressRow(BuildingType::Mine, "Upgrade mine")) {
-    Say("upgrade mine on " + name);
-  }
-  // The actions below go back to the galaxy screen, so at most one of them per visit.
-  if (MakeWarship(planet)) {
-    return true;
-  }
+  };
+  // Growing comes before arming: what makes a planet count, then a probe while there is somewhere
+  // to send it, then the rest. Leaving for the map to aim the probe ends the visit; the next
+  // visit goes on from there.
+  press({{BuildingType::CommandCenter, "Terraforming planet", "terraform "},
+         {BuildingType::Mine, "Build mine", "build mine on "},
+         {BuildingType::Residence, "Build residence", "build residence on "}});
   if (!Decided() && planet.GetCommandCenter().Probe() == nullptr && ProbeTarget(planet) &&
       PressRow(BuildingType::CommandCenter, "Launch space probe")) {
     hands.Wait(ScreenSwitchFrames);
     AimProbe(planet);
-    return false;
+    return true;
+  }
+  press({{BuildingType::Farm, "Build farm", "build farm on "},
+         {BuildingType::MilitaryBase, "Build military base", "build military base on "}});
+  // An upgrade only from a stock that leaves enough for probes and first loads.
+  if (Stock(planet, ResourceType::Aluminum) >= UpgradeReserve && PressRow(BuildingType::Mine, "Upgrade mine")) {
+    Say("upgrade mine on " + name);
+  }
+  // Making a warship goes back to the galaxy screen too.
+  if (MakeWarship(planet)) {
+    return true;
   }
   StartProviding(planet);
   return false;
@@ -324,6 +344,11 @@ bool BotPlayer::MakeWarship(const Planet &planet) {
   const WarshipType preference[] = {WarshipType::Destroyer, conquest ? WarshipType::Bomber : WarshipType::AssaultShip,
                                     WarshipType::AssaultShip, WarshipType::Fighter};
   for (const WarshipType type : preference) {
+    // Aluminum pays for probes and first loads, so a warship leaves enough of it for those.
+    const int aluminum = Warship::Cost[static_cast<size_t>(ToIndex(type))].Get(ResourceType::Aluminum);
+    if (aluminum > 0 && Stock(planet, ResourceType::Aluminum) - aluminum < GrowthReserve) {
+      continue;
+    }
     const std::string word = Warship::TypeToString(type);
     if (TapRowButton(RowButton("Make " + word))) {
       hands.Wait(ScreenSwitchFrames);
@@ -363,38 +388,68 @@ void BotPlayer::BackToGalaxy() {
 
 // --- Cargo.
 
-// A colony without a mine gets a first load from the capital: enough for a mine and a
-// residence, and for terraforming when it needs it; one load at a time.
+// A colony without a mine or a residence gets a first load: enough for a mine, a residence and a
+// probe of its own, and for terraforming when it needs it; one load at a time. It comes from the capital when the capital's
+// route is open, else from the nearest own planet that has the load and an open route.
 void BotPlayer::ShipToNewColonies() {
   const Planet *capital = Capital();
   if (capital == nullptr) {
     return;
   }
-  const std::string capitalName = Name(capital->Object());
   std::vector<std::string> colonies;
   for (const Planet *planet : Galaxy().Planets()) {
     const std::string name = Name(planet->Object());
     const auto shipped = lastShipped.find(name);
     const bool loadOnItsWay = shipped != lastShipped.end() && Galaxy().TurnCount() - shipped->second < ReshipTurns;
-    if (planet->Owner() == Owner::Player && planet != capital && !planet->GetIsBuilt(BuildingType::Mine) &&
-        Stock(*planet, ResourceType::Aluminum) < 10 && !loadOnItsWay) {
+    // A conquered planet may have lost its residence while keeping its mine.
+    const bool unbuilt = !planet->GetIsBuilt(BuildingType::Mine) ||
+                         (planet->Type() != PlanetType::Uninhabitable && !planet->GetIsBuilt(BuildingType::Residence));
+    const bool cannotPay = Stock(*planet, ResourceType::Aluminum) < 20 || Stock(*planet, ResourceType::Food) < 20;
+    if (planet->Owner() == Owner::Player && planet != capital && unbuilt && cannotPay && !loadOnItsWay) {
       colonies.push_back(name);
     }
   }
   for (const std::string &name : colonies) {
-    const Planet *from = Galaxy().FindPlanet(capitalName);
     const Planet *to = Galaxy().FindPlanet(name);
-    if (from == nullptr || to == nullptr) {
+    if (to == nullptr || Decided()) {
       continue;
     }
-    std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, 20}, {ResourceType::Food, 20}};
+    std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, 40}, {ResourceType::Food, 20}};
     if (to->Type() == PlanetType::Terraformable) {
-      load = {{ResourceType::Aluminum, 20}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
+      load = {{ResourceType::Aluminum, 40}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
     }
-    if (Ship(*from, *to, load)) {
-      lastShipped[name] = Galaxy().TurnCount();
+    for (const std::string &from : Senders(*to)) {
+      const Planet *sender = Galaxy().FindPlanet(from);
+      to = Galaxy().FindPlanet(name);
+      if (sender != nullptr && to != nullptr && Ship(*sender, *to, load)) {
+        lastShipped[name] = Galaxy().TurnCount();
+        break;
+      }
     }
   }
+}
+
+// The capital first, then the other own planets nearest first.
+std::vector<std::string> BotPlayer::Senders(const Planet &to) const {
+  const Planet *capital = Capital();
+  std::vector<const Planet *> others;
+  for (const Planet *planet : Galaxy().Planets()) {
+    if (planet->Owner() == Owner::Player && planet != &to && planet != capital) {
+      others.push_back(planet);
+    }
+  }
+  const sf::Vec2 at = At(to.Object());
+  std::stable_sort(others.begin(), others.end(), [at](const Planet *a, const Planet *b) {
+    return sf::Vec2::Distance(At(a->Object()), at) < sf::Vec2::Distance(At(b->Object()), at);
+  });
+  std::vector<std::string> names;
+  if (capital != nullptr) {
+    names.push_back(Name(capital->Object()));
+  }
+  for (const Planet *planet : others) {
+    names.push_back(Name(planet->Object()));
+  }
+  return names;
 }
 
 bool BotPlayer::Ship(const Planet &from, const Planet &to, const std::vector<std::pair<ResourceType, int>> &load) {
@@ -425,7 +480,7 @@ bool BotPlayer::Ship(const Planet &from, const Planet &to, const std::vector<std
     return false;
   }
   if (hands.TapPopup("Send", toPosition)) {
-    Say("ship to " + toName);
+    Say("ship to " + toName + " from " + Name(from.Object()));
     return true;
   }
   hands.TapPopup("Cancel", At(from.Object()));
@@ -473,15 +528,39 @@ void BotPlayer::CommandWarships() {
       fleet += warship->Type() != WarshipType::SupportShip ? 1 : 0;
     }
   }
-  const Planet *target = fleet >= FleetSize && capital != nullptr ? NearestAlienPlanet(At(capital->Object())) : nullptr;
+  // The fleet keeps its target until the planet is no longer alien, then takes the nearest one
+  // to where the ships are, approaching from there.
+  const Planet *target = nullptr;
+  if (fleet >= FleetSize && capital != nullptr) {
+    const Planet *current = Galaxy().FindPlanet(fleetTarget);
+    if (current != nullptr && current->Owner() == Owner::Alien) {
+      target = current;
+    } else {
+      approachFrom = FleetCentre(names).value_or(At(capital->Object()));
+      target = NearestAlienPlanet(approachFrom);
+    }
+  }
   if (target == nullptr || Name(target->Object()) != fleetTarget) {
     fleetTarget = target != nullptr ? Name(target->Object()) : std::string();
     closingIn = false;
   }
+  // Conquering asks for every alien planet with a residence: while none is known, the fleet
+  // searches unexplored space, taking what it meets on the way.
+  const bool searching = fleet >= FleetSize && !Galaxy().IsColonizeObjective() &&
+                         (target == nullptr || !target->GetIsBuilt(BuildingType::Residence));
+  if (!searching) {
+    searchSpot.reset();
+  } else if (!searchSpot || Galaxy().ExploredTexture().IsExplored(*searchSpot)) {
+    searchSpot = UnexploredSpot(FleetCentre(names).value_or(approachFrom), FleetMiddleWeight, [](sf::Vec2) { return false; });
+    if (searchSpot) {
+      Say("fleet searches " + std::to_string(static_cast<int>(searchSpot->x)) + ", " +
+          std::to_string(static_cast<int>(searchSpot->y)));
+    }
+  }
   std::optional<sf::Vec2> staging;
   if (target != nullptr) {
     const sf::Vec2 goal = At(target->Object());
-    staging = goal + (At(capital->Object()) - goal).Normalized() * StagingDistance;
+    staging = goal + (approachFrom - goal).Normalized() * StagingDistance;
     int gathered = 0;
     for (const std::string &name : names) {
       const Warship *warship = Galaxy().FindWarship(name);
@@ -504,6 +583,8 @@ void BotPlayer::CommandWarships() {
     const Planet *goal = Galaxy().FindPlanet(fleetTarget);
     if (warship->Health() <= RetreatHealth && capital != nullptr) {
       MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
+    } else if (searchSpot) {
+      MoveWarship(*warship, *searchSpot, GatheredDistance);
     } else if (goal != nullptr && closingIn) {
       MoveWarship(*warship, At(goal->Object()), warship->Range() - AttackApproach);
     } else if (goal != nullptr && staging) {
@@ -512,6 +593,21 @@ void BotPlayer::CommandWarships() {
       MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
     }
   }
+}
+
+std::optional<sf::Vec2> BotPlayer::FleetCentre(const std::vector<std::string> &names) const {
+  sf::Vec2 sum{};
+  int count = 0;
+  for (const std::string &name : names) {
+    if (const Warship *warship = Galaxy().FindWarship(name)) {
+      sum = sum + At(warship->Object());
+      ++count;
+    }
+  }
+  if (count == 0) {
+    return std::nullopt;
+  }
+  return sum * (1.0f / static_cast<float>(count));
 }
 
 // Alien warships first (weakest first), then an alien planet when conquering or when it is the
@@ -610,18 +706,17 @@ Planet *BotPlayer::Capital() const {
   return first;
 }
 
-// Alien planets with a residence count for conquest, so they come first; known ones before
-// those still hidden.
+// Of the alien planets the player has seen, those with a residence count for conquest, so they
+// come first.
 Planet *BotPlayer::NearestAlienPlanet(const sf::Vec2 from) const {
   Planet *best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Planet *planet : Galaxy().Planets()) {
-    if (planet->Owner() != Owner::Alien) {
+    if (planet->Owner() != Owner::Alien || !Discovered(planet->Object())) {
       continue;
     }
     float score = sf::Vec2::Distance(from, At(planet->Object()));
     score += planet->GetIsBuilt(BuildingType::Residence) ? 0.0f : 4000.0f;
-    score += Discovered(planet->Object()) ? 0.0f : 8000.0f;
     if (score < bestScore) {
       best = planet;
       bestScore = score;

@@ -4,12 +4,13 @@
 // reasonable opponent, not a perfect one: a few clear priorities, each decision logged as a
 // "Bot: " line.
 //
-// Priorities, in the order of a turn: settle with every probe that can; on each planet
-// terraform, build mine, farm, residence and military base, upgrade the mine, then make
-// warships, launch a probe or start providing the capital; ship a first load to new colonies;
-// let planets with a military base shoot at alien warships; then each warship attacks what is in
-// range, or gathers at the capital, or, once the fleet is strong enough, heads for the nearest
-// alien planet. Known hazards are kept off every course.
+// Priorities, in the order of a turn: settle with every probe that can; ship a first load to
+// new colonies; on each planet terraform, build mine and residence, launch a probe, build farm
+// and military base, upgrade the mine, then make warships (keeping aluminum for growth) or start
+// providing the capital; let planets with a military base shoot at alien warships; then each
+// warship attacks what is in range, or gathers at the capital, or, once the fleet is strong
+// enough, heads for the nearest alien planet it has seen. Known hazards are kept off every course.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
   static constexpr int ColonyGuardSize = 2;
   // Aluminum a planet keeps before it upgrades its mine.
   static constexpr int UpgradeReserve = 60;
+  // Aluminum a planet keeps when it makes a warship: a probe and a colony's first load.
+  static constexpr int GrowthReserve = 35;
   // Turns before a colony that still has no mine is sent another first load.
   static constexpr int ReshipTurns = 8;
 
@@ -56,6 +59,8 @@ private:
   bool SettleWith(SpaceProbe &probe);
   std::optional<sf::Vec2> ProbeTarget(const Planet &from) const;
   void AimProbe(const Planet &from);
+  std::optional<sf::Vec2> UnexploredSpot(sf::Vec2 from, float middleWeight,
+                                         const std::function<bool(sf::Vec2)> &skip) const;
 
   // --- The planet screen.
   void VisitPlanets();
@@ -76,6 +81,7 @@ private:
 
   // --- Cargo.
   void ShipToNewColonies();
+  std::vector<std::string> Senders(const Planet &to) const;
   bool Ship(const Planet &from, const Planet &to, const std::vector<std::pair<ResourceType, int>> &load);
 
   // --- Combat and moves.
@@ -84,6 +90,7 @@ private:
   bool AttackInRange(Warship &warship);
   void MoveWarship(Warship &warship, sf::Vec2 towards, float stopDistance);
   Planet *Capital() const;
+  std::optional<sf::Vec2> FleetCentre(const std::vector<std::string> &names) const;
   Planet *NearestAlienPlanet(sf::Vec2 from) const;
   bool IsCourseClear(sf::Vec2 from, sf::Vec2 to, float margin) const;
 
@@ -93,6 +100,10 @@ private:
   // The alien planet the fleet goes for, and whether it has gathered and closes in.
   std::string fleetTarget;
   bool closingIn = false;
+  // Where the fleet stood when it chose its target: it gathers on that side of the target.
+  sf::Vec2 approachFrom{};
+  // The unexplored spot the fleet heads for while no alien planet it must conquer is known.
+  std::optional<sf::Vec2> searchSpot;
   // The turn each colony was last sent a first load, by planet name.
   std::map<std::string, int> lastShipped;
 };

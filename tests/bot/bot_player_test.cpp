@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "bot/autoplay.h"
+#include "persistence/fixture_text.h"
+#include "persistence/galaxy_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/temp_data_dir.h"
 #include "platform/log.h"
@@ -40,6 +42,41 @@ TEST(PlayerBot, WinsCradleThroughTheScreensByItsOwnTaps) {
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(AnyLineHas(lines, "Bot: turn " + std::to_string(result.turn) + ": ")) << lines.back();
   EXPECT_TRUE(AnyLineHas(lines, "build residence on ") || AnyLineHas(lines, "settle ")) << lines.back();
+}
+
+// Home's route to its new colony Behind crosses a known asteroid belt, so the shipping command
+// offers no Send there; Clear, a built-up planet beside home, has a clear route to Behind. The first
+// load goes from whichever planet can reach the colony and never to a planet that was not meant.
+TEST(PlayerBot, AFirstLoadTakesARouteThatIsOpenAndGoesOnlyToTheColonyMeant) {
+  sf::Log::SetEcho(false);
+  const struct {
+    int clearAluminum;
+    std::vector<std::pair<std::string, std::string>> cargos;
+  } cases[] = {
+      {10, {}},
+      {200, {{"Clear", "Behind"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE("Clear holds " + std::to_string(c.clearAluminum) + " aluminum");
+    std::string text = FixtureText("blocked_route.json");
+    const ReadResult<SaveData::Galaxy> fixture = ReadGalaxy(text, "blocked_route.json");
+    ASSERT_TRUE(fixture.Ok()) << fixture.error;
+    SaveData::Galaxy galaxy = *fixture.value;
+    galaxy.Planets[2].Inventory = {c.clearAluminum, 100, 0, 100, 100};
+    const TempDataDir dataDir;
+    Autoplay::Play(WriteGalaxy(galaxy, JsonLayout::Compact), "blocked_route.json", 1, 1, dataDir.Path());
+    const ReadResult<SaveData::Galaxy> saved =
+        ReadGalaxy(ReadTextFile(dataDir.Path() + "/BlockedRoute_save.json"), "BlockedRoute_save.json");
+    ASSERT_TRUE(saved.Ok()) << saved.error;
+    std::vector<std::pair<std::string, std::string>> cargos;
+    // Clear may start providing to home in the same turn; those deliveries are not first loads.
+    for (const SaveData::Cargo &cargo : saved.value->Cargos) {
+      if (cargo.ToPlanetName != "Home") {
+        cargos.emplace_back(cargo.FromPlanetName, cargo.ToPlanetName);
+      }
+    }
+    EXPECT_EQ(cargos, c.cargos);
+  }
 }
 
 TEST(PlayerBot, ADefinitionThatDoesNotLoadFailsTheSeedAtTurnZero) {
