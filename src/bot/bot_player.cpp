@@ -388,8 +388,8 @@ void BotPlayer::BackToGalaxy() {
 
 // --- Cargo.
 
-// A colony without a mine or a residence gets a first load: enough for a mine, a residence and a
-// probe of its own, and for terraforming when it needs it; one load at a time. It comes from the capital when the capital's
+// A colony without a mine or a residence gets a first load: enough for a mine and a residence,
+// for a probe of its own when the sender is rich, and for terraforming when it needs it; one load at a time. It comes from the capital when the capital's
 // route is open, else from the nearest own planet that has the load and an open route.
 void BotPlayer::ShipToNewColonies() {
   const Planet *capital = Capital();
@@ -414,14 +414,19 @@ void BotPlayer::ShipToNewColonies() {
     if (to == nullptr || Decided()) {
       continue;
     }
-    std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, 40}, {ResourceType::Food, 20}};
-    if (to->Type() == PlanetType::Terraformable) {
-      load = {{ResourceType::Aluminum, 40}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
-    }
     for (const std::string &from : Senders(*to)) {
       const Planet *sender = Galaxy().FindPlanet(from);
       to = Galaxy().FindPlanet(name);
-      if (sender != nullptr && to != nullptr && Ship(*sender, *to, load)) {
+      if (sender == nullptr || to == nullptr) {
+        continue;
+      }
+      // The probe's share only from a sender that has aluminum to spare.
+      const int aluminum = Stock(*sender, ResourceType::Aluminum) >= RichSender ? 40 : 20;
+      std::vector<std::pair<ResourceType, int>> load{{ResourceType::Aluminum, aluminum}, {ResourceType::Food, 20}};
+      if (to->Type() == PlanetType::Terraformable) {
+        load = {{ResourceType::Aluminum, aluminum}, {ResourceType::Deuterium, 20}, {ResourceType::Food, 40}};
+      }
+      if (Ship(*sender, *to, load)) {
         lastShipped[name] = Galaxy().TurnCount();
         break;
       }

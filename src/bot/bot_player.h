@@ -41,6 +41,8 @@ public:
   static constexpr int UpgradeReserve = 60;
   // Aluminum a planet keeps when it makes a warship: a probe and a colony's first load.
   static constexpr int GrowthReserve = 35;
+  // Aluminum a sender holds before a first load also carries a colony's probe.
+  static constexpr int RichSender = 100;
   // Turns before a colony that still has no mine is sent another first load.
   static constexpr int ReshipTurns = 8;
 

@@ -2,7 +2,10 @@
 // and laid out by the rules a definition must follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "persistence/dotted_version.h"
@@ -129,5 +132,61 @@ TEST(ShippedGalaxies, EveryDefinitionFollowsTheRulesOfADefinition) {
         EXPECT_GT((blackHole.Position - planet.Position).Length(), BlackHoleRange + 100.0f * planet.Radius);
       }
     }
+  }
+}
+
+namespace {
+SaveData::Galaxy ShippedGalaxy(const std::string &name) {
+  const std::optional<std::string> text = sf::Assets::LoadText("Galaxy/" + name);
+  EXPECT_TRUE(text.has_value()) << name;
+  const ReadResult<SaveData::Galaxy> read = ReadGalaxy(text.value_or(""), "Galaxy/" + name);
+  EXPECT_TRUE(read.Ok()) << read.error;
+  return read.value.value_or(SaveData::Galaxy{});
+}
+} // namespace
+
+// The alien of each galaxy is at least as strong as the one before it in every number of its
+// tuning, and stronger in some, so the list never eases off.
+TEST(ShippedGalaxies, AlienGrowsInStrengthAlongTheList) {
+  std::optional<SaveData::AI> previous;
+  for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    const SaveData::AI ai = ShippedGalaxy(entry.Name).AI;
+    if (previous) {
+      EXPECT_GE(ai.ResourceGainMultiplier, previous->ResourceGainMultiplier);
+      EXPECT_GE(ai.SupplyMultiplier, previous->SupplyMultiplier);
+      EXPECT_GE(ai.DefenseWarshipsMinSize, previous->DefenseWarshipsMinSize);
+      EXPECT_GE(ai.AttackWarshipsMaxSize, previous->AttackWarshipsMaxSize);
+      // A smaller threshold sends attack missions sooner.
+      EXPECT_LE(ai.AttackMissionThreshold, previous->AttackMissionThreshold);
+      for (size_t k = 0; k < ai.WarshipModeThreshold.size(); ++k) {
+        EXPECT_LE(ai.WarshipModeThreshold[k], previous->WarshipModeThreshold[k]) << "threshold " << k;
+      }
+      ASSERT_EQ(ai.AIRandomWorkChances.size(), previous->AIRandomWorkChances.size());
+      for (size_t k = 0; k < ai.AIRandomWorkChances.size(); ++k) {
+        EXPECT_GE(ai.AIRandomWorkChances[k], previous->AIRandomWorkChances[k]) << "chance " << k;
+      }
+      EXPECT_GT(ai.ResourceGainMultiplier, previous->ResourceGainMultiplier) << "the alien gains more than before";
+    }
+    previous = ai;
+  }
+}
+
+// A player meets an asteroid belt first in sight of home, where it can be seen before a probe or
+// a carrier flies into it.
+TEST(ShippedGalaxies, TheFirstAsteroidBeltIsInSightOfHome) {
+  for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    const SaveData::Galaxy galaxy = ShippedGalaxy(entry.Name);
+    const auto home = std::find_if(galaxy.Planets.begin(), galaxy.Planets.end(), [](const SaveData::Planet &planet) {
+      return planet.Owner == static_cast<int>(Owner::Player);
+    });
+    ASSERT_NE(home, galaxy.Planets.end());
+    const float sight = 100.0f * home->Radius * Planet::ObserveMultiplier;
+    float nearest = std::numeric_limits<float>::max();
+    for (const SaveData::Asteroid &asteroid : galaxy.Asteroids) {
+      nearest = std::min(nearest, (asteroid.Position - home->Position).Length());
+    }
+    EXPECT_LE(nearest, sight);
   }
 }
