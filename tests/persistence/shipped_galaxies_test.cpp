@@ -38,7 +38,7 @@ bool Inside(const sf::Vec2 point, const SaveData::Galaxy &galaxy) {
 } // namespace
 
 // Sizes from Tiny to X-Large and package levels from 0 to 4 in list order, at least two
-// galaxies at each level, so the tutorial's chapters come one start at a time.
+// galaxies at each level, so the tutorial's chapters come one start at a time; both objectives.
 TEST(ShippedGalaxies, ListGrowsInSizeAndLevelWithTwoGalaxiesAtEachLevel) {
   const GalaxyList::GalaxyList list = ShippedList();
   std::set<std::string> names;
@@ -60,6 +60,15 @@ TEST(ShippedGalaxies, ListGrowsInSizeAndLevelWithTwoGalaxiesAtEachLevel) {
     previous = &entry;
   }
   EXPECT_EQ(list.Galaxies.size(), 12u);
+  // Both objectives are met somewhere: colonising a number of planets, and conquest (goal 0).
+  std::set<bool> conquests;
+  for (const GalaxyList::Galaxy &entry : list.Galaxies) {
+    const std::optional<std::string> text = sf::Assets::LoadText("Galaxy/" + entry.Name);
+    const ReadResult<SaveData::Galaxy> read = ReadGalaxy(text.value_or(""), "Galaxy/" + entry.Name);
+    ASSERT_TRUE(read.Ok()) << entry.Name << ": " << read.error;
+    conquests.insert(read.value->Goal == 0);
+  }
+  EXPECT_EQ(conquests, (std::set<bool>{false, true}));
   EXPECT_EQ(sizes, (std::set<int>{0, 1, 2, 3, 4}));
   for (int package = 0; package <= 4; ++package) {
     EXPECT_GE(perPackage[package], 2) << "package " << package;
