@@ -16,23 +16,27 @@ float AlertShape(const sf::Vec2 p) {
   return std::min({triangle, bar, dot});
 }
 
-// A wide row plate for the shipping window with the resource's symbol at its left end; the left
-// border keeps the symbol whole when the row stretches.
+// A row plate for the shipping window with the resource's symbol at its left end. It is as tall
+// as the row it backs, so only its plain middle stretches and the symbol keeps its shape.
 sf::Picture MakeRow(const Shape symbol, const Rgb ink, const float alpha) {
-  Raster raster(240, 48);
-  const float pixel = 2.0f / 48.0f;
+  constexpr int width = 164;
+  constexpr int height = 120;
+  constexpr float aspect = static_cast<float>(width) / height;
+  constexpr float pixel = 2.0f / height;
+  constexpr float symbolScale = 2.3f;
+  Raster raster(width, height);
   raster.Shade([&](const float u, const float v) {
-    const sf::Vec2 p{u * 5.0f, v};
-    const float plate = SdBox(p, {0.0f, 0.0f}, {4.85f, 0.8f}) - 0.12f;
-    const float icon = symbol((p - sf::Vec2{-4.2f, 0.0f}) * 1.5f) / 1.5f;
+    const sf::Vec2 p{u * aspect, v};
+    const float plate = SdBox(p, {0.0f, 0.0f}, {aspect - 0.1f, 0.82f}) - 0.06f;
+    const float icon = symbol((p - sf::Vec2{38.0f * pixel - aspect, 0.0f}) * symbolScale) / symbolScale;
     Rgba px = Rgba::Paint(0.1f, 0.11f, 0.24f, Coverage(plate / pixel) * 0.9f * alpha);
-    const float edge = Coverage((std::abs(plate + 0.04f) - 0.04f) / pixel);
+    const float edge = Coverage((std::abs(plate + pixel) - pixel) / pixel);
     px = Rgba::Paint(0.4f, 0.46f, 0.95f, edge * alpha) + px * (1.0f - edge * alpha);
     const float inkCover = Coverage(icon / pixel) * alpha;
     return Rgba::Paint(ink.r, ink.g, ink.b, inkCover) + px * (1.0f - inkCover);
   });
-  sf::Picture picture = raster.ToPicture({5.0f, 1.0f});
-  picture.borderLeft = 60;
+  sf::Picture picture = raster.ToPicture({aspect, 1.0f});
+  picture.borderLeft = 72;
   picture.borderRight = picture.borderTop = picture.borderBottom = 12;
   return picture;
 }

@@ -117,7 +117,7 @@ void BuildShippingRow(sf::SceneObject &content, const ResourceType type, const f
   sf::SceneObject &row = UIFactory::CreatePanel(content, ResourcesBase::TypeToString(type),
                                                 {TopCenter, {0.0f, y}, {width, UIFactory::TouchSize}},
                                                 PictureNames::ResourceRow(type, true));
-  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {58.0f, 0.0f}, {96.0f, 60.0f}}, "0", 48.0f);
+  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {68.0f, 0.0f}, {88.0f, 60.0f}}, "0", 48.0f);
   const struct {
     const char *name;
     const char *text;
