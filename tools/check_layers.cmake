@@ -12,10 +12,9 @@ set(world_knows_no_controller_FOLDERS world)
 set(world_knows_no_controller_FORBIDDEN galaxy/ ai/ persistence/)
 set(rules_know_no_screens_FOLDERS world galaxy ai persistence)
 set(rules_know_no_screens_FORBIDDEN ${SCREENS})
-# The galaxy controller is the galaxy screen's controller too: these files still open its popups
-# and windows, draw through its visualizers and name the art (see the README's Layout). Nothing else may join them.
-set(rules_know_no_screens_EXCEPT galaxy/galaxy_manager.h galaxy/galaxy_manager.cpp galaxy/galaxy_commands.cpp
-                                 galaxy/galaxy_map_objects.cpp)
+# The galaxy controller's set-up still makes the galaxy screen's visual side and names the art
+# (see the README's Layout). Nothing else may join them.
+set(rules_know_no_screens_EXCEPT galaxy/galaxy_manager.h galaxy/galaxy_manager.cpp)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: pass -DSOURCE_DIR=<the src folder>")

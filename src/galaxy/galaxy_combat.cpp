@@ -7,6 +7,7 @@
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_sounds.h"
+#include "galaxy/galaxy_view.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
 #include "platform/physics.h"
@@ -165,7 +166,7 @@ void GalaxyManager::RefreshAttackReady() {
 
 void GalaxyManager::SetActivePlanetForAttack(Planet &planet) {
   if (isUIBlocked || ProbeLaunchingPlanet() != nullptr || WarpStationPlanet() != nullptr ||
-      ProvidingPlanet() != nullptr || IsPopupButtonOn()) {
+      ProvidingPlanet() != nullptr || view->IsPopupButtonOn()) {
     return;
   }
   activePlanet = &planet;
@@ -178,7 +179,7 @@ void GalaxyManager::SetActivePlanetForAttack(Planet &planet) {
 
 void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, const bool isTargetPlanet) {
   const sf::Vec2 targetPos = PositionOf(targetObject);
-  if (PopupButtonsContains(targetPos)) {
+  if (view->PopupButtonsContains(targetPos)) {
     return;
   }
   Warship *warship = ActiveWarship();
@@ -205,10 +206,10 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
     return;
   }
   moveTarget->SetActive(false);
-  DestroyAllPopupButtons();
+  view->DestroyAllPopupButtons();
   const sf::ObjectRef attackerRef(attackerObject);
   const sf::ObjectRef targetRef(&targetObject);
-  ShowPopupButton("Attack", targetPos, true, [this, attackerRef, targetRef, value, isPlanetAttack] {
+  view->ShowPopupButton("Attack", targetPos, true, [this, attackerRef, targetRef, value, isPlanetAttack] {
     sf::SceneObject *attacker = attackerRef.Get();
     sf::SceneObject *targetNow = targetRef.Get();
     IWarObject *attackerWar = attacker != nullptr ? WarObjectOf(*attacker) : nullptr;
@@ -218,7 +219,7 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
     }
     Attack(value, *attackerWar, *target, *attacker, *targetNow, isPlanetAttack);
     ClearMessage(MessageID::GuideAttack, false);
-    DestroyAllPopupButtons();
+    view->DestroyAllPopupButtons();
     selected->SetActive(false);
     if (sf::SceneObject *ready = attacker->Find("AttackReady")) {
       ready->SetActive(false);

@@ -4,21 +4,12 @@
 
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_sounds.h"
+#include "galaxy/galaxy_view.h"
 #include "persistence/galaxy_load_info.h"
-#include "platform/animation.h"
 #include "platform/camera.h"
-#include "platform/drawing.h"
 #include "platform/input.h"
-#include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/time.h"
-#include "platform/ui.h"
-#include "presentation/galaxy_ui_manager.h"
-#include "presentation/guidance_controller.h"
-#include "presentation/planet_visualizer.h"
-#include "presentation/popup_window_controller.h"
-#include "presentation/shipping_window_controller.h"
-#include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
 #include "world/cargo_manager.h"
@@ -31,7 +22,6 @@
 
 namespace {
 constexpr float GuideNextTurnDelay = 30.0f;
-constexpr float WarpActivateScale = 1.5f;
 
 sf::Vec2 PointerScreen() { return sf::Input::State().pointerPosition; }
 
@@ -41,22 +31,6 @@ sf::Vec2 PointerWorld() {
 }
 
 sf::Vec2 PositionOf(const sf::SceneObject &object) { return object.Position().XY(); }
-
-PopupWindowController *PlanetWindow() {
-  sf::SceneObject *window = sf::Scene::Find(std::string("/PopupCanvas/") + PopupWindowController::ObjectName);
-  return window != nullptr ? window->Get<PopupWindowController>() : nullptr;
-}
-
-ShippingWindowController *ShippingWindow() {
-  sf::SceneObject *window = sf::Scene::Find(std::string("/Canvas/") + ShippingWindowController::ObjectName);
-  return window != nullptr ? window->Get<ShippingWindowController>() : nullptr;
-}
-
-bool IsOverCanvasChild(const char *path, const sf::Vec2 screen) {
-  const sf::SceneObject *object = sf::Scene::Find(std::string("/Canvas/") + path);
-  const sf::RectTransform *rect = object != nullptr ? object->Get<sf::RectTransform>() : nullptr;
-  return object != nullptr && object->ActiveInHierarchy() && rect != nullptr && rect->ContainsScreenPoint(screen);
-}
 } // namespace
 
 bool GalaxyManager::IsCommandPending() const {
@@ -90,29 +64,23 @@ void GalaxyManager::Update() {
 void GalaxyManager::OnPointerDown() {
   const sf::Vec2 screen = PointerScreen();
   touchStart = sf::Vec3(screen, 0.0f);
-  PopupWindowController *window = PlanetWindow();
-  const bool onWindow =
-      window != nullptr && window->Object().ActiveInHierarchy() && window->GetActiveFrameWorldRect().Contains(PointerWorld());
-  const bool onShipping = IsUnderShippingWindow(screen);
+  const bool onWindow = view->IsOnPlanetWindow(PointerWorld());
+  const bool onShipping = view->IsUnderShippingWindow(screen);
   if (!onWindow && !onShipping) {
     // A press on the panel itself keeps it, or its Defense button could never be released on.
-    CloseWindows(IsOverCanvasChild(GalaxyUIManager::WarshipInfoName, screen));
-  } else if (ShippingWindowController *shipping = ShippingWindow(); !onShipping && shipping != nullptr) {
-    shipping->Object().SetActive(false);
+    CloseWindows(view->IsOverWarshipInfo(screen));
+  } else if (!onShipping) {
+    view->CloseShippingWindow();
   }
 }
 
 void GalaxyManager::CloseWindows(const bool keepInfoPanel) {
   ClearMessage(MessageID::OpenPlanetWindow, false);
-  if (PopupWindowController *window = PlanetWindow()) {
-    window->Object().SetActive(false);
+  view->ClosePlanetWindow();
+  if (!keepInfoPanel) {
+    view->HideWarshipInfo();
   }
-  if (GalaxyUIManager *hud = HUD(); hud != nullptr && !keepInfoPanel) {
-    hud->HideWarshipInfo();
-  }
-  if (ShippingWindowController *shipping = ShippingWindow()) {
-    shipping->Object().SetActive(false);
-  }
+  view->CloseShippingWindow();
 }
 
 void GalaxyManager::OnPointerUp() {
@@ -125,7 +93,7 @@ void GalaxyManager::OnPointerUp() {
     return;
   }
   // Taps on the heads-up display's controls are theirs, not the map's.
-  if (sf::Input::PressStartedOverUI() && !PopupButtonsContains(PointerWorld())) {
+  if (sf::Input::PressStartedOverUI() && !view->PopupButtonsContains(PointerWorld())) {
     return;
   }
   if (ProbeLaunchingPlanet() != nullptr) {
@@ -156,7 +124,7 @@ void GalaxyManager::RouteTap() {
 }
 
 void GalaxyManager::OnPlanetTap(Planet &planet) {
-  if (IsUnderShippingWindow(PointerScreen())) {
+  if (view->IsUnderShippingWindow(PointerScreen())) {
     return;
   }
   Warship *warship = ActiveWarship();
@@ -165,7 +133,7 @@ void GalaxyManager::OnPlanetTap(Planet &planet) {
   } else if (planet.Owner() == Owner::Player && planet.GetIsBuilt(BuildingType::WarpStation) && warship != nullptr &&
              !warship->TurnEnded()) {
     ShowWarp(*warship, planet);
-  } else if (!IsPopupButtonOn()) {
+  } else if (!view->IsPopupButtonOn()) {
     if (CanAttackWarship(planet)) {
       SetActivePlanetForAttack(planet);
     } else {
@@ -175,7 +143,7 @@ void GalaxyManager::OnPlanetTap(Planet &planet) {
 }
 
 void GalaxyManager::OnWarshipTap(Warship &warship) {
-  if (PopupButtonsContains(PointerWorld()) || IsUnderShippingWindow(PointerScreen())) {
+  if (view->PopupButtonsContains(PointerWorld()) || view->IsUnderShippingWindow(PointerScreen())) {
     return;
   }
   if (warship.Owner() == Owner::Alien) {
@@ -209,7 +177,7 @@ void GalaxyManager::OnSpaceProbeTap(SpaceProbe &probe) {
 
 void GalaxyManager::SelectWarship(Warship &warship) {
   const bool same = ActiveWarship() == &warship;
-  if (isUIBlocked || IsCommandPending() || warship.IsDefenseStation() || (!same && IsPopupButtonOn())) {
+  if (isUIBlocked || IsCommandPending() || warship.IsDefenseStation() || (!same && view->IsPopupButtonOn())) {
     return;
   }
   if (ActiveWarship() != nullptr) {
@@ -225,14 +193,11 @@ void GalaxyManager::SelectWarship(Warship &warship) {
   if (CanAttack(warship)) {
     DisplayMessage(MessageID::GuideAttack, 10.0f);
   }
-  GalaxyUIManager *hud = HUD();
-  if (hud != nullptr) {
-    hud->ShowWarshipInfo(warship);
-  }
-  if (hud != nullptr && warship.Type() == WarshipType::Fighter && !warship.TurnEnded() && package > 3 &&
+  view->ShowWarshipInfo(warship);
+  if (warship.Type() == WarshipType::Fighter && !warship.TurnEnded() && package > 3 &&
       IsDefenseStationFreeSpace(warship)) {
     const sf::Ref<Warship> ref(&warship);
-    hud->ShowDefenseButton([this, ref] {
+    view->ShowDefenseButton([this, ref] {
       Warship *ship = ref.Get();
       if (ship == nullptr) {
         return;
@@ -249,9 +214,7 @@ void GalaxyManager::SelectWarship(Warship &warship) {
     const sf::Vec2 target = warship.TargetPosition();
     moveTarget->SetPosition({target.x, target.y, moveTarget->Position().z});
     moveTarget->SetActive(true);
-    if (guidanceController != nullptr) {
-      guidanceController->AddWarshipGuidance(warship.Object(), target);
-    }
+    view->AddWarshipGuidance(warship.Object(), target);
   }
 }
 
@@ -259,25 +222,20 @@ void GalaxyManager::SelectWarship(Warship &warship) {
 
 void GalaxyManager::ShowWarshipMove() {
   const sf::Vec2 p = PointerWorld();
-  if (PopupButtonsContains(p) || !IsWarshipFreeSpace(p)) {
+  if (view->PopupButtonsContains(p) || !IsWarshipFreeSpace(p)) {
     return;
   }
-  const sf::Vec2 screen = PointerScreen();
-  if (IsOverCanvasChild("NextTurn", screen) || IsOverCanvasChild("WarshipInfo/Defense", screen)) {
+  if (view->IsOverMoveBlockingControl(PointerScreen())) {
     return;
   }
   Warship *warship = ActiveWarship();
-  if (guidanceController != nullptr) {
-    guidanceController->DeleteWarshipGuidance();
-  }
+  view->DeleteWarshipGuidance();
   GalaxySounds::Play(GalaxySound::ButtonSpace);
-  DestroyAllPopupButtons();
+  view->DestroyAllPopupButtons();
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
   moveTarget->SetActive(true);
-  if (guidanceController != nullptr) {
-    guidanceController->AddWarshipGuidance(warship->Object(), p);
-  }
-  ShowPopupButton("Move", p, true, [this, p] {
+  view->AddWarshipGuidance(warship->Object(), p);
+  view->ShowPopupButton("Move", p, true, [this, p] {
     GalaxySounds::Play(GalaxySound::ButtonClickShort);
     if (Warship *ship = ActiveWarship()) {
       ship->SetTargetPosition(p);
@@ -287,15 +245,15 @@ void GalaxyManager::ShowWarshipMove() {
 }
 
 void GalaxyManager::ShowWarp(Warship &warship, Planet &planet) {
-  if (PopupButtonsContains(PointerWorld()) ||
+  if (view->PopupButtonsContains(PointerWorld()) ||
       sf::Vec2::Distance(PositionOf(warship.Object()), PositionOf(planet.Object())) > warship.Range()) {
     return;
   }
   moveTarget->SetActive(false);
-  DestroyAllPopupButtons();
+  view->DestroyAllPopupButtons();
   const sf::Ref<Warship> shipRef(&warship);
   const sf::Ref<Planet> planetRef(&planet);
-  ShowPopupButton("Warp", PositionOf(planet.Object()), true, [this, shipRef, planetRef] {
+  view->ShowPopupButton("Warp", PositionOf(planet.Object()), true, [this, shipRef, planetRef] {
     Warship *ship = shipRef.Get();
     if (ship == nullptr || !planetRef) {
       return;
@@ -308,18 +266,9 @@ void GalaxyManager::ShowWarp(Warship &warship, Planet &planet) {
       ready->SetActive(false);
     }
     DeactivateWarship();
-    PlayWarpActivateAnimation(ship->Object());
+    view->PlayWarpActivate(ship->Object());
     StartRoutine(DelayedMove(shipRef, planetRef));
   });
-}
-
-void GalaxyManager::PlayWarpActivateAnimation(sf::SceneObject &warshipObject) {
-  sf::SceneObject &effect = warshipObject.CreateChild("WarpActivate");
-  effect.SetPosition(UIHelper::CloserPosition(warshipObject.Position()));
-  const sf::Vec3 parentScale = warshipObject.WorldScale();
-  effect.SetLocalScale({WarpActivateScale, WarpActivateScale * parentScale.x / parentScale.y, 1.0f});
-  effect.Add<sf::Sprite>();
-  effect.Add<sf::Animator>().SetAnimationSet(animWarpActivate);
 }
 
 sf::Routine GalaxyManager::DelayedMove(const sf::Ref<Warship> warship, const sf::Ref<Planet> planet) {
@@ -338,32 +287,17 @@ void GalaxyManager::ShowPlanetWindow(Planet &planet) {
     return;
   }
   GalaxySounds::Play(GalaxySound::ButtonClickLong);
-  PopupWindowController *window = PlanetWindow();
-  if (window != nullptr) {
-    window->FillPlanetInfo(planet);
-  }
-  if (GalaxyUIManager *hud = HUD()) {
-    hud->ShowPlanetInfo(planet);
-  }
+  view->OpenPlanetWindow(planet);
   if (planet.Owner() == Owner::Player) {
     if (turnCount <= 3) {
       DisplayMessage(MessageID::OpenPlanetWindow, 0.0f);
     }
-    if (HasMoreThanOnePlanet() && !IsPopupButtonOn()) {
-      if (ShippingWindowController *shipping = ShippingWindow()) {
-        shipping->Show(planet);
-      }
+    if (HasMoreThanOnePlanet() && !view->IsPopupButtonOn()) {
+      view->ShowShippingWindow(planet);
     }
   }
   // Placed last, clear of every panel the tap has just opened.
-  if (window != nullptr) {
-    window->UpdatePopupScaleAndPosition();
-  }
-}
-
-bool GalaxyManager::IsUnderShippingWindow(const sf::Vec2 screenPosition) const {
-  const ShippingWindowController *shipping = ShippingWindow();
-  return shipping != nullptr && shipping->Contains(screenPosition);
+  view->PlacePlanetWindow();
 }
 
 // --- Probes: launch and settle.
@@ -371,16 +305,14 @@ bool GalaxyManager::IsUnderShippingWindow(const sf::Vec2 screenPosition) const {
 void GalaxyManager::ShowLaunchSpaceProbe() {
   const sf::Vec2 p = PointerWorld();
   Planet *launching = ProbeLaunchingPlanet();
-  if (PopupButtonsContains(p) || launching == nullptr) {
+  if (view->PopupButtonsContains(p) || launching == nullptr) {
     return;
   }
   GalaxySounds::Play(GalaxySound::ButtonSpace);
-  DestroyAllPopupButtons();
+  view->DestroyAllPopupButtons();
   ClearMessage(MessageID::LaunchSpaceProbe, false);
-  if (guidanceController != nullptr) {
-    guidanceController->DrawSpaceProbeGuidance(PositionOf(launching->Object()), p);
-  }
-  ShowPopupButton("Launch", p, false, [this, p] {
+  view->DrawSpaceProbeGuidance(PositionOf(launching->Object()), p);
+  view->ShowPopupButton("Launch", p, false, [this, p] {
     Planet *planet = ProbeLaunchingPlanet();
     if (planet == nullptr) {
       return;
@@ -391,11 +323,9 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
       planet->LaunchSpaceProbe(probe);
       probe->SetTargetPosition(p);
     }
-    if (guidanceController != nullptr) {
-      guidanceController->DisableSpaceProbeGuidance();
-    }
+    view->DisableSpaceProbeGuidance();
     SetProbeLaunchingPlanet(nullptr);
-    DestroyAllPopupButtons();
+    view->DestroyAllPopupButtons();
   });
 }
 
@@ -404,7 +334,7 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
   const sf::Ref<SpaceProbe> probeRef(&spaceProbe);
   for (Planet *planet : planetsInReach) {
     const sf::Ref<Planet> planetRef(planet);
-    ShowPopupButton("Settle", PositionOf(planet->Object()), true, [this, probeRef, planetRef] {
+    view->ShowPopupButton("Settle", PositionOf(planet->Object()), true, [this, probeRef, planetRef] {
       Planet *target = planetRef.Get();
       SpaceProbe *probe = probeRef.Get();
       if (target == nullptr) {
@@ -417,7 +347,7 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
         probe->Destroy(0.0f);
       }
       UpdatePlanetDrawing(*target);
-      DestroyAllPopupButtons();
+      view->DestroyAllPopupButtons();
       SetActivePlanet(target);
       Object().Root().SetActive(false);
       if (PlayerPlanetCount() == 2) {
@@ -448,7 +378,7 @@ void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resourc
       continue;
     }
     const sf::Ref<Planet> toRef(toPlanet);
-    ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, fromRef, toRef, resources] {
+    view->ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, fromRef, toRef, resources] {
       GalaxySounds::Play(GalaxySound::Ship);
       ClearMessage(MessageID::GuideShipping, false);
       Planet *from = fromRef.Get();
@@ -457,13 +387,13 @@ void GalaxyManager::ShowSendCargo(Planet &fromPlanet, const ResourceMap &resourc
         from->Resources().Use(resources);
         CreateCargo(*from, *to, resources);
       }
-      DestroyAllPopupButtons();
+      view->DestroyAllPopupButtons();
     });
   }
-  ShowPopupButton("Cancel", PositionOf(fromPlanet.Object()), true, [this] {
+  view->ShowPopupButton("Cancel", PositionOf(fromPlanet.Object()), true, [this] {
     GalaxySounds::Play(GalaxySound::ButtonClickShort);
     ClearMessage(MessageID::GuideShipping, false);
-    DestroyAllPopupButtons();
+    view->DestroyAllPopupButtons();
   });
 }
 
@@ -478,7 +408,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
       continue;
     }
     const sf::Ref<Planet> toRef(toPlanet);
-    ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, toRef] {
+    view->ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, toRef] {
       GalaxySounds::Play(GalaxySound::Ship);
       ClearMessage(MessageID::ProvidingTo, false);
       Planet *from = ProvidingPlanet();
@@ -488,14 +418,14 @@ void GalaxyManager::ShowSelectProvidingTo() {
         SendAllResources(*from, *to);
       }
       SetProvidingPlanet(nullptr);
-      DestroyAllPopupButtons();
+      view->DestroyAllPopupButtons();
     });
   }
-  ShowPopupButton("Cancel", PositionOf(providing->Object()), true, [this] {
+  view->ShowPopupButton("Cancel", PositionOf(providing->Object()), true, [this] {
     GalaxySounds::Play(GalaxySound::ButtonClickShort);
     ClearMessage(MessageID::ProvidingTo, false);
     SetProvidingPlanet(nullptr);
-    DestroyAllPopupButtons();
+    view->DestroyAllPopupButtons();
   });
 }
 
@@ -510,15 +440,15 @@ void GalaxyManager::CreateProvidingTo(Planet &fromPlanet, Planet &toPlanet) {
 
 void GalaxyManager::ShowSetupWarpDestination() {
   const sf::Vec2 p = PointerWorld();
-  if (PopupButtonsContains(p) || !IsWarpDestinationFreeSpace(p)) {
+  if (view->PopupButtonsContains(p) || !IsWarpDestinationFreeSpace(p)) {
     return;
   }
   GalaxySounds::Play(GalaxySound::ButtonSpace);
-  DestroyAllPopupButtons();
+  view->DestroyAllPopupButtons();
   ClearMessage(MessageID::WarpStationSetup, false);
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
   moveTarget->SetActive(true);
-  ShowPopupButton("Setup", p, true, [this, p] {
+  view->ShowPopupButton("Setup", p, true, [this, p] {
     Planet *planet = WarpStationPlanet();
     if (planet == nullptr) {
       return;
@@ -528,7 +458,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
     planet->SetupWarpStation(p);
     SetWarpStationPlanet(nullptr);
     moveTarget->SetActive(false);
-    DestroyAllPopupButtons();
+    view->DestroyAllPopupButtons();
   });
 }
 
@@ -536,9 +466,7 @@ void GalaxyManager::DrawWarp(Planet &planet, const sf::Vec2 destination) {
   if (auto *warp = warpDestination != nullptr ? warpDestination->Get<WarpDestination>() : nullptr) {
     warp->CreateOrMove(destination);
   }
-  if (auto *visualizer = planets != nullptr ? planets->Get<PlanetVisualizer>() : nullptr) {
-    visualizer->DrawWarpStation(planet.Object());
-  }
+  view->DrawWarpStation(planet);
 }
 
 // --- Free-space tests.

@@ -11,16 +11,13 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "presentation/asteroid_visualizer.h"
-#include "presentation/black_hole_visualizer.h"
+#include "presentation/galaxy_screen_view.h"
 #include "presentation/galaxy_ui_manager.h"
-#include "presentation/guidance_controller.h"
 #include "presentation/objective_ui_controller.h"
-#include "presentation/planet_visualizer.h"
-#include "presentation/popup_button_manager.h"
 #include "presentation/ui_helper.h"
 #include "world/building.h"
 #include "world/planet.h"
+#include "world/warp_destination.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
 
@@ -103,10 +100,10 @@ void GalaxyManager::BindContainers() {
   warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
   wrecks = &ChildOrNew(root, WrecksName);
   BindMapObjectContainers();
-  ComponentOrNew<PlanetVisualizer>(*planets);
-  ComponentOrNew<AsteroidVisualizer>(*asteroids);
-  ComponentOrNew<BlackHoleVisualizer>(*blackHoles);
-  guidanceController = &ComponentOrNew<GuidanceController>(ChildOrNew(root, GuidanceName));
+  GalaxyScreenView &screenView = ComponentOrNew<GalaxyScreenView>(root);
+  screenView.Build(*planets, *asteroids, *blackHoles, *warpDestination->Get<WarpDestination>(),
+                   ChildOrNew(root, GuidanceName));
+  view = &screenView;
 
   selected = &ChildOrNew(root, SelectedName);
   ComponentOrNew<sf::Sprite>(*selected).picture = selectionSprite;
@@ -123,9 +120,7 @@ void GalaxyManager::Start() {
     return;
   }
   minimapCameraRect = UIHelper::MinimapCameraRect();
-  if (sf::SceneObject *icon = moveTarget->Find("Minimap")) {
-    icon->SetLocalScale({minimapTargetIconScale, minimapTargetIconScale, 1.0f});
-  }
+  view->ScaleMoveTargetIcon(*moveTarget);
 
   ExploreOwnPlanets();
   int visiblePlanets = 0;
@@ -338,48 +333,11 @@ bool GalaxyManager::IsMessageEmpty() const {
   return hud == nullptr || hud->IsMessageEmpty();
 }
 
-// --- Services.
+// --- Map pictures, drawn by the screen.
 
-bool GalaxyManager::IsPopupButtonOn() {
-  const PopupButtonManager *popups = PopupButtonManager::Find();
-  return popups != nullptr && popups->IsPopupButtonOn();
-}
+void GalaxyManager::UpdatePlanetDrawing(Planet &planet) { view->UpdatePlanetDrawing(planet); }
 
-bool GalaxyManager::IsMovePopupButton() {
-  const PopupButtonManager *popups = PopupButtonManager::Find();
-  return popups != nullptr && popups->IsMovePopupButton();
-}
-
-bool GalaxyManager::PopupButtonsContains(const sf::Vec2 worldPosition) {
-  const PopupButtonManager *popups = PopupButtonManager::Find();
-  return popups != nullptr && popups->PopupButtonsContains(worldPosition);
-}
-
-void GalaxyManager::ShowPopupButton(const std::string &word, const sf::Vec2 position, const bool side,
-                                    std::function<void()> call) {
-  if (PopupButtonManager *popups = PopupButtonManager::Find()) {
-    popups->ShowPopupButton(word, word, position, side, std::move(call));
-  }
-}
-
-void GalaxyManager::DestroyAllPopupButtons() {
-  if (PopupButtonManager *popups = PopupButtonManager::Find()) {
-    popups->DestroyAllPopupButtons();
-  }
-}
-
-void GalaxyManager::UpdatePlanetDrawing(Planet &planet) {
-  if (const PlanetVisualizer *visualizer = planets->Get<PlanetVisualizer>()) {
-    visualizer->DrawMinimapCircle(planet.Object());
-    visualizer->DrawGlowingIcon(planet.Object());
-    visualizer->DrawRangeCircle(planet.Object());
-  }
-}
-
-void GalaxyManager::DrawMinimapWarship(Warship &warship) {
-  const size_t icon = warship.IsDefenseStation() ? 0 : static_cast<size_t>(warship.Owner());
-  UIHelper::SetMinimapCircle(warship.Object(), minimapWarshipIconScale, minimapWarshipIcon[icon]);
-}
+void GalaxyManager::DrawMinimapWarship(Warship &warship) { view->DrawMinimapWarship(warship); }
 
 void GalaxyManager::DestoryWarpStation() {
   if (sf::SceneObject *marker = warpDestination->Find("WarpDestination")) {
@@ -405,11 +363,9 @@ void GalaxyManager::DeactivateWarship() {
   activeWarship = nullptr;
   moveTarget->SetActive(false);
   selected->SetActive(false);
-  DestroyAllPopupButtons();
-  if (GalaxyUIManager *hud = HUD()) {
-    hud->HideWarshipInfo();
-  }
-  guidanceController->DeleteWarshipGuidance();
+  view->DestroyAllPopupButtons();
+  view->HideWarshipInfo();
+  view->DeleteWarshipGuidance();
 }
 
 void GalaxyManager::ShowSelected(sf::SceneObject &object) {

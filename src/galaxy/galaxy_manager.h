@@ -5,8 +5,6 @@
 //
 // Its set-up runs in Awake (so the loader, added to the screen after it, finds Instance set) and
 // its start step in Start, after the loader has built the galaxy.
-#include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +28,8 @@ class Cargo;
 class CargoManager;
 class ExploredTexture;
 class GalaxyUIManager;
+class IGalaxyView;
 class ITurnDisplay;
-class GuidanceController;
 class Movable;
 class Planet;
 class PlanetVisualizer;
@@ -89,7 +87,6 @@ public:
   sf::SceneObject *warpDestination = nullptr;
   WarshipsManager *warshipsManager = nullptr;
   sf::SceneObject *wrecks = nullptr;
-  GuidanceController *guidanceController = nullptr;
   sf::SceneObject *selected = nullptr;
   sf::SceneObject *moveTarget = nullptr;
 
@@ -121,7 +118,6 @@ public:
   std::string animExplosionLaserShot = AnimationNames::ExplosionLaserShot;
   std::string animSparkBombShot = AnimationNames::SparkBombShot;
   std::string animExplosionBombShot = AnimationNames::ExplosionBombShot;
-  std::string animWarpActivate = AnimationNames::WarpActivate;
   std::string cargoSprite = PictureNames::Cargo;
   std::string selectionSprite = PictureNames::Selection;
   std::string moveTargetSprite = PictureNames::MoveTarget;
@@ -133,16 +129,6 @@ public:
   std::string attackReadySprite = PictureNames::AttackReady;
   std::string providingPlanetSprite = PictureNames::ProvidingPlanet;
   std::string maskSprite = PictureNames::SightMask;
-  // Indexed by Owner.
-  std::array<std::string, 3> minimapSpaceProbeIcon{PictureNames::MinimapSpaceProbe(Owner::None),
-                                                   PictureNames::MinimapSpaceProbe(Owner::Player),
-                                                   PictureNames::MinimapSpaceProbe(Owner::Alien)};
-  float minimapSpaceProbeIconScale = 1.0f;
-  // Index 0 is the defence station icon, otherwise the warship's Owner.
-  std::array<std::string, 3> minimapWarshipIcon{PictureNames::MinimapWarship(0), PictureNames::MinimapWarship(1),
-                                                PictureNames::MinimapWarship(2)};
-  float minimapWarshipIconScale = 1.0f;
-  float minimapTargetIconScale = 1.0f;
 
   // --- Galaxy identity and progress (set by the loader, written back by the autosave).
   const std::string &Name() const { return name; }
@@ -285,10 +271,8 @@ public:
   // What a press on the map closes: the planet window with its hint, the shipping window and,
   // unless kept, the information panel.
   void CloseWindows(bool keepInfoPanel);
-  bool IsUnderShippingWindow(sf::Vec2 screenPosition) const;
   void ShowWarshipMove();
   void ShowWarp(Warship &warship, Planet &planet);
-  void PlayWarpActivateAnimation(sf::SceneObject &warshipObject);
   sf::Routine DelayedMove(sf::Ref<Warship> warship, sf::Ref<Planet> planet);
   void ShowLaunchSpaceProbe();
   void ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vector<Planet *> &planetsInReach);
@@ -330,12 +314,6 @@ private:
   void ExploreOwnPlanets();
   bool AnyPlayerProbeCanSettle() const;
   bool IsInBlackHole(sf::Vec2 position) const;
-  // The popup buttons on "/PopupCanvas"; the label is the postfix's word.
-  static bool IsPopupButtonOn();
-  static bool IsMovePopupButton();
-  static bool PopupButtonsContains(sf::Vec2 worldPosition);
-  static void ShowPopupButton(const std::string &word, sf::Vec2 position, bool side, std::function<void()> call);
-  static void DestroyAllPopupButtons();
   void AttachHazardChecks(Movable &mover, bool isSpaceProbe);
   enum class DelayedSound { Explosion, ExplosionPlanet, Spark };
   sf::Routine PlayDelayedSound(float delay, DelayedSound sound);
@@ -350,6 +328,8 @@ private:
   std::shared_ptr<::ExploredTexture> exploredTexture;
   std::shared_ptr<::AIManager> aiManager;
   sf::Rect minimapCameraRect;
+  // The galaxy screen's visual side, made in set-up: popups, windows, panels, map pictures.
+  IGalaxyView *view = nullptr;
 
   sf::Ref<Planet> activePlanet;
   sf::Ref<Planet> probeLaunchingPlanet;

@@ -2,18 +2,14 @@
 // warp destination and the explored map.
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
+#include "galaxy/galaxy_view.h"
 #include "platform/random.h"
-#include "presentation/asteroid_visualizer.h"
-#include "presentation/black_hole_visualizer.h"
-#include "presentation/guidance_controller.h"
-#include "presentation/planet_visualizer.h"
-#include "presentation/ui_helper.h"
 #include "world/asteroid.h"
-#include "world/math_helper.h"
 #include "world/black_hole.h"
 #include "world/cargo.h"
 #include "world/cargo_manager.h"
 #include "world/explored_texture.h"
+#include "world/math_helper.h"
 #include "world/planet.h"
 #include "world/resource_map.h"
 #include "world/route.h"
@@ -28,25 +24,7 @@ template <typename T> void EnsureComponent(sf::SceneObject &object) {
 }
 } // namespace
 
-void GalaxyManager::SetMinimapIconScales(const float halfHeight) {
-  const auto size = [halfHeight](const MinimapScaleID id) { return UIHelper::GetMinimapIconSize(halfHeight, id); };
-  if (auto *visualizer = planets->Get<PlanetVisualizer>()) {
-    visualizer->minimapPlanetIconScale = size(MinimapScaleID::PlanetIcon);
-    visualizer->minimapWarpStationIconScale = size(MinimapScaleID::WarpStationIcon);
-  }
-  if (auto *marker = warpDestination->Get<WarpDestination>()) {
-    marker->minimapWarpDestinationIconScale = size(MinimapScaleID::WarpDestinationIcon);
-  }
-  minimapSpaceProbeIconScale = size(MinimapScaleID::SpaceProbeIcon);
-  minimapWarshipIconScale = size(MinimapScaleID::WarshipIcon);
-  minimapTargetIconScale = size(MinimapScaleID::TargetIcon);
-  if (auto *visualizer = asteroids->Get<AsteroidVisualizer>()) {
-    visualizer->minimapAsteroidIconScale = size(MinimapScaleID::AsteroidIcon);
-  }
-  if (auto *visualizer = blackHoles->Get<BlackHoleVisualizer>()) {
-    visualizer->minimapBlackHoleIconScale = size(MinimapScaleID::BlackHoleIcon);
-  }
-}
+void GalaxyManager::SetMinimapIconScales(const float halfHeight) { view->SetMinimapIconScales(halfHeight); }
 
 std::shared_ptr<::ExploredTexture> GalaxyManager::MakeExploredTexture() {
   return std::make_shared<::ExploredTexture>();
@@ -56,9 +34,6 @@ void GalaxyManager::BindMapObjectContainers() {
   EnsureComponent<CargoManager>(*cargos);
   cargos->Get<CargoManager>()->planets = planets;
   EnsureComponent<WarpDestination>(*warpDestination);
-  auto &marker = *warpDestination->Get<WarpDestination>();
-  marker.warpDestinationIcon = PictureNames::WarpDestination;
-  marker.minimapWarpDestinationIcon = PictureNames::MinimapWarpDestination;
 }
 
 void GalaxyManager::ExploreOwnPlanets() {
@@ -73,14 +48,12 @@ void GalaxyManager::ExploreOwnPlanets() {
 
 sf::ComponentList<SpaceProbe> GalaxyManager::SpaceProbes() const { return spaceProbeList.Of(spaceProbes); }
 
-SpaceProbe *GalaxyManager::CreateSpaceProbe(Planet &planet, const ::Owner owner, const std::optional<sf::Vec2> position) {
+SpaceProbe *GalaxyManager::CreateSpaceProbe(Planet &planet, const ::Owner owner,
+                                            const std::optional<sf::Vec2> position) {
   return &SpaceProbe::Create(*spaceProbes, planet, animSpaceProbe, owner, position);
 }
 
-void GalaxyManager::DrawMinimapSpaceProbe(SpaceProbe &probe) {
-  UIHelper::SetMinimapCircle(probe.Object(), minimapSpaceProbeIconScale,
-                             minimapSpaceProbeIcon[static_cast<size_t>(probe.Owner())]);
-}
+void GalaxyManager::DrawMinimapSpaceProbe(SpaceProbe &probe) { view->DrawMinimapSpaceProbe(probe); }
 
 void GalaxyManager::MoveSpaceProbes() {
   for (SpaceProbe *probe : SpaceProbes()) {
@@ -99,8 +72,7 @@ bool GalaxyManager::AnyPlayerProbeCanSettle() const {
   return false;
 }
 
-void GalaxyManager::AsteroidAttackSpaceProbe(Movable *movable, const sf::Vec2 moveStartPos,
-                                             const bool) {
+void GalaxyManager::AsteroidAttackSpaceProbe(Movable *movable, const sf::Vec2 moveStartPos, const bool) {
   auto *probe = dynamic_cast<SpaceProbe *>(movable);
   if (probe == nullptr || !IsInPlay(probe->Object())) {
     return;
@@ -139,8 +111,7 @@ void GalaxyManager::MoveCargos() {
   }
 }
 
-Cargo *GalaxyManager::CreateCargo(Planet &fromPlanet, Planet &toPlanet,
-                                  const ResourceMap &resources,
+Cargo *GalaxyManager::CreateCargo(Planet &fromPlanet, Planet &toPlanet, const ResourceMap &resources,
                                   const std::optional<sf::Vec2> position) {
   CargoManager *manager = cargos->Get<CargoManager>();
   if (manager == nullptr) {
@@ -153,10 +124,10 @@ Cargo *GalaxyManager::CreateCargo(Planet &fromPlanet, Planet &toPlanet,
   Cargo &cargo = Cargo::Create(*cargos, cargoSprite, *route, resources, position);
   cargo.SetTargetPosition(toPlanet.Object().Position().XY());
   cargo.onRouteDeactivated.Subscribe(this, "DeleteCargoGuidance", [this](Route *deactivated) {
-    guidanceController->DeleteCargoGuidance(deactivated->From().Object(), deactivated->To().Object());
+    view->DeleteCargoGuidance(deactivated->From().Object(), deactivated->To().Object());
   });
   if (route->CargoList().size() == 1) {
-    guidanceController->AddCargoGuidance(fromPlanet.Object(), toPlanet.Object());
+    view->AddCargoGuidance(fromPlanet.Object(), toPlanet.Object());
   }
   return &cargo;
 }

@@ -6,6 +6,7 @@
 
 #include "ai/ai_manager.h"
 #include "galaxy/galaxy_sounds.h"
+#include "galaxy/galaxy_view.h"
 #include "galaxy/turn_display.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/scene.h"
@@ -39,7 +40,8 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   if (isUIBlocked || ProbeLaunchingPlanet() != nullptr) {
     co_return;
   }
-  if (WarpStationPlanet() != nullptr || ProvidingPlanet() != nullptr || (IsPopupButtonOn() && !IsMovePopupButton())) {
+  if (WarpStationPlanet() != nullptr || ProvidingPlanet() != nullptr ||
+      (view->IsPopupButtonOn() && !view->IsMovePopupButton())) {
     co_return;
   }
   isUIBlocked = true;

@@ -23,6 +23,9 @@ protected:
     minimap.fixedAspect = 1.0f;
   }
   PlanetVisualizer &Visualizer() const { return *galaxy->planets->Get<PlanetVisualizer>(); }
+  GuidanceController &Guidance() const {
+    return *galaxy->Object().Find(GalaxyManager::GuidanceName)->Get<GuidanceController>();
+  }
 };
 
 TEST_F(VisualsTest, AnUnownedPlanetsRangeCircleIsDrawnHiddenAndShowsOnceSettled) {
@@ -61,7 +64,7 @@ TEST_F(VisualsTest, BlackHoleRangeCircleUsesItsLocalRadius) {
 }
 
 TEST_F(VisualsTest, CourseTowardsAPointOutsideTheGalaxyEndsAtItsEdgeOnTheMinimap) {
-  GuidanceController &guidance = *galaxy->guidanceController;
+  GuidanceController &guidance = Guidance();
   guidance.DrawSpaceProbeGuidance({0.0f, 0.0f}, {3000.0f, 0.0f});
   const sf::Line *main = guidance.Object().Find(GuidanceController::GuidanceMainName)->Get<sf::Line>();
   const sf::Line *minimap = guidance.Object().Find(GuidanceController::GuidanceMinimapName)->Get<sf::Line>();
@@ -75,7 +78,7 @@ TEST_F(VisualsTest, CourseTowardsAPointOutsideTheGalaxyEndsAtItsEdgeOnTheMinimap
 TEST_F(VisualsTest, CargoLinesAreAddedAndRemovedByPair) {
   Planet &a = AddPlanet("A", {0.0f, 0.0f}, Owner::Player);
   Planet &b = AddPlanet("B", {800.0f, 0.0f}, Owner::Player);
-  GuidanceController &guidance = *galaxy->guidanceController;
+  GuidanceController &guidance = Guidance();
   guidance.DeleteCargoGuidance(a.Object(), b.Object());
   guidance.AddCargoGuidance(a.Object(), b.Object());
   const sf::SceneObject *cargos = guidance.Object().Find(GuidanceController::GuidanceCargosName);

@@ -1,0 +1,67 @@
+#pragma once
+// What the galaxy's commands show on the galaxy screen and ask of it: the popup buttons that
+// commit a command, the planet and shipping windows, the warship panel, the course lines, and
+// the pictures the map draws for planets, warp stations and minimap icons. The rules decide;
+// the galaxy screen's visual side implements this and draws what they decided.
+#include <functional>
+#include <string>
+
+#include "platform/scene_object.h"
+#include "platform/vec.h"
+
+class Planet;
+class SpaceProbe;
+class Warship;
+
+class IGalaxyView {
+public:
+  // --- Popup buttons; the label is the button's word.
+  virtual bool IsPopupButtonOn() const = 0;
+  // The only popup button shown is a warship's Move.
+  virtual bool IsMovePopupButton() const = 0;
+  virtual bool PopupButtonsContains(sf::Vec2 worldPosition) const = 0;
+  virtual void ShowPopupButton(const std::string &word, sf::Vec2 position, bool side, std::function<void()> call) = 0;
+  virtual void DestroyAllPopupButtons() = 0;
+
+  // --- Windows and panels. Screen positions are in pixels, world positions in map units.
+  virtual bool IsOnPlanetWindow(sf::Vec2 worldPosition) const = 0;
+  virtual bool IsUnderShippingWindow(sf::Vec2 screenPosition) const = 0;
+  virtual bool IsOverWarshipInfo(sf::Vec2 screenPosition) const = 0;
+  // The controls a warship's move must not be proposed under: Next Turn and Defense.
+  virtual bool IsOverMoveBlockingControl(sf::Vec2 screenPosition) const = 0;
+  // The planet window filled for the planet, with its information panel.
+  virtual void OpenPlanetWindow(Planet &planet) = 0;
+  // Placed clear of every panel the same tap opened; called last.
+  virtual void PlacePlanetWindow() = 0;
+  virtual void ClosePlanetWindow() = 0;
+  virtual void ShowShippingWindow(Planet &planet) = 0;
+  virtual void CloseShippingWindow() = 0;
+  virtual void ShowWarshipInfo(const Warship &warship) = 0;
+  virtual void HideWarshipInfo() = 0;
+  // Shown only while a warship panel has room for it; pressed runs the call.
+  virtual void ShowDefenseButton(std::function<void()> call) = 0;
+
+  // --- Course lines.
+  virtual void AddWarshipGuidance(const sf::SceneObject &warship, sf::Vec2 target) = 0;
+  virtual void DeleteWarshipGuidance() = 0;
+  virtual void DrawSpaceProbeGuidance(sf::Vec2 from, sf::Vec2 to) = 0;
+  virtual void DisableSpaceProbeGuidance() = 0;
+  virtual void AddCargoGuidance(const sf::SceneObject &from, const sf::SceneObject &to) = 0;
+  virtual void DeleteCargoGuidance(const sf::SceneObject &from, const sf::SceneObject &to) = 0;
+
+  // --- Map pictures.
+  // The minimap icons of every kind of map object, sized for a galaxy of this half-height.
+  virtual void SetMinimapIconScales(float halfHeight) = 0;
+  // The move target's minimap icon at the size set for this galaxy.
+  virtual void ScaleMoveTargetIcon(sf::SceneObject &moveTarget) const = 0;
+  // A planet's minimap circle, glowing icon and range circle, after it changed sides or grew.
+  virtual void UpdatePlanetDrawing(Planet &planet) = 0;
+  virtual void DrawWarpStation(Planet &planet) = 0;
+  virtual void DrawMinimapSpaceProbe(SpaceProbe &probe) = 0;
+  virtual void DrawMinimapWarship(Warship &warship) = 0;
+  // The flash on a warship that has just set off through a warp station.
+  virtual void PlayWarpActivate(sf::SceneObject &warship) = 0;
+
+protected:
+  ~IGalaxyView() = default;
+};
