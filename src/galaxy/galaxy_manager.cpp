@@ -5,6 +5,7 @@
 
 #include "ai/ai_manager.h"
 #include "art/art.h"
+#include "art/picture_names.h"
 #include "galaxy/anim_end_handlers.h"
 #include "platform/drawing.h"
 #include "platform/preferences.h"
@@ -41,8 +42,31 @@ template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
 }
 } // namespace
 
+const int GalaxyManager::PlanetSpriteCount = PictureNames::PlanetSpriteCount;
+const int GalaxyManager::AsteroidSpriteCount = PictureNames::AsteroidSpriteCount;
+const char *const GalaxyManager::BlackHoleAnimation = AnimationNames::BlackHole;
+const char *const GalaxyManager::EffectPlayState = AnimationNames::PlayState;
+
+std::string GalaxyManager::AsteroidSprite(const int index) { return PictureNames::Asteroid(index); }
+
 GalaxyManager::GalaxyManager()
-    : exploredTexture(MakeExploredTexture()), aiManager(std::make_shared<::AIManager>(*this)) {
+    : animSpaceProbe(AnimationNames::SpaceProbe),
+      animShot(AnimationNames::Shot),
+      animSparkShot(AnimationNames::SparkShot),
+      animExplosionShot(AnimationNames::ExplosionShot),
+      animLaserShot(AnimationNames::LaserShot),
+      animSparkLaserShot(AnimationNames::SparkLaserShot),
+      animExplosionLaserShot(AnimationNames::ExplosionLaserShot),
+      animSparkBombShot(AnimationNames::SparkBombShot),
+      animExplosionBombShot(AnimationNames::ExplosionBombShot),
+      cargoSprite(PictureNames::Cargo),
+      selectionSprite(PictureNames::Selection),
+      moveTargetSprite(PictureNames::MoveTarget),
+      minimapTargetIcon(PictureNames::MinimapTarget),
+      attackReadySprite(PictureNames::AttackReady),
+      providingPlanetSprite(PictureNames::ProvidingPlanet),
+      maskSprite(PictureNames::SightMask),
+      exploredTexture(MakeExploredTexture()), aiManager(std::make_shared<::AIManager>(*this)) {
   healthSprites.reserve(HealthSpriteCount);
   for (int health = 0; health < HealthSpriteCount; ++health) {
     healthSprites.push_back(PictureNames::HealthBar(health));

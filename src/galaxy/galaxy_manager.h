@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "art/picture_names.h"
 #include "galaxy/messages.h"
 #include "platform/child_components.h"
 #include "platform/component.h"
@@ -101,34 +100,34 @@ public:
   void AlienPlanetGained(Planet &planet) override;
   void AlienPlanetLost(const Planet &planet) override;
 
-  // --- Assets: animation set and picture names made by the art module.
+  // --- Assets: animation set and picture names made by the art module, given in the constructor.
   // How many pictures there are for the sprite indices of planets and of asteroid belts.
-  static constexpr int PlanetSpriteCount = PictureNames::PlanetSpriteCount;
-  static constexpr int AsteroidSpriteCount = PictureNames::AsteroidSpriteCount;
-  static std::string AsteroidSprite(const int index) { return PictureNames::Asteroid(index); }
-  static constexpr const char *BlackHoleAnimation = AnimationNames::BlackHole;
+  static const int PlanetSpriteCount;
+  static const int AsteroidSpriteCount;
+  static std::string AsteroidSprite(int index);
+  static const char *const BlackHoleAnimation;
   // The state a one-shot effect's animation shows its pictures in; its end handlers listen for it.
-  static constexpr const char *EffectPlayState = AnimationNames::PlayState;
-  std::string animSpaceProbe = AnimationNames::SpaceProbe;
-  std::string animShot = AnimationNames::Shot;
-  std::string animSparkShot = AnimationNames::SparkShot;
-  std::string animExplosionShot = AnimationNames::ExplosionShot;
-  std::string animLaserShot = AnimationNames::LaserShot;
-  std::string animSparkLaserShot = AnimationNames::SparkLaserShot;
-  std::string animExplosionLaserShot = AnimationNames::ExplosionLaserShot;
-  std::string animSparkBombShot = AnimationNames::SparkBombShot;
-  std::string animExplosionBombShot = AnimationNames::ExplosionBombShot;
-  std::string cargoSprite = PictureNames::Cargo;
-  std::string selectionSprite = PictureNames::Selection;
-  std::string moveTargetSprite = PictureNames::MoveTarget;
-  std::string minimapTargetIcon = PictureNames::MinimapTarget;
+  static const char *const EffectPlayState;
+  std::string animSpaceProbe;
+  std::string animShot;
+  std::string animSparkShot;
+  std::string animExplosionShot;
+  std::string animLaserShot;
+  std::string animSparkLaserShot;
+  std::string animExplosionLaserShot;
+  std::string animSparkBombShot;
+  std::string animExplosionBombShot;
+  std::string cargoSprite;
+  std::string selectionSprite;
+  std::string moveTargetSprite;
+  std::string minimapTargetIcon;
   // World units across the move target's picture: a little larger than a warship.
   static constexpr float MoveTargetSize = 120.0f;
   // Indexed directly by a health value 0..100.
   std::vector<std::string> healthSprites;
-  std::string attackReadySprite = PictureNames::AttackReady;
-  std::string providingPlanetSprite = PictureNames::ProvidingPlanet;
-  std::string maskSprite = PictureNames::SightMask;
+  std::string attackReadySprite;
+  std::string providingPlanetSprite;
+  std::string maskSprite;
 
   // --- Galaxy identity and progress (set by the loader, written back by the autosave).
   const std::string &Name() const { return name; }
