@@ -1,8 +1,10 @@
 #pragma once
 // Internal to the seam: an ordered list of behaviours in which a removal empties the slot at once
 // (so a walk by index can go on) and Compact closes the gaps later. Each behaviour knows its
-// slot in each list, so removing one costs nothing however long the list is.
+// slot in each list, so removing one costs nothing however long the list is. A behaviour may fall
+// asleep in its slot: walks pass over it by a flag, without reaching the behaviour itself.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -19,11 +21,13 @@ public:
   void Add(Behaviour &behaviour) {
     behaviour.*slot = items.size();
     items.push_back(&behaviour);
+    asleep.push_back(0);
   }
   void Remove(Behaviour &behaviour) {
     size_t &at = behaviour.*slot;
     if (at < items.size() && items[at] == &behaviour) {
       items[at] = nullptr;
+      asleep[at] = 0;
       holes = true;
     }
     at = Component::NoSlot;
@@ -33,9 +37,18 @@ public:
     if (Behaviour *behaviour = items[index]) {
       behaviour->*slot = Component::NoSlot;
       items[index] = nullptr;
+      asleep[index] = 0;
       holes = true;
     }
   }
+  void Sleep(const size_t index) { asleep[index] = 1; }
+  void Wake(const Behaviour &behaviour) {
+    const size_t at = behaviour.*slot;
+    if (at < items.size() && items[at] == &behaviour) {
+      asleep[at] = 0;
+    }
+  }
+  bool Asleep(const size_t index) const { return asleep[index] != 0; }
   size_t Size() const { return items.size(); }
   Behaviour *At(const size_t index) const { return items[index]; }
   void Compact() {
@@ -43,13 +56,15 @@ public:
       return;
     }
     size_t kept = 0;
-    for (Behaviour *behaviour : items) {
-      if (behaviour != nullptr) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (Behaviour *behaviour = items[i]) {
         behaviour->*slot = kept;
+        asleep[kept] = asleep[i];
         items[kept++] = behaviour;
       }
     }
     items.resize(kept);
+    asleep.resize(kept);
     holes = false;
   }
   void Clear() {
@@ -59,6 +74,7 @@ public:
       }
     }
     items.clear();
+    asleep.clear();
     holes = false;
   }
 
@@ -67,6 +83,7 @@ private:
 
   size_t Behaviour::*slot;
   std::vector<Behaviour *> items;
+  std::vector<uint8_t> asleep;
   bool holes = false;
 };
 

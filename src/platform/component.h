@@ -47,6 +47,11 @@ public:
   static constexpr int AlwaysAtRest = 1 << 30;
   virtual int RestingFixedSteps() const { return 0; }
   virtual void PassFixedSteps(int) {}
+  // True while FixedUpdate, RestingFixedSteps and PassFixedSteps have nothing to do (it rests for
+  // ever) until the behaviour calls WakeFixedStep; the main loop then passes over it unseen, so
+  // many resting movers cost the fixed steps nothing.
+  virtual bool SleepsInFixedStep() const { return false; }
+  void WakeFixedStep();
 
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);

@@ -36,17 +36,28 @@ std::function<bool()> &CloseHandler() {
 }
 
 // Behaviours run in the order they were added; ones added meanwhile run in the same pass. One
-// found to have no step of its own leaves the list.
-template <typename F> void ForEachRunnableBehaviour(BehaviourList &list, F &&step, bool (Behaviour::*hasStep)() const) {
+// found to have no step of its own leaves the list; in the fixed list one that sleeps after its
+// step is passed over until it wakes.
+template <typename F>
+void ForEachRunnableBehaviour(BehaviourList &list, F &&step, bool (Behaviour::*hasStep)() const,
+                              const bool mayFallAsleep = false) {
   for (size_t i = 0; i < list.Size(); ++i) {
+    if (list.Asleep(i)) {
+      continue;
+    }
     Behaviour *b = list.At(i);
     if (b == nullptr || b->Object().IsDestroying() || !b->IsActiveAndEnabled()) {
       continue;
     }
     step(*b);
     // A step that destroyed its own behaviour has emptied the slot already.
-    if (list.At(i) == b && !(b->*hasStep)()) {
+    if (list.At(i) != b) {
+      continue;
+    }
+    if (!(b->*hasStep)()) {
       list.RemoveAt(i);
+    } else if (mayFallAsleep && b->SleepsInFixedStep()) {
+      list.Sleep(i);
     }
   }
   list.Compact();
@@ -79,9 +90,14 @@ void FixedStep() {
   auto &state = State();
   ++state.fixedSteps;
   state.inFixedStep = true;
-  ForEachRunnableBehaviour(state.fixedUpdating, [](Behaviour &b) { b.FixedUpdate(); }, &Behaviour::HasFixedUpdate);
+  ForEachRunnableBehaviour(state.fixedUpdating, [](Behaviour &b) { b.FixedUpdate(); }, &Behaviour::HasFixedUpdate,
+                           true);
   state.inFixedStep = false;
-  State().bodies.ForEach([](KinematicBody &body) {
+  if (!state.bodyMovesPending) {
+    return;
+  }
+  state.bodyMovesPending = false;
+  state.bodies.ForEach([](KinematicBody &body) {
     if (body.pending) {
       SceneObject &o = body.Object();
       const Vec3 p = o.Position();
@@ -192,11 +208,16 @@ int QuietFixedSteps() {
   int steps = Behaviour::AlwaysAtRest;
   const BehaviourList &fixed = state.fixedUpdating;
   for (size_t i = 0; i < fixed.Size() && steps > 0; ++i) {
+    if (fixed.Asleep(i)) {
+      continue;
+    }
     if (const Behaviour *b = fixed.At(i); b != nullptr && Runs(*b)) {
       steps = std::min(steps, b->RestingFixedSteps());
     }
   }
-  state.bodies.ForEach([&steps](const KinematicBody &body) { steps = body.pending ? 0 : steps; });
+  if (state.bodyMovesPending) {
+    state.bodies.ForEach([&steps](const KinematicBody &body) { steps = body.pending ? 0 : steps; });
+  }
   return steps;
 }
 
@@ -300,6 +321,9 @@ int Engine::SkipQuietFrames(const float frameSeconds, const int maxFrames) {
   if (passedSteps > 0) {
     const BehaviourList &fixed = state.fixedUpdating;
     for (size_t i = 0; i < fixed.Size(); ++i) {
+      if (fixed.Asleep(i)) {
+        continue;
+      }
       if (Behaviour *b = fixed.At(i); b != nullptr && Runs(*b)) {
         b->PassFixedSteps(passedSteps);
       }
@@ -350,6 +374,7 @@ void Engine::Reset() {
   state.updating.Clear();
   state.fixedUpdating.Clear();
   CompactRegistries();
+  state.bodyMovesPending = false;
   state.pendingDestroy.clear();
   state.delayedDestroy.clear();
   state.now = 0.0;

@@ -77,6 +77,9 @@ struct EngineState {
   ComponentRegistry<KinematicBody> bodies;
   ComponentRegistry<SoundChannel> soundChannels;
   ComponentRegistry<Camera> cameras;
+  // Set by every body move asked for, cleared by the fixed step that makes them: without one
+  // pending, the walks over all bodies are left out.
+  bool bodyMovesPending = false;
   std::vector<ObjectId> pendingDestroy;
   std::vector<DelayedDestroy> delayedDestroy;
 

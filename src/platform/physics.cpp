@@ -12,6 +12,11 @@ namespace sf {
 KinematicBody::KinematicBody() { State().bodies.Add(*this); }
 KinematicBody::~KinematicBody() { State().bodies.Remove(*this); }
 
+void KinematicBody::MovePosition(const Vec2 position) {
+  pending = position;
+  State().bodyMovesPending = true;
+}
+
 bool TouchArea::ContainsWorldPoint(const Vec2 world, const float minWorldSize) const {
   const Vec3 local = Object().WorldToLocal({world.x, world.y, Object().Position().z});
   const Vec3 scale = Object().WorldScale();

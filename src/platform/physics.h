@@ -12,7 +12,7 @@ struct KinematicBody : Component {
   KinematicBody();
   ~KinematicBody() override;
   // The object reaches this world position at the next fixed step.
-  void MovePosition(Vec2 position) { pending = position; }
+  void MovePosition(Vec2 position);
   std::optional<Vec2> pending;
 };
 

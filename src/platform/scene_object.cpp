@@ -38,6 +38,8 @@ void Behaviour::SetEnabled(const bool value) {
   }
 }
 
+void Behaviour::WakeFixedStep() { State().fixedUpdating.Wake(*this); }
+
 bool Behaviour::IsActiveAndEnabled() const { return enabled && Object().ActiveInHierarchy(); }
 
 void Behaviour::StartRoutine(Routine routine) const { Routines::Start(Object(), std::move(routine)); }

@@ -16,7 +16,7 @@ bool Movable::MoveOneStep() {
   if (isArrived) {
     return false;
   }
-  isMoving = true;
+  BeginGlide();
   moveStartPosition = CurrentPosition();
   const sf::Vec2 toTarget = targetPosition - moveStartPosition;
   direction = toTarget.Normalized();
@@ -46,6 +46,11 @@ void Movable::MoveOneFrame() {
   const sf::Vec2 next = position + direction * frameDistance;
   MoveBody(next);
   onMove.Raise(this, next);
+}
+
+void Movable::BeginGlide() {
+  isMoving = true;
+  WakeFixedStep();
 }
 
 void Movable::MoveBody(const sf::Vec2 position) {

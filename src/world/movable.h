@@ -19,6 +19,8 @@ public:
   void FixedUpdate() override { MoveOneFrame(); }
   // Only a planned step glides.
   int RestingFixedSteps() const override { return isMoving ? 0 : AlwaysAtRest; }
+  // Nothing glides until the next planned step, which wakes the mover.
+  bool SleepsInFixedStep() const override { return !isMoving; }
 
   bool IsArrived() const { return isArrived; }
   void SetIsArrived(const bool value) { isArrived = value; }
@@ -46,6 +48,8 @@ protected:
   // Moves the body, and the object with it at once, so that handlers raised in the same fixed
   // step see the mover where the event says it is.
   void MoveBody(sf::Vec2 position);
+  // Every planned step begins here, so a sleeping mover is woken for its glide.
+  void BeginGlide();
 
   bool isArrived = true;
   float speed = DefaultSpeed;

@@ -185,7 +185,7 @@ bool Warship::MoveOneStep() {
   if (isArrived) {
     return false;
   }
-  isMoving = true;
+  BeginGlide();
   moveStartPosition = CurrentPosition();
   const sf::Vec2 toTarget = targetPosition - moveStartPosition;
   const float remaining = toTarget.Length();
