@@ -432,22 +432,23 @@ int main(const int argc, char **argv) {
         return ExitTurnStuck;
       }
     }
-    if (galaxy->IsDecided()) {
-      // Decided by the bot's own play: the next round starts over.
-      continue;
+    // A galaxy the bot's own play decided ends no turn; the next round starts it over.
+    if (!galaxy->IsDecided()) {
+      const int turn = galaxy->TurnCount();
+      const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
+      if (end == TurnDriver::TurnEnd::Stuck) {
+        std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
+        return ExitTurnStuck;
+      }
+      loader = Loader();
+      if (loader != nullptr && !loader->SaveError().empty()) {
+        std::fprintf(stderr, "starfold-sim: %s: progress not saved: %s\n", progress.c_str(), loader->SaveError().c_str());
+        return ExitNotSaved;
+      }
+      PrintTurn(turn, *galaxy);
     }
-    const int turn = galaxy->TurnCount();
-    const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
-    if (end == TurnDriver::TurnEnd::Stuck) {
-      std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
-      return ExitTurnStuck;
-    }
-    loader = Loader();
-    if (loader != nullptr && !loader->SaveError().empty()) {
-      std::fprintf(stderr, "starfold-sim: %s: progress not saved: %s\n", progress.c_str(), loader->SaveError().c_str());
-      return ExitNotSaved;
-    }
-    PrintTurn(turn, *galaxy);
+    // Every hundredth round is checked however it ended: a galaxy won in a number of turns that
+    // divides 100 is decided by the bot exactly on those rounds.
     const int played = i + 1;
     if (options->soak && played % SoakCheckTurns == 0) {
       if (const std::vector<std::string> broken = BrokenInvariants(*galaxy); !broken.empty()) {

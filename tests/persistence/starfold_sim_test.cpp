@@ -117,6 +117,14 @@ std::string LostInTheFirstTurn() {
   document.Warships.push_back(raider);
   return WriteGalaxy(document, JsonLayout::Compact);
 }
+
+// One residence wins it, and the home planet can pay for one: the bot decides it in its own play.
+std::string WonByTheBotsFirstBuild() {
+  SaveData::Galaxy document = *ReadGalaxy(FixtureText("small_definition.json"), "small").value;
+  document.Goal = 1;
+  document.Planets[0].Inventory = {500, 500, 500, 500, 500};
+  return WriteGalaxy(document, JsonLayout::Compact);
+}
 } // namespace
 
 TEST(StarfoldSim, AGalaxyDecidedDuringATurnStopsThereSaysSoAndExitsWithZero) {
@@ -151,4 +159,16 @@ TEST(StarfoldSim, ASoakGivesEachNewGameASeedOfItsOwnAndStaysReproducible) {
   }
   EXPECT_EQ(seeds.size(), 3u) << first.out;
   EXPECT_EQ(first.out, again.out);
+}
+
+TEST(StarfoldSim, ASoakChecksEveryHundredthRoundAlsoWhenTheBotDecidedIt) {
+  TempDataDir dir;
+  const std::string file = dir.File("../won_" + std::to_string(::getpid()) + ".json");
+  sf::Files::WriteAtomic(file, WonByTheBotsFirstBuild());
+  const SimRun run = Sim(dir, "--galaxy " + file + " --turns 100 --seed 1 --soak --bot --data-dir " + dir.Path());
+  std::filesystem::remove(file);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("result: Victory at turn 1; starting over"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("time per turn at start: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("peak memory at 100 turns: "), std::string::npos) << run.out;
 }
