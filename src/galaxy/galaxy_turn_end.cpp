@@ -159,11 +159,16 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   RepairWarshipsFromPlanet();
   RepairDefenseStations();
   RepairPlanets();
-  // Saved before the counter advances: a reloaded game resumes at the turn that follows.
-  std::string saveFailure;
+  // Saved before the counter advances: a reloaded game resumes at the turn that follows. The
+  // document is taken now; its text and the file follow in the next frames, each in its own.
   if (sf::SceneObject *loader = sf::Scene::Find(std::string("/") + GalaxySaveAndLoad::ObjectName)) {
     if (GalaxySaveAndLoad *saver = loader->Get<GalaxySaveAndLoad>()) {
-      saveFailure = saver->Save();
+      // Said until the next turn end, which tries again.
+      saver->SaveOverFrames([hud](const std::string &failure) {
+        if (ITurnDisplay *failureHud = hud(); failureHud != nullptr && !failure.empty()) {
+          failureHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, failure);
+        }
+      });
     }
   }
   RefreshAttackReady();
@@ -182,10 +187,6 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     }
   }
   if (ITurnDisplay *panelHud = hud()) {
-    // Said until the next turn end, which tries again.
-    if (!saveFailure.empty()) {
-      panelHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, saveFailure);
-    }
     panelHud->HideBlinkPanel();
   }
   isUIBlocked = false;
@@ -265,9 +266,19 @@ void GalaxyManager::ResetTurnEndPlanets() {
 
 void GalaxyManager::RepairWarshipsFromSupportShip() {
   const auto all = Warships();
+  // The support ships are gathered once rather than looked for among all warships for each one.
+  std::vector<const Warship *> supports;
+  for (const Warship *warship : all) {
+    if (warship->Type() == WarshipType::SupportShip) {
+      supports.push_back(warship);
+    }
+  }
+  if (supports.empty()) {
+    return;
+  }
   for (Warship *warship : all) {
-    for (const Warship *support : all) {
-      if (support->Type() == WarshipType::SupportShip && support->Owner() == warship->Owner() &&
+    for (const Warship *support : supports) {
+      if (support->Owner() == warship->Owner() &&
           sf::Vec2::Distance(warship->CurrentPosition(), support->CurrentPosition()) <= support->Range()) {
         warship->Repaired(Warship::SupportShipHealAmount);
         SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
@@ -278,10 +289,19 @@ void GalaxyManager::RepairWarshipsFromSupportShip() {
 }
 
 void GalaxyManager::RepairWarshipsFromPlanet() {
-  const auto allPlanets = Planets();
+  // Only planets with a military base repair; they are gathered once for all warships.
+  std::vector<const Planet *> bases;
+  for (const Planet *planet : Planets()) {
+    if (planet->GetIsBuilt(BuildingType::MilitaryBase)) {
+      bases.push_back(planet);
+    }
+  }
+  if (bases.empty()) {
+    return;
+  }
   for (Warship *warship : Warships()) {
-    for (const Planet *planet : allPlanets) {
-      if (planet->GetIsBuilt(BuildingType::MilitaryBase) && planet->Owner() == warship->Owner() &&
+    for (const Planet *planet : bases) {
+      if (planet->Owner() == warship->Owner() &&
           sf::Vec2::Distance(warship->CurrentPosition(), planet->Object().Position().XY()) <= planet->GlobalRadius()) {
         warship->Repaired(MilitaryBase::HealAmount);
         SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());

@@ -12,6 +12,7 @@
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "world/cargo.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
@@ -196,33 +197,97 @@ void GalaxySaveAndLoad::KeepAsBackup(const std::string &path, const std::string 
 }
 
 std::string GalaxySaveAndLoad::Save() {
+  std::string failure;
+  SaveOverFrames([&failure](const std::string &why) { failure = why; });
+  FinishPendingSave(true);
+  return failure;
+}
+
+void GalaxySaveAndLoad::SaveOverFrames(std::function<void(const std::string &failure)> onDone) {
+  FinishPendingSave(true);
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   if (galaxy == nullptr) {
-    return {};
+    if (onDone) {
+      onDone({});
+    }
+    return;
   }
   if (const std::string problem = GalaxyNameProblem(galaxy->Name()); !problem.empty()) {
     saveError = problem;
     sf::Log::Error("Progress not saved: " + problem);
-    return saveError;
+    if (onDone) {
+      onDone(saveError);
+    }
+    return;
   }
-  std::string text = WriteGalaxy(BuildSaveData(), JsonLayout::Compact);
-  const std::string path = ProgressFilePath(galaxy->Name());
-  // The previous turn stays at hand in case this file is ever damaged.
-  KeepAsBackup(path, BackupPath(galaxy->Name()));
-  const sf::WriteOutcome written = sf::Files::WriteAtomic(path, text);
+  pending = PendingSave{BuildSaveData(), {}, ProgressFilePath(galaxy->Name()), BackupPath(galaxy->Name()), 0,
+                        std::move(onDone)};
+  StartRoutine(StepPendingSaveEachFrame(++pendingNumber));
+}
+
+void GalaxySaveAndLoad::StepPendingSave() {
+  PendingSave &save = *pending;
+  switch (save.stepsDone++) {
+  case 0:
+    save.text = WriteGalaxy(save.document, JsonLayout::Compact);
+    save.document = {};
+    return;
+  case 1:
+    // The previous turn stays at hand in case this file is ever damaged.
+    KeepAsBackup(save.path, save.backupPath);
+    return;
+  default:
+    break;
+  }
+  const sf::WriteOutcome written = sf::Files::WriteAtomic(save.path, save.text);
   saveError = written.failure;
   if (written) {
-    lastWritten = std::move(text);
-    sf::Log::Info("Progress saved into " + path);
+    lastWritten = std::move(save.text);
+    sf::Log::Info("Progress saved into " + save.path);
   } else {
-    sf::Log::Error("Progress not saved into " + path + ": " + saveError);
+    sf::Log::Error("Progress not saved into " + save.path + ": " + saveError);
   }
-  return saveError;
 }
+
+void GalaxySaveAndLoad::FinishPendingSave(const bool tell) {
+  if (!pending) {
+    return;
+  }
+  while (pending->stepsDone < PendingSave::StepCount) {
+    StepPendingSave();
+  }
+  const auto onDone = std::move(pending->onDone);
+  pending.reset();
+  if (tell && onDone) {
+    onDone(saveError);
+  }
+}
+
+sf::Routine GalaxySaveAndLoad::StepPendingSaveEachFrame(const int number) {
+  // A save finished at once meanwhile leaves this routine with nothing to do.
+  while (pending && pendingNumber == number) {
+    co_await sf::Wait(0.0f);
+    if (!pending || pendingNumber != number) {
+      co_return;
+    }
+    StepPendingSave();
+    if (pending->stepsDone == PendingSave::StepCount) {
+      FinishPendingSave(true);
+    }
+  }
+}
+
+void GalaxySaveAndLoad::OnDestroy() { FinishPendingSave(false); }
 
 void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
   if (!GalaxyNameProblem(galaxyName).empty()) {
     return;
+  }
+  // A save still under way would bring the file back.
+  if (sf::SceneObject *object = sf::Scene::Find(std::string("/") + ObjectName)) {
+    if (GalaxySaveAndLoad *saver = object->Get<GalaxySaveAndLoad>()) {
+      saver->FinishPendingSave(true);
+    }
   }
   const std::string path = ProgressFilePath(galaxyName);
   const bool saved = sf::Files::Exists(path);

@@ -2,6 +2,7 @@
 // Moves a galaxy between its document and the live objects of the galaxy screen: loads or resumes
 // it when the screen starts, writes the progress file at every turn end, and tells the menu how
 // far a progress file has got. Sits on the screen's object "GalaxySaveAndLoad".
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "persistence/read_result.h"
 #include "persistence/save_data.h"
 #include "platform/component.h"
+#include "platform/routine.h"
 #include "platform/vec.h"
 
 class GalaxyManager;
@@ -35,6 +37,13 @@ public:
   // progress file is kept as NAME_save.bak.json when it reads back as a document. Empty when the
   // progress is saved, else why not, in the player's words ("disk full").
   std::string Save();
+  // The same save spread over the next three frames, so that no frame of the turn end carries all
+  // of it: the document is taken at once, its text made in the next frame, the backup kept in the
+  // one after and the file written in the third, then onDone hears what Save would have returned.
+  // A save still under way is finished at once by the next save, by RemoveProgress and when the
+  // saver goes (then without telling).
+  void SaveOverFrames(std::function<void(const std::string &failure)> onDone);
+  void OnDestroy() override;
   // Why the last save failed; empty after one that went through.
   const std::string &SaveError() const { return saveError; }
   // Builds the galaxy on the empty controller. False, with an error line, when the document is
@@ -71,6 +80,23 @@ private:
 
   // Copies the progress file over its backup, unless it is damaged.
   void KeepAsBackup(const std::string &path, const std::string &backupPath);
+
+  // A save taken and not yet on disk, and how far it has got.
+  struct PendingSave {
+    // The text, the backup, the file.
+    static constexpr int StepCount = 3;
+    SaveData::Galaxy document;
+    std::string text;
+    std::string path;
+    std::string backupPath;
+    int stepsDone = 0;
+    std::function<void(const std::string &failure)> onDone;
+  };
+  void StepPendingSave();
+  void FinishPendingSave(bool tell);
+  sf::Routine StepPendingSaveEachFrame(int number);
+  std::optional<PendingSave> pending;
+  int pendingNumber = 0;
 
   std::string loadError;
   std::string saveError;

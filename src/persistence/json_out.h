@@ -3,6 +3,7 @@
 // authored files are indented with one member or element per line.
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,20 +46,22 @@ public:
       // Compact integer arrays go straight into the buffer (the explored map alone has 160000
       // entries); the writer takes the opening bracket for one whole value and adds the separators.
       writer.RawValue("[", 1, rapidjson::kArrayType);
-      rapidjson::StringBuffer &out = buffer;
+      // Room for the longest int and its comma per value, taken at once; what is left over is
+      // given back.
+      constexpr size_t widest = 12;
+      const size_t count = static_cast<size_t>(std::distance(std::begin(values), std::end(values)));
+      char *const start = buffer.Push(count * widest + 1);
+      char *at = start;
       bool first = true;
-      char digits[16];
       for (const auto value : values) {
         if (!first) {
-          out.Put(',');
+          *at++ = ',';
         }
         first = false;
-        const auto end = std::to_chars(digits, digits + sizeof(digits), static_cast<int>(value)).ptr;
-        for (const char *c = digits; c != end; ++c) {
-          out.Put(*c);
-        }
+        at = std::to_chars(at, at + widest, static_cast<int>(value)).ptr;
       }
-      out.Put(']');
+      *at++ = ']';
+      buffer.Pop(count * widest + 1 - static_cast<size_t>(at - start));
     } else {
       writer.StartArray();
       for (const auto value : values) {

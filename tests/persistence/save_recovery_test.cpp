@@ -1,10 +1,13 @@
 // Nothing the player has is lost: the backup survives a resume from it, an empty file is a
-// damaged file (not "resume in memory"), a failed autosave is told with its reason, and every
-// file of a galaxy fits the file system's name limit.
+// damaged file (not "resume in memory"), a failed autosave is told with its reason, every file of
+// a galaxy fits the file system's name limit, and the turn end's save spread over frames writes
+// what Save writes and is never lost to a save, a win or a screen change that comes first.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "galaxy/screen_fixture.h"
 #include "loader_fixture.h"
@@ -84,6 +87,49 @@ TEST_F(SaveRecovery, NamesUpToTheLimitGetEveryFileAndLongerOnesAreRefused) {
   const ReadResult<SaveData::Galaxy> longer = ReadGalaxy(WriteGalaxy(document, JsonLayout::Compact), "long.json");
   EXPECT_FALSE(longer.Ok());
   EXPECT_EQ(longer.error, "long.json: Name: the galaxy name is longer than 230 bytes");
+}
+
+TEST_F(SaveRecovery, ASaveOverFramesWritesWhatSaveWritesAndIsFinishedByWhatComesFirst) {
+  sf::Files::WriteAtomic(Progress(), good);
+  Resume();
+  const int turn = galaxy->TurnCount();
+  std::vector<std::string> told;
+  const auto tell = [&told](const std::string &failure) { told.push_back(failure); };
+
+  // Nothing is on disk before the third frame: the text, the backup, then the file.
+  loader->SaveOverFrames(tell);
+  backend->RunFrames(2);
+  EXPECT_EQ(ReadTextFile(Progress()), good);
+  EXPECT_TRUE(told.empty());
+  backend->RunFrames(1);
+  EXPECT_EQ(TurnCountOf(Progress()), turn);
+  EXPECT_EQ(ReadTextFile(Backup()), good);
+  EXPECT_EQ(told, std::vector<std::string>{""});
+  const std::string spread = ReadTextFile(Progress());
+  EXPECT_EQ(loader->Save(), "");
+  EXPECT_EQ(ReadTextFile(Progress()), spread);
+
+  // A second save finishes the first at once, and the backup is the first one's file.
+  galaxy->SetTurnCount(turn + 1);
+  loader->SaveOverFrames(tell);
+  galaxy->SetTurnCount(turn + 2);
+  loader->SaveOverFrames(tell);
+  EXPECT_EQ(TurnCountOf(Progress()), turn + 1);
+  EXPECT_EQ(told.size(), 2u);
+
+  // The screen going writes it without telling anyone.
+  sf::Scene::DestroyImmediate(&loader->Object());
+  EXPECT_EQ(TurnCountOf(Progress()), turn + 2);
+  EXPECT_EQ(TurnCountOf(Backup()), turn + 1);
+  EXPECT_EQ(told.size(), 2u);
+
+  // A win removes the progress after the save under way, so nothing comes back.
+  Resume();
+  loader->SaveOverFrames(tell);
+  GalaxySaveAndLoad::RemoveProgress("Fixture");
+  backend->RunFrames(3);
+  EXPECT_FALSE(sf::Files::Exists(Progress()));
+  EXPECT_FALSE(sf::Files::Exists(Backup()));
 }
 
 class FailedSave : public GalaxyScreenFixture {
