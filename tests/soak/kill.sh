@@ -34,7 +34,7 @@ for ((k = 1; k <= kills; k++)); do
   grep -q 'cannot be read; loading its backup' "$dir/resume.out" && unreadable=$((unreadable + 1))
   resumed=$( (grep -oE '^turn [0-9]+' "$dir/resume.out" || true) | cut -d' ' -f2)
   if [ -z "$resumed" ]; then
-    echo "kill $k: the progress file and its backup do not resume"; exit 1
+    echo "kill $k: the progress file and its backup do not resume:"; cat "$dir/resume.out"; exit 1
   fi
   if [ -n "$last" ] && ((resumed < last)); then
     echo "kill $k: resumed at turn $resumed, but turn $last had ended"; exit 1
