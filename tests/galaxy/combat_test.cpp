@@ -7,6 +7,7 @@
 #include "galaxy_fixture.h"
 #include "platform/drawing.h"
 #include "platform/random.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(CombatTest, EveryAttackReadyMarkerAgreesWithTheAttackChecks) {
   std::vector<Planet *> planets;
   for (int i = 0; i < 12; ++i) {
     const Owner owner = i % 3 == 0 ? Owner::Alien : Owner::Player;
-    planets.push_back(&AddPlanet("P" + std::to_string(i), spot(), owner,
+    planets.push_back(&AddPlanet(NumberedName("P", i), spot(), owner,
                                  {BuildingType::Residence, BuildingType::MilitaryBase}));
   }
   std::vector<Warship *> warships;

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(ChildComponents, AListHandedOutStaysWholeWhileTheChildrenChange) {
   sf::SceneObject &container = sf::Scene::CreateRoot("Container");
   const sf::ChildComponents<Tag> tags;
   for (int i = 0; i < 3; ++i) {
-    Tagged(container, "T" + std::to_string(i), i);
+    Tagged(container, NumberedName("T", i), i);
   }
   const sf::ComponentList<Tag> before = tags.Of(&container);
   EXPECT_TRUE(tags.Of(&container).SameAs(before)); // unchanged children: the same list

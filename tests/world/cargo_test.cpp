@@ -10,6 +10,7 @@
 #include "galaxy/galaxy_manager.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
+#include "support/numbered_name.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
 #include "world/cargo.h"
@@ -87,7 +88,7 @@ TEST_F(CargoTest, ThreePlanetsGiveSixRoutesAndNoneToItself) {
 TEST_F(CargoTest, ManyPlanetsHoldOnlyTheRoutesCargoTakes) {
   std::vector<Planet *> planets;
   for (int i = 0; i < 300; ++i) {
-    planets.push_back(&AddPlanet("P" + std::to_string(i), {600.0f * static_cast<float>(i), 0.0f}, Owner::Player));
+    planets.push_back(&AddPlanet(NumberedName("P", i), {600.0f * static_cast<float>(i), 0.0f}, Owner::Player));
   }
   InitRoutes();
   EXPECT_EQ(Manager().RouteCount(), 0u);
