@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/log.h"
@@ -17,6 +18,11 @@ ALCcontext *AsContext(void *context) { return static_cast<ALCcontext *>(context)
 } // namespace
 
 AudioOutput::~AudioOutput() {
+  if (opening.valid()) {
+    const Opened opened = opening.get();
+    device = opened.device;
+    context = opened.context;
+  }
   for (auto &voice : voices) {
     Release(*voice);
   }
@@ -30,20 +36,25 @@ AudioOutput::~AudioOutput() {
   }
 }
 
-bool AudioOutput::Open() {
-  device = alcOpenDevice(nullptr);
-  if (device != nullptr) {
-    context = alcCreateContext(AsDevice(device), nullptr);
+AudioOutput::Opened AudioOutput::OpenDevice() {
+  ALCdevice *opened = alcOpenDevice(nullptr);
+  ALCcontext *made = opened != nullptr ? alcCreateContext(opened, nullptr) : nullptr;
+  if (made == nullptr || alcMakeContextCurrent(made) == ALC_FALSE) {
+    if (made != nullptr) {
+      alcDestroyContext(made);
+    }
+    if (opened != nullptr) {
+      alcCloseDevice(opened);
+    }
+    return {};
   }
-  if (context == nullptr || alcMakeContextCurrent(AsContext(context)) == ALC_FALSE) {
-    if (context != nullptr) {
-      alcDestroyContext(AsContext(context));
-      context = nullptr;
-    }
-    if (device != nullptr) {
-      alcCloseDevice(AsDevice(device));
-      device = nullptr;
-    }
+  return {opened, made};
+}
+
+bool AudioOutput::Adopt(const Opened opened) {
+  device = opened.device;
+  context = opened.context;
+  if (context == nullptr) {
     Log::Info("Audio: no sound device, playing silently");
     return false;
   }
@@ -52,7 +63,17 @@ bool AudioOutput::Open() {
   return true;
 }
 
+bool AudioOutput::Open() { return Adopt(OpenDevice()); }
+
+void AudioOutput::StartOpening() { opening = std::async(std::launch::async, OpenDevice); }
+
 void AudioOutput::Update() {
+  if (opening.valid()) {
+    if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return;
+    }
+    Adopt(opening.get());
+  }
   if (!Available()) {
     FinishElapsedSounds();
     return;

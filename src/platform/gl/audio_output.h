@@ -3,6 +3,7 @@
 // its clip is streamed in small chunks, so even a long music track is never whole in memory.
 // Without a sound device the game goes on silently and sounds end in game time instead.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
   // Opens the default device; false (said once in the log) when there is none.
   bool Open();
+  // Opens it on a thread, as a sound server can take a while to answer; Update plays nothing
+  // until it is open.
+  void StartOpening();
   bool Available() const { return context != nullptr; }
   // Plays what the channels ask for; called once a frame after the scene has stepped.
   void Update();
@@ -43,10 +47,18 @@ private:
   bool Fill(Voice &voice, SoundChannel &channel, unsigned buffer);
   void Release(Voice &voice);
   void UpdateChannel(SoundChannel &channel);
+  struct Opened {
+    void *device = nullptr;
+    void *context = nullptr;
+  };
+  static Opened OpenDevice();
+  // Keeps what was opened; false, said in the log, when nothing was.
+  bool Adopt(Opened opened);
 
   // ALCdevice and ALCcontext, kept opaque so no AL header leaks to the backend's users.
   void *device = nullptr;
   void *context = nullptr;
+  std::future<Opened> opening;
   std::vector<std::unique_ptr<Voice>> voices;
   std::vector<float> scratch;
   std::vector<int16_t> pcm;

@@ -84,7 +84,7 @@ bool GLBackend::Open() {
   }
   glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
   // A missing sound device is no reason to stop: the game then plays silently.
-  audio.Open();
+  audio.StartOpening();
   return true;
 }
 
