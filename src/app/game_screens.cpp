@@ -37,18 +37,27 @@ Families TutorialChapters() {
   return families;
 }
 
+// The menu shows a card or two at first, which its first frame makes; the rest follow.
+Families MenuCards() {
+  Families families;
+  for (int index = 0; index < PictureNames::MenuGalaxyImageCount; ++index) {
+    families.push_back(PictureNames::MenuGalaxy(index));
+  }
+  return families;
+}
+
 Families Joined(Families a, const Families &b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
 const std::map<std::string, ScreenPictures> &Schedule() {
-  static const Families galaxyFirst = {"ships", "backdrop", "markers", "interface", "hud"};
-  // Planet palettes and hazards are made as they come into sight (a galaxy shows a few of the
-  // twelve palettes), or else soon after the first frame.
-  static const Families galaxyLater = {"hazards", "effects", "planet_screen"};
+  static const Families galaxyFirst = {"backdrop", "markers", "interface", "hud"};
+  // Planet palettes, hazards and ships are made as they come into sight (a galaxy shows a few of
+  // the twelve palettes, and a new game no ship), or else soon after the first frame.
+  static const Families galaxyLater = {"ships", "hazards", "effects", "planet_screen"};
   static const std::map<std::string, ScreenPictures> schedule = {
-      {"Start", {{"menu", "interface", "backdrop"}, {}, Joined(galaxyFirst, galaxyLater)}},
+      {"Start", {{"menu", "interface", "backdrop"}, MenuCards(), Joined(galaxyFirst, galaxyLater)}},
       {"Tutorial", {Joined({"menu", "interface", "backdrop"}, TutorialChapters()), {}, galaxyFirst}},
       {"Galaxy", {galaxyFirst, galaxyLater, {}}},
       {"Planet", {{"planet_screen", "interface", "backdrop", "hud"}, {}, {}}},

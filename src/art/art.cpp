@@ -38,6 +38,10 @@ std::vector<Family> MakeTable() {
     const std::string name = "planet/" + std::to_string(index);
     table.push_back({name, [index](PictureList &out) { AddPlanetPictures(out, index); }, {name + "/"}});
   }
+  for (int index = 0; index < PictureNames::MenuGalaxyImageCount; ++index) {
+    const std::string name = PictureNames::MenuGalaxy(index);
+    table.push_back({name, [index](PictureList &out) { AddMenuCardPicture(out, index); }, {name}});
+  }
   for (int chapter = 0; chapter < PictureNames::TutorialChapterCount; ++chapter) {
     const std::string name = "tutorial/" + std::to_string(chapter);
     table.push_back({name, [chapter](PictureList &out) { AddTutorialPictures(out, chapter); }, {name + "/"}});

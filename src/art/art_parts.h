@@ -15,6 +15,8 @@ void AddInterfacePictures(PictureList &out);
 void AddPlanetScreenPictures(PictureList &out);
 void AddHudPictures(PictureList &out);
 void AddMenuPictures(PictureList &out);
+// One galaxy card of the menu: a family of its own, as the menu shows only a few at once.
+void AddMenuCardPicture(PictureList &out, int imageIndex);
 // The pages of one tutorial chapter.
 void AddTutorialPictures(PictureList &out, int chapter);
 void RegisterAnimationSets();

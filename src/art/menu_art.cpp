@@ -378,10 +378,11 @@ std::vector<std::vector<std::vector<Stroke>>> Chapters() {
 }
 } // namespace
 
+void AddMenuCardPicture(PictureList &out, const int imageIndex) {
+  out.emplace_back(PictureNames::MenuGalaxy(imageIndex), MakeGalaxyCard(imageIndex));
+}
+
 void AddMenuPictures(PictureList &out) {
-  for (int i = 0; i < PictureNames::MenuGalaxyImageCount; ++i) {
-    out.emplace_back(PictureNames::MenuGalaxy(i), MakeGalaxyCard(i));
-  }
   const Shape indicators[PictureNames::MenuIndicatorCount] = {MilitaryBaseShape, SupplyRouteShape, BomberShape,
                                                               SupportShipShape,  WarpStationShape, DefenseStationShape};
   for (int i = 0; i < PictureNames::MenuIndicatorCount; ++i) {
