@@ -23,6 +23,7 @@ TEST(Atlas, PagesAreTheSmallestPowerOfTwoThatHoldsTheBatch) {
   const sf::Picture small = Square(20, 9);
   const sf::Picture large = Square(900, 9);
   const sf::Picture huge = Square(1500, 9);
+  const sf::Picture backdrop = Square(1024, 9);
   struct Case {
     const char *what;
     Batch batch;
@@ -36,6 +37,8 @@ TEST(Atlas, PagesAreTheSmallestPowerOfTwoThatHoldsTheBatch) {
       {"more than one page holds", {{"a", &huge}, {"b", &huge}, {"c", &small}}, {{2048, 2048}, {2048, 2048}}},
       {"a large page only for what needs one, then pages of the usual size",
        {{"a", &huge}, {"b", &large}, {"c", &large}, {"d", &small}}, {{2048, 2048}, {1024, 1024}, {1024, 1024}}},
+      {"a picture the size of a usual page is a page of its own, not one its padding would need",
+       {{"a", &small}, {"b", &backdrop}}, {{1024, 1024}, {64, 64}}},
   };
   for (const Case &c : cases) {
     sf::Atlas atlas;
@@ -49,6 +52,24 @@ TEST(Atlas, PagesAreTheSmallestPowerOfTwoThatHoldsTheBatch) {
       EXPECT_NE(atlas.Find(name), nullptr) << c.what << ": " << name;
     }
   }
+}
+
+TEST(Atlas, APageOfItsOwnIsThePictureEdgeToEdge) {
+  sf::Picture backdrop = Square(1024, 0);
+  for (size_t i = 0; i < backdrop.pixels.size(); ++i) {
+    backdrop.pixels[i] = static_cast<uint8_t>(i / 4 % 251);
+  }
+  std::vector<size_t> filledPages;
+  sf::Atlas atlas;
+  atlas.Add({{"backdrop", &backdrop}}, [&](const size_t page, const std::vector<std::string> &names) {
+    filledPages.push_back(page);
+    EXPECT_EQ(names, std::vector<std::string>{"backdrop"});
+  });
+  EXPECT_EQ(filledPages, std::vector<size_t>{0});
+  const sf::AtlasEntry &entry = *atlas.Find("backdrop");
+  EXPECT_EQ(entry.page, 0);
+  EXPECT_EQ(std::vector<float>({entry.u0, entry.v0, entry.u1, entry.v1}), std::vector<float>({0.0f, 0.0f, 1.0f, 1.0f}));
+  EXPECT_EQ(atlas.Pages()[0].pixels, backdrop.pixels);
 }
 
 TEST(Atlas, ALaterBatchGoesOntoNewPagesAndLeavesTheUploadedOnesAlone) {

@@ -22,6 +22,17 @@ std::vector<std::pair<int, int>> PageSizes() {
   }
   return sizes;
 }
+
+bool PowerOfTwo(const int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+// A picture of a power-of-two size that padding would push past the usual page (a backdrop)
+// fills a page of its own size, where clamping at the edges does the padding's work: a page a
+// quarter of the size its padding would need.
+bool FillsAPage(const Picture &picture) {
+  return PowerOfTwo(picture.width) && PowerOfTwo(picture.height) && picture.width <= Atlas::MaxPageSize &&
+         picture.height <= Atlas::MaxPageSize &&
+         (PaddedWidth(picture) > Atlas::UsualPageSize || PaddedHeight(picture) > Atlas::UsualPageSize);
+}
 } // namespace
 
 std::vector<Atlas::Spot> Atlas::Shelve(const std::vector<std::pair<std::string, const Picture *>> &pictures,
@@ -64,9 +75,19 @@ std::vector<Atlas::Spot> Atlas::Shelve(const std::vector<std::pair<std::string, 
 }
 
 void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pictures, const PageFilled &filled) {
-  std::vector<size_t> order(pictures.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    order[i] = i;
+  std::vector<size_t> order;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Picture &picture = *pictures[i].second;
+    if (!FillsAPage(picture)) {
+      order.push_back(i);
+      continue;
+    }
+    // The page is the picture, row for row.
+    pages.push_back({picture.width, picture.height, picture.pixels});
+    entries[pictures[i].first] = {static_cast<int>(pages.size() - 1), 0.0f, 0.0f, 1.0f, 1.0f, &picture};
+    if (filled) {
+      filled(pages.size() - 1, {pictures[i].first});
+    }
   }
   // Tallest first fills shelves tightly; the name breaks ties so packing is repeatable.
   std::sort(order.begin(), order.end(), [&](const size_t a, const size_t b) {
