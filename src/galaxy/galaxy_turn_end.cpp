@@ -2,7 +2,9 @@
 // creation, repairs and the reset of the per-turn flags.
 #include "galaxy/galaxy_manager.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "ai/ai_manager.h"
 #include "galaxy/galaxy_sounds.h"
@@ -29,6 +31,41 @@ template <typename T> T *Alive(const GalaxyManager &galaxy, const sf::Ref<T> &ha
   T *object = handle.Get();
   return object != nullptr && galaxy.IsInPlay(object->Object()) ? object : nullptr;
 }
+
+// Repairers sorted along x, each reaching as far as its own range, asked whether any of an owner
+// reaches a point. Their positions are read once, and only those in the strip of the longest
+// reach are measured, with the same test as a walk over all of them.
+class Reaches {
+public:
+  void Add(const sf::Vec2 at, const float range, const Owner owner) {
+    reaches.push_back({at, range, owner});
+    longest = std::max(longest, range);
+  }
+  void Sort() {
+    std::sort(reaches.begin(), reaches.end(), [](const Reach &a, const Reach &b) { return a.at.x < b.at.x; });
+  }
+  bool AnyReaches(const sf::Vec2 point, const Owner owner) const {
+    // A little room on the strip's edges, so rounding never leaves a repairer out.
+    const float strip = longest + 1.0f;
+    const auto first = std::lower_bound(reaches.begin(), reaches.end(), point.x - strip,
+                                        [](const Reach &reach, const float x) { return reach.at.x < x; });
+    for (auto it = first; it != reaches.end() && it->at.x <= point.x + strip; ++it) {
+      if (it->owner == owner && sf::Vec2::Distance(point, it->at) <= it->range) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  struct Reach {
+    sf::Vec2 at;
+    float range;
+    Owner owner;
+  };
+  std::vector<Reach> reaches;
+  float longest = 0.0f;
+};
 
 void SetHealthMarkerAtOnce(GalaxyManager &galaxy, sf::SceneObject &object, const int health) {
   galaxy.RunUpdateHealthMarker(object.Find("HealthMarker"), health, 0.0f);
@@ -266,47 +303,33 @@ void GalaxyManager::ResetTurnEndPlanets() {
 
 void GalaxyManager::RepairWarshipsFromSupportShip() {
   const auto all = Warships();
-  // The support ships are gathered once rather than looked for among all warships for each one.
-  std::vector<const Warship *> supports;
+  Reaches supports;
   for (const Warship *warship : all) {
     if (warship->Type() == WarshipType::SupportShip) {
-      supports.push_back(warship);
+      supports.Add(warship->CurrentPosition(), warship->Range(), warship->Owner());
     }
   }
-  if (supports.empty()) {
-    return;
-  }
+  supports.Sort();
   for (Warship *warship : all) {
-    for (const Warship *support : supports) {
-      if (support->Owner() == warship->Owner() &&
-          sf::Vec2::Distance(warship->CurrentPosition(), support->CurrentPosition()) <= support->Range()) {
-        warship->Repaired(Warship::SupportShipHealAmount);
-        SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
-        break;
-      }
+    if (supports.AnyReaches(warship->CurrentPosition(), warship->Owner())) {
+      warship->Repaired(Warship::SupportShipHealAmount);
+      SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
     }
   }
 }
 
 void GalaxyManager::RepairWarshipsFromPlanet() {
-  // Only planets with a military base repair; they are gathered once for all warships.
-  std::vector<const Planet *> bases;
+  Reaches bases;
   for (const Planet *planet : Planets()) {
     if (planet->GetIsBuilt(BuildingType::MilitaryBase)) {
-      bases.push_back(planet);
+      bases.Add(planet->Object().Position().XY(), planet->GlobalRadius(), planet->Owner());
     }
   }
-  if (bases.empty()) {
-    return;
-  }
+  bases.Sort();
   for (Warship *warship : Warships()) {
-    for (const Planet *planet : bases) {
-      if (planet->Owner() == warship->Owner() &&
-          sf::Vec2::Distance(warship->CurrentPosition(), planet->Object().Position().XY()) <= planet->GlobalRadius()) {
-        warship->Repaired(MilitaryBase::HealAmount);
-        SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
-        break;
-      }
+    if (bases.AnyReaches(warship->CurrentPosition(), warship->Owner())) {
+      warship->Repaired(MilitaryBase::HealAmount);
+      SetHealthMarkerAtOnce(*this, warship->Object(), warship->Health());
     }
   }
 }
