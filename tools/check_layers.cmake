@@ -12,8 +12,8 @@ set(world_knows_no_controller_FOLDERS world)
 set(world_knows_no_controller_FORBIDDEN galaxy/ ai/ persistence/)
 set(rules_know_no_screens_FOLDERS world galaxy ai persistence)
 set(rules_know_no_screens_FORBIDDEN ${SCREENS})
-# The galaxy controller's set-up still makes the galaxy screen's visual side, names the art and
-# calls the heads-up display (see the README's Layout). Nothing else may join it.
+# The galaxy controller's set-up still makes the galaxy screen's visual side and names the art
+# (see the README's Layout). Nothing else may join it.
 set(rules_know_no_screens_EXCEPT galaxy/galaxy_manager.cpp)
 
 if(NOT SOURCE_DIR)

@@ -8,7 +8,7 @@ namespace {
 
 // Answers the finish-turn question with Confirm, as a player who wants the turn over would.
 void ConfirmFinishTurn() {
-  const GalaxyUIManager *hud = GalaxyManager::HUD();
+  const GalaxyUIManager *hud = GalaxyUIManager::Find();
   if (hud == nullptr || hud->dialog == nullptr || !hud->dialog->ActiveSelf()) {
     return;
   }
@@ -25,7 +25,7 @@ using FramesPlayer = std::function<int(int maxFrames)>;
 TurnDriver::TurnEnd EndOneTurnPlaying(GalaxyManager &galaxy, const FramesPlayer &playFrames,
                                       const TurnDriver::FrameRunner &runFrame) {
   const int turn = galaxy.TurnCount();
-  GalaxyUIManager *hud = GalaxyManager::HUD();
+  GalaxyUIManager *hud = GalaxyUIManager::Find();
   if (hud == nullptr) {
     return TurnDriver::TurnEnd::Stuck;
   }

@@ -13,10 +13,8 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "presentation/galaxy_screen_view.h"
-#include "presentation/galaxy_ui_manager.h"
-#include "presentation/objective_ui_controller.h"
-#include "presentation/ui_helper.h"
 #include "world/building.h"
+#include "world/math_helper.h"
 #include "world/planet.h"
 #include "world/warp_destination.h"
 #include "world/warship.h"
@@ -143,7 +141,7 @@ void GalaxyManager::Start() {
   if (Instance() != this) {
     return;
   }
-  minimapCameraRect = UIHelper::MinimapCameraRect();
+  minimapCameraRect = view->MinimapCameraRect();
   view->ScaleMoveTargetIcon(*moveTarget);
 
   ExploreOwnPlanets();
@@ -156,9 +154,7 @@ void GalaxyManager::Start() {
       DisplayMessage(MessageID::InitTouchPlanet, 20.0f);
     }
     if (turnCount == 1) {
-      if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
-        objective->ShowProgress();
-      }
+      view->ShowObjectiveProgress();
     }
   }
   if (turnCount == 1) {
@@ -302,9 +298,7 @@ void GalaxyManager::CheckObjective() {
     return;
   }
   const bool accomplished = goal > 0 ? ColonizedPlanetCount() >= goal : AlienColonizedPlanetCount() == 0;
-  if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
-    objective->SetAccomplished(accomplished);
-  }
+  view->SetObjectiveAccomplished(accomplished);
   // The accomplished test comes first: losing the last planet after winning is still a victory.
   if (accomplished) {
     result = GalaxyResult::Victory;
@@ -315,34 +309,19 @@ void GalaxyManager::CheckObjective() {
   }
   // No command answers any more; the end of turn, if running, stops at its next step.
   isUIBlocked = true;
-  if (GalaxyUIManager *hud = HUD()) {
-    hud->ShowVictory(result == GalaxyResult::Victory);
-  }
+  view->ShowResult(result == GalaxyResult::Victory);
 }
 
-ITurnDisplay *GalaxyManager::TurnDisplay() { return HUD(); }
+ITurnDisplay *GalaxyManager::TurnDisplay() const { return view->TurnDisplay(); }
 
-GalaxyUIManager *GalaxyManager::HUD() {
-  sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
-  return canvas != nullptr && !canvas->IsDestroying() ? canvas->Get<GalaxyUIManager>() : nullptr;
-}
-
-void GalaxyManager::UpdateSupply() {
-  if (GalaxyUIManager *hud = HUD()) {
-    hud->UpdateSupply();
-  }
-}
+void GalaxyManager::UpdateSupply() { view->UpdateSupply(); }
 
 void GalaxyManager::DisplayMessage(const MessageID messageID, const float time) {
-  if (GalaxyUIManager *hud = HUD()) {
-    hud->DisplayMessage(messageID, time);
-  }
+  view->DisplayMessage(messageID, time);
 }
 
 void GalaxyManager::ClearMessage(const MessageID messageID, const bool isTurnEndClear) {
-  if (GalaxyUIManager *hud = HUD()) {
-    hud->ClearMessage(messageID, isTurnEndClear);
-  }
+  view->ClearMessage(messageID, isTurnEndClear);
 }
 
 std::string GalaxyManager::MessageText(const MessageID messageID) const {
@@ -352,10 +331,7 @@ std::string GalaxyManager::MessageText(const MessageID messageID) const {
   return Messages::Text(messageID);
 }
 
-bool GalaxyManager::IsMessageEmpty() const {
-  const GalaxyUIManager *hud = HUD();
-  return hud == nullptr || hud->IsMessageEmpty();
-}
+bool GalaxyManager::IsMessageEmpty() const { return view->IsMessageEmpty(); }
 
 // --- Map pictures, drawn by the screen.
 
@@ -393,7 +369,7 @@ void GalaxyManager::DeactivateWarship() {
 }
 
 void GalaxyManager::ShowSelected(sf::SceneObject &object) {
-  selected->SetPosition(UIHelper::FartherPosition(object.Position()));
+  selected->SetPosition(MathHelper::FartherPosition(object.Position()));
   const float scale = 1.2f * object.WorldScale().x;
   selected->SetLocalScale({scale, scale, 1.0f});
   selected->SetActive(true);

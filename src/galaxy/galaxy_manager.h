@@ -26,7 +26,6 @@ class AIManager;
 class Cargo;
 class CargoManager;
 class ExploredTexture;
-class GalaxyUIManager;
 class IGalaxyView;
 class ITurnDisplay;
 class Movable;
@@ -286,10 +285,8 @@ public:
   bool IsWarpDestinationFreeSpace(sf::Vec2 p) const;
   bool IsDefenseStationFreeSpace(const Warship &warship) const;
 
-  // The heads-up display on "/Canvas", or none while the screen has none.
-  static GalaxyUIManager *HUD();
-  // The same display, as the end of turn sees it.
-  static ITurnDisplay *TurnDisplay();
+  // The heads-up display as the end of turn sees it, or none while the screen has none.
+  ITurnDisplay *TurnDisplay() const;
 
 private:
   static sf::InstanceSlot<GalaxyManager> &Slot();

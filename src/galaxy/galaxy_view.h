@@ -8,7 +8,9 @@
 
 #include "platform/scene_object.h"
 #include "platform/vec.h"
+#include "world/message_id.h"
 
+class ITurnDisplay;
 class Planet;
 class SpaceProbe;
 class Warship;
@@ -49,7 +51,21 @@ public:
   virtual void AddCargoGuidance(const sf::SceneObject &from, const sf::SceneObject &to) = 0;
   virtual void DeleteCargoGuidance(const sf::SceneObject &from, const sf::SceneObject &to) = 0;
 
+  // --- The heads-up display and the objective panel; each does nothing while the screen has none.
+  virtual void DisplayMessage(MessageID messageID, float time) = 0;
+  virtual void ClearMessage(MessageID messageID, bool isTurnEndClear) = 0;
+  virtual bool IsMessageEmpty() const = 0;
+  virtual void UpdateSupply() = 0;
+  virtual void ShowObjectiveProgress() = 0;
+  virtual void SetObjectiveAccomplished(bool accomplished) = 0;
+  // The result panel of a decided galaxy.
+  virtual void ShowResult(bool isVictory) = 0;
+  // The same display as the end of turn sees it, or none.
+  virtual ITurnDisplay *TurnDisplay() = 0;
+
   // --- Map pictures.
+  // What the minimap camera frames: the galaxy's extent, none while the screen has no minimap.
+  virtual sf::Rect MinimapCameraRect() const = 0;
   // The minimap icons of every kind of map object, sized for a galaxy of this half-height.
   virtual void SetMinimapIconScales(float halfHeight) = 0;
   // The move target's minimap icon at the size set for this galaxy.

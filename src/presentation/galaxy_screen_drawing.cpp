@@ -60,6 +60,8 @@ void GalaxyScreenView::DeleteCargoGuidance(const sf::SceneObject &from, const sf
 
 // --- Map pictures.
 
+sf::Rect GalaxyScreenView::MinimapCameraRect() const { return UIHelper::MinimapCameraRect(); }
+
 void GalaxyScreenView::SetMinimapIconScales(const float halfHeight) {
   const auto size = [halfHeight](const MinimapScaleID id) { return UIHelper::GetMinimapIconSize(halfHeight, id); };
   planetVisualizer->minimapPlanetIconScale = size(MinimapScaleID::PlanetIcon);

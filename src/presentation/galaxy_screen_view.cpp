@@ -1,11 +1,11 @@
-// The popup buttons, windows and panels the galaxy's commands open and close, found on the
+// The popup buttons, windows and panels the galaxy's commands and rules open and close, found on the
 // screen's canvases each time: a screen rebuilt after the planet screen has new ones.
 #include "presentation/galaxy_screen_view.h"
 
-#include "galaxy/galaxy_manager.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/galaxy_ui_manager.h"
+#include "presentation/objective_ui_controller.h"
 #include "presentation/popup_button_manager.h"
 #include "presentation/popup_window_controller.h"
 #include "presentation/shipping_window_controller.h"
@@ -83,7 +83,7 @@ void GalaxyScreenView::OpenPlanetWindow(Planet &planet) {
   if (PopupWindowController *window = PlanetWindow()) {
     window->FillPlanetInfo(planet);
   }
-  if (GalaxyUIManager *hud = GalaxyManager::HUD()) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
     hud->ShowPlanetInfo(planet);
   }
 }
@@ -113,19 +113,64 @@ void GalaxyScreenView::CloseShippingWindow() {
 }
 
 void GalaxyScreenView::ShowWarshipInfo(const Warship &warship) {
-  if (GalaxyUIManager *hud = GalaxyManager::HUD()) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
     hud->ShowWarshipInfo(warship);
   }
 }
 
 void GalaxyScreenView::HideWarshipInfo() {
-  if (GalaxyUIManager *hud = GalaxyManager::HUD()) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
     hud->HideWarshipInfo();
   }
 }
 
 void GalaxyScreenView::ShowDefenseButton(std::function<void()> call) {
-  if (GalaxyUIManager *hud = GalaxyManager::HUD()) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
     hud->ShowDefenseButton(std::move(call));
   }
 }
+
+// --- The heads-up display and the objective panel.
+
+void GalaxyScreenView::DisplayMessage(const MessageID messageID, const float time) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
+    hud->DisplayMessage(messageID, time);
+  }
+}
+
+void GalaxyScreenView::ClearMessage(const MessageID messageID, const bool isTurnEndClear) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
+    hud->ClearMessage(messageID, isTurnEndClear);
+  }
+}
+
+bool GalaxyScreenView::IsMessageEmpty() const {
+  const GalaxyUIManager *hud = GalaxyUIManager::Find();
+  return hud == nullptr || hud->IsMessageEmpty();
+}
+
+void GalaxyScreenView::UpdateSupply() {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
+    hud->UpdateSupply();
+  }
+}
+
+void GalaxyScreenView::ShowObjectiveProgress() {
+  if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
+    objective->ShowProgress();
+  }
+}
+
+void GalaxyScreenView::SetObjectiveAccomplished(const bool accomplished) {
+  if (ObjectiveUIController *objective = ObjectiveUIController::Find()) {
+    objective->SetAccomplished(accomplished);
+  }
+}
+
+void GalaxyScreenView::ShowResult(const bool isVictory) {
+  if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
+    hud->ShowVictory(isVictory);
+  }
+}
+
+ITurnDisplay *GalaxyScreenView::TurnDisplay() { return GalaxyUIManager::Find(); }

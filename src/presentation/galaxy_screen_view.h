@@ -42,6 +42,15 @@ public:
   void HideWarshipInfo() override;
   void ShowDefenseButton(std::function<void()> call) override;
 
+  void DisplayMessage(MessageID messageID, float time) override;
+  void ClearMessage(MessageID messageID, bool isTurnEndClear) override;
+  bool IsMessageEmpty() const override;
+  void UpdateSupply() override;
+  void ShowObjectiveProgress() override;
+  void SetObjectiveAccomplished(bool accomplished) override;
+  void ShowResult(bool isVictory) override;
+  ITurnDisplay *TurnDisplay() override;
+
   void AddWarshipGuidance(const sf::SceneObject &warship, sf::Vec2 target) override;
   void DeleteWarshipGuidance() override;
   void DrawSpaceProbeGuidance(sf::Vec2 from, sf::Vec2 to) override;
@@ -49,6 +58,7 @@ public:
   void AddCargoGuidance(const sf::SceneObject &from, const sf::SceneObject &to) override;
   void DeleteCargoGuidance(const sf::SceneObject &from, const sf::SceneObject &to) override;
 
+  sf::Rect MinimapCameraRect() const override;
   void SetMinimapIconScales(float halfHeight) override;
   void ScaleMoveTargetIcon(sf::SceneObject &moveTarget) const override;
   void UpdatePlanetDrawing(Planet &planet) override;

@@ -70,6 +70,11 @@ std::string HealthPicture(const int health) {
 }
 } // namespace
 
+GalaxyUIManager *GalaxyUIManager::Find() {
+  sf::SceneObject *canvas = sf::Scene::Find("/Canvas");
+  return canvas != nullptr && !canvas->IsDestroying() ? canvas->Get<GalaxyUIManager>() : nullptr;
+}
+
 void GalaxyUIManager::Awake() { BindElements(); }
 
 void GalaxyUIManager::BindElements() {

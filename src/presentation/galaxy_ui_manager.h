@@ -33,6 +33,9 @@ public:
   static constexpr const char *NextTurnName = "NextTurn";
   // The minimap's fog layer, showing the explored map.
   static constexpr const char *ExploredImageName = "Minimap/Explored";
+
+  // The display on "/Canvas", or none while the screen has none.
+  static GalaxyUIManager *Find();
   // How long the message line takes to fade in after a change.
   static constexpr float MessageAppearSeconds = 0.3f;
 

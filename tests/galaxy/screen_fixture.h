@@ -54,7 +54,7 @@ protected:
   }
 
   static GalaxyManager *Galaxy() { return GalaxyManager::Instance(); }
-  static GalaxyUIManager *Hud() { return GalaxyManager::HUD(); }
+  static GalaxyUIManager *Hud() { return GalaxyUIManager::Find(); }
   static Planet &PlanetNamed(const std::string &name) { return *Galaxy()->FindPlanet(name); }
   static Warship &ShipNamed(const std::string &name) { return *Galaxy()->FindWarship(name); }
   static sf::Vec2 At(const sf::SceneObject &object) { return object.Position().XY(); }

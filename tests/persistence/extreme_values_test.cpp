@@ -67,7 +67,7 @@ TEST_F(ExtremeGalaxy, PlaysOnWithThePoolInsideItsRangeAndEveryInvariantHeld) {
   StartScreen(WriteGalaxy(document, JsonLayout::Compact));
   ASSERT_EQ(loader->LoadError(), "");
   for (int turn = 0; turn < 4; ++turn) {
-    GalaxyUIManager &hud = *GalaxyManager::HUD();
+    GalaxyUIManager &hud = *GalaxyUIManager::Find();
     hud.NextTurn();
     // The question whether to end with ships that can still attack: yes.
     if (hud.dialog->ActiveSelf()) {

@@ -160,7 +160,7 @@ protected:
     const auto longest = std::max_element(Messages::Map.begin(), Messages::Map.end(), [](const auto &a, const auto &b) {
       return a.second.size() < b.second.size();
     });
-    GalaxyManager::HUD()->DisplayMessage(longest->first, 10.0f);
+    GalaxyUIManager::Find()->DisplayMessage(longest->first, 10.0f);
   }
 
   // The menu picks its tip at random; the longest one must fit.
@@ -267,9 +267,9 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     Tap("/Canvas/TopBar/Settings");
     Check("options", {"/Canvas/OptionsPanel"});
     Tap("/Canvas/OptionsPanel/CloseButton");
-    GalaxyManager::HUD()->ShowVictory(true);
+    GalaxyUIManager::Find()->ShowVictory(true);
     Check("victory", {"/Canvas/Victory"});
-    GalaxyManager::HUD()->ShowVictory(false);
+    GalaxyUIManager::Find()->ShowVictory(false);
     Check("defeat", {"/Canvas/Victory"});
     break;
   case Area::PlanetScreen:
