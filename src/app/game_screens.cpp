@@ -37,10 +37,13 @@ Families TutorialChapters() {
   return families;
 }
 
-// The menu shows a card or two at first, which its first frame makes; the rest follow.
-Families MenuCards() {
+// The menu opens on the list's first galaxy with the next one beside it: the shipped list shows
+// the first two cards, which are made with the menu; a frame makes any other card it shows.
+constexpr int MenuCardsFirstShown = 2;
+
+Families MenuCards(const int from, const int to) {
   Families families;
-  for (int index = 0; index < PictureNames::MenuGalaxyImageCount; ++index) {
+  for (int index = from; index < to; ++index) {
     families.push_back(PictureNames::MenuGalaxy(index));
   }
   return families;
@@ -57,7 +60,9 @@ const std::map<std::string, ScreenPictures> &Schedule() {
   // the twelve palettes, and a new game no ship), or else soon after the first frame.
   static const Families galaxyLater = {"ships", "hazards", "effects", "planet_screen"};
   static const std::map<std::string, ScreenPictures> schedule = {
-      {"Start", {{"menu", "interface", "backdrop"}, MenuCards(), Joined(galaxyFirst, galaxyLater)}},
+      {"Start",
+       {Joined({"menu", "interface", "backdrop"}, MenuCards(0, MenuCardsFirstShown)),
+        MenuCards(MenuCardsFirstShown, PictureNames::MenuGalaxyImageCount), Joined(galaxyFirst, galaxyLater)}},
       {"Tutorial", {Joined({"menu", "interface", "backdrop"}, TutorialChapters()), {}, galaxyFirst}},
       {"Galaxy", {galaxyFirst, galaxyLater, {}}},
       {"Planet", {{"planet_screen", "interface", "backdrop", "hud"}, {}, {}}},
