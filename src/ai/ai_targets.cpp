@@ -3,6 +3,7 @@
 // end; shooting it again would explode it a second time, so it is passed over.
 #include "ai/ai_manager.h"
 #include "platform/child_components.h"
+#include "world/list_by_x.h"
 #include "world/planet.h"
 #include "world/warship.h"
 
@@ -19,6 +20,9 @@ int TargetRank(const WarshipType type) {
 }
 
 bool InRange(const sf::Vec2 from, const sf::Vec2 to, const float range) { return sf::Vec2::Distance(from, to) <= range; }
+
+sf::Vec2 WarshipPosition(const Warship &warship) { return warship.CurrentPosition(); }
+sf::Vec2 PlanetPosition(const Planet &planet) { return planet.Object().Position().XY(); }
 
 // The warships or planets of a container, kept until its children change: the searches run once
 // for every attacker.
@@ -62,7 +66,11 @@ Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner at
                                       const sf::SceneObject &warships) {
   Warship *best = nullptr;
   int bestRank = 0;
-  for (Warship *warship : ComponentsOf<Warship>(warships)) {
+  static ListByX<Warship> byX(&WarshipPosition);
+  const auto list = ComponentsOf<Warship>(warships);
+  // Only those of the strip around the attacker can be in range; in list order, as in a walk.
+  for (const size_t index : byX.Near(list, warships, attackerPos, range)) {
+    Warship *warship = list[index];
     if (warship->Health() <= 0 || warship->Owner() == attackerOwner ||
         !InRange(attackerPos, warship->CurrentPosition(), range)) {
       continue;
@@ -78,7 +86,10 @@ Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner at
 }
 
 Planet *AIManager::FindPlanetTarget(const sf::Vec2 attackerPos, const float range, const sf::SceneObject &planets) {
-  for (Planet *planet : ComponentsOf<Planet>(planets)) {
+  static ListByX<Planet> byX(&PlanetPosition);
+  const auto list = ComponentsOf<Planet>(planets);
+  for (const size_t index : byX.Near(list, planets, attackerPos, range)) {
+    Planet *planet = list[index];
     if (planet->Health() > 0 && planet->Owner() == Owner::Player &&
         InRange(attackerPos, planet->Object().Position().XY(), range)) {
       return planet;

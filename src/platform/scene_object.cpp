@@ -264,6 +264,7 @@ Vec3 SceneObject::Position() const { return parent != nullptr ? parent->LocalToW
 
 void SceneObject::SetPosition(const Vec3 world) {
   localPosition = parent != nullptr ? parent->WorldToLocal(world) : world;
+  CountMove();
 }
 
 Vec3 SceneObject::WorldScale() const {

@@ -53,6 +53,9 @@ public:
   // Changes whenever a child is added, removed, moved among its siblings, starts being destroyed
   // or gains or loses a component; never the same for two different states of any object.
   uint64_t ChildrenVersion() const { return childrenVersion; }
+  // Changes whenever the position of a child is set, so kept indexes of the children's positions
+  // know when to be made again.
+  uint64_t ChildMoves() const { return childMoves; }
 
   // Active flag ("shown"; for map objects also "discovered").
   bool ActiveSelf() const { return active; }
@@ -61,7 +64,10 @@ public:
 
   // Transform. Rotation is about the view axis in degrees; world values derive through parents.
   Vec3 LocalPosition() const { return localPosition; }
-  void SetLocalPosition(Vec3 value) { localPosition = value; }
+  void SetLocalPosition(Vec3 value) {
+    localPosition = value;
+    CountMove();
+  }
   Vec3 LocalScale() const { return localScale; }
   void SetLocalScale(Vec3 value) { localScale = value; }
   void SetLocalScale(float uniform) { localScale = {uniform, uniform, uniform}; }
@@ -137,6 +143,11 @@ private:
   void Detach(std::vector<std::unique_ptr<Component>>::iterator it);
   void NotifyActiveChange(bool wasActive);
   void ChildrenChanged();
+  void CountMove() {
+    if (parent != nullptr) {
+      ++parent->childMoves;
+    }
+  }
   // Works out activeInHierarchy again for this object and everything below it.
   void RefreshHierarchyActive();
   void MarkDestroying();
@@ -151,6 +162,7 @@ private:
   bool destroying = false;
   bool kept = false;
   uint64_t childrenVersion = 0;
+  uint64_t childMoves = 0;
   SceneObject *parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children;
   std::vector<std::unique_ptr<Component>> components;

@@ -407,6 +407,39 @@ TEST_F(AIFixture, DefenceStationsOfEitherSideShootTheOtherSide) {
   EXPECT_EQ(AIManager::FindWarshipTarget({0, 0}, Owner::Alien, 99.0f, warships), nullptr);
 }
 
+// The searches keep their targets sorted along x between calls; every move, arrival and
+// departure between two searches must show in the next one.
+TEST_F(AIFixture, TargetSearchesSeeShipsAndPlanetsWhereTheyAreNow) {
+  Warship &near = AddWarship(Owner::Player, WarshipType::Fighter, {200, 0});
+  Warship &far = AddWarship(Owner::Player, WarshipType::SupportShip, {5000, 0});
+  Planet &planet = AddPlanet("Home", {5000, 100}, Owner::Player);
+  const sf::SceneObject &warships = galaxy->warshipsManager->Object();
+  const auto search = [&] { return AIManager::FindWarshipTarget({0, 0}, Owner::Alien, 300.0f, warships); };
+  ASSERT_EQ(search(), &near);
+  ASSERT_EQ(AIManager::FindPlanetTarget({0, 0}, 300.0f, *galaxy->planets), nullptr);
+
+  // A glide of the fixed steps and a warp's jump both move the ship into range.
+  far.SetTargetPosition({100, 0});
+  far.SetSpeed(10000.0f);
+  ASSERT_TRUE(far.MoveOneStep());
+  backend.Advance(1.0f);
+  EXPECT_EQ(search(), &far);
+  near.Object().SetPosition({9000, 0, near.Object().Position().z});
+  far.Object().SetPosition({-9000, 0, far.Object().Position().z});
+  EXPECT_EQ(search(), nullptr);
+  near.Object().SetLocalPosition({-250, 0, near.Object().LocalPosition().z});
+  EXPECT_EQ(search(), &near);
+  planet.Object().SetPosition({0, 250, planet.Object().Position().z});
+  EXPECT_EQ(AIManager::FindPlanetTarget({0, 0}, 300.0f, *galaxy->planets), &planet);
+
+  // The whole container moved: every ship with it.
+  galaxy->warshipsManager->Object().SetPosition({10000, 0, 0});
+  EXPECT_EQ(search(), nullptr);
+  galaxy->warshipsManager->Object().SetPosition({0, 0, 0});
+  Warship &newcomer = AddWarship(Owner::Player, WarshipType::SupportShip, {0, 100});
+  EXPECT_EQ(search(), &newcomer);
+}
+
 // --- The end of turn.
 
 TEST_F(AlienFleetTest, AShipRemovedDuringTheAttackPauseNeitherAttacksNorLingers) {

@@ -69,6 +69,37 @@ TEST_F(MovableTest, OneStepEndsAtSpeedOrTargetAndReportsArrivalOnce) {
   }
 }
 
+// A resting mover is passed over by the fixed steps until its next step wakes it, also when the
+// movers before it in the list came and went meanwhile.
+TEST_F(MovableTest, AMoverRestingThroughManyStepsGlidesWhenItsNextStepComes) {
+  std::vector<Mover *> movers;
+  for (int i = 0; i < 3; ++i) {
+    sf::SceneObject &object = sf::Scene::CreateRoot("Other");
+    object.Add<sf::KinematicBody>();
+    movers.push_back(&object.Add<Mover>());
+  }
+  Mover &mover = MakeMover({0.0f, 0.0f}, 100.0f);
+  mover.SetTargetPosition({250.0f, 0.0f});
+  ASSERT_TRUE(mover.MoveOneStep());
+  backend.Advance(3.0f);
+  EXPECT_NEAR(mover.Object().Position().x, 100.0f, 1e-3f);
+  sf::Scene::DestroyImmediate(&movers[1]->Object());
+  backend.Advance(3.0f);
+  EXPECT_NEAR(mover.Object().Position().x, 100.0f, 1e-3f);
+
+  ASSERT_TRUE(mover.MoveOneStep());
+  backend.Advance(1.5f);
+  EXPECT_NEAR(mover.Object().Position().x, 200.0f, 1e-3f);
+  movers[0]->SetTargetPosition({0.0f, 50.0f});
+  ASSERT_TRUE(movers[0]->MoveOneStep());
+  ASSERT_TRUE(mover.MoveOneStep());
+  backend.Advance(1.5f);
+  EXPECT_NEAR(mover.Object().Position().x, 250.0f, 1e-3f);
+  EXPECT_NEAR(movers[0]->Object().Position().y, 50.0f, 1e-3f);
+  EXPECT_EQ(arrivals.size(), 3u);
+  EXPECT_TRUE(mover.IsArrived());
+}
+
 TEST_F(MovableTest, SecondStepFinishesTheMove) {
   Mover &mover = MakeMover({0.0f, 0.0f}, 300.0f);
   mover.SetTargetPosition({301.0f, 0.0f});
