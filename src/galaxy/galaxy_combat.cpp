@@ -1,6 +1,7 @@
 // Who may attack whom, one attack with its effects and sounds, hazard strikes and the markers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "ai/ai_manager.h"
@@ -72,6 +73,33 @@ public:
 
 private:
   std::vector<sf::Vec2> points;
+};
+
+// The attack-ready marker of each object of a kept list, looked for again only for an object
+// whose children changed since: the markers are refreshed at every explosion's end.
+template <typename T> class AttackReadyMarkers {
+public:
+  sf::SceneObject *Of(const sf::ComponentList<T> &list, const size_t index) {
+    if (!list.SameAs(builtList)) {
+      builtList = list;
+      found.assign(list.size(), {});
+    }
+    Found &entry = found[index];
+    const sf::SceneObject &object = list[index]->Object();
+    if (!entry.known || entry.childrenVersion != object.ChildrenVersion()) {
+      entry = {object.Find(Planet::AttackReadyName), object.ChildrenVersion(), true};
+    }
+    return entry.marker;
+  }
+
+private:
+  struct Found {
+    sf::SceneObject *marker = nullptr;
+    uint64_t childrenVersion = 0;
+    bool known = false;
+  };
+  sf::ComponentList<T> builtList;
+  std::vector<Found> found;
 };
 } // namespace
 
@@ -147,14 +175,20 @@ void GalaxyManager::RefreshAttackReady() {
     }
   }
   alienPlanets.Sort();
-  for (Planet *planet : Planets()) {
-    if (sf::SceneObject *marker = planet->Object().Find("AttackReady")) {
+  static AttackReadyMarkers<Planet> planetMarkers;
+  const auto planetList = Planets();
+  for (size_t i = 0; i < planetList.size(); ++i) {
+    const Planet *planet = planetList[i];
+    if (sf::SceneObject *marker = planetMarkers.Of(planetList, i)) {
       marker->SetActive(MayAttackWarship(*planet) &&
                         alienWarships.AnyWithin(PositionOf(planet->Object()), planet->GlobalRadius()));
     }
   }
-  for (Warship *warship : Warships()) {
-    if (sf::SceneObject *marker = warship->Object().Find("AttackReady")) {
+  static AttackReadyMarkers<Warship> warshipMarkers;
+  const auto warshipList = Warships();
+  for (size_t i = 0; i < warshipList.size(); ++i) {
+    const Warship *warship = warshipList[i];
+    if (sf::SceneObject *marker = warshipMarkers.Of(warshipList, i)) {
       const sf::Vec2 pos = warship->CurrentPosition();
       marker->SetActive(MayAttack(*warship) &&
                         (alienWarships.AnyWithin(pos, warship->Range()) || alienPlanets.AnyWithin(pos, warship->Range())));

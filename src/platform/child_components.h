@@ -2,8 +2,11 @@
 // The components of one kind on a container's children, in child order, leaving out children on
 // their way out. The list is made again only after the container's children change, so asking
 // for it in a loop costs nothing; a list handed out stays whole while its holder loops over it,
-// even when the children change meanwhile.
+// even when the children change meanwhile. Several holders of lists of one kind over the same
+// container share the making: the last list made is taken by the others as it is.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,15 +49,19 @@ public:
       return {};
     }
     if (container != cachedContainer || container->ChildrenVersion() != cachedVersion || !cached) {
-      auto items = std::make_shared<typename ComponentList<T>::Items>();
-      items->reserve(container->ChildCount());
-      for (size_t i = 0; i < container->ChildCount(); ++i) {
-        const SceneObject *child = container->Child(i);
-        if (T *component = child->IsDestroying() && !keepDestroying ? nullptr : child->template Get<T>()) {
-          items->push_back(component);
+      Made &last = LastMade(keepDestroying);
+      if (!last.items || last.container != container || last.version != container->ChildrenVersion()) {
+        auto items = std::make_shared<typename ComponentList<T>::Items>();
+        items->reserve(container->ChildCount());
+        for (size_t i = 0; i < container->ChildCount(); ++i) {
+          const SceneObject *child = container->Child(i);
+          if (T *component = child->IsDestroying() && !keepDestroying ? nullptr : child->template Get<T>()) {
+            items->push_back(component);
+          }
         }
+        last = {std::move(items), container, container->ChildrenVersion()};
       }
-      cached = std::move(items);
+      cached = last.items;
       cachedContainer = container;
       cachedVersion = container->ChildrenVersion();
     }
@@ -62,6 +69,17 @@ public:
   }
 
 private:
+  // A container's children version is never the same for two states of its children.
+  struct Made {
+    std::shared_ptr<const typename ComponentList<T>::Items> items;
+    const SceneObject *container = nullptr;
+    uint64_t version = 0;
+  };
+  static Made &LastMade(const bool keepDestroying) {
+    static std::array<Made, 2> made;
+    return made[keepDestroying ? 1 : 0];
+  }
+
   bool keepDestroying;
   mutable std::shared_ptr<const typename ComponentList<T>::Items> cached;
   mutable const SceneObject *cachedContainer = nullptr;
