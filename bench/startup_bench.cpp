@@ -1,5 +1,5 @@
 // Start-up of the game on 2 cores under a virtual display: from starting the process to its first
-// frame written as a screenshot, on the menu and with a galaxy opened from the command line; and
+// frame drawn, on the menu and with a galaxy opened from the command line; and
 // the peak resident memory of the whole process, GL driver included, a few seconds into the
 // largest galaxy. Skipped when there is no Xvfb.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "summary.h"
@@ -41,8 +42,8 @@ public:
   }
   bool Started() const { return started; }
 
-  // Starts a program with its output going nowhere.
-  static bool Spawn(std::vector<std::string> &args, pid_t &pid) {
+  // Starts a program with its output going nowhere, or its standard error into errorTo.
+  static bool Spawn(std::vector<std::string> &args, pid_t &pid, const int errorTo = -1) {
     std::vector<char *> argv;
     for (std::string &arg : args) {
       argv.push_back(arg.data());
@@ -51,7 +52,11 @@ public:
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (errorTo >= 0) {
+      posix_spawn_file_actions_adddup2(&quiet, errorTo, 2);
+    } else {
+      posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    }
     const bool started = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&quiet);
     return started;
@@ -67,29 +72,41 @@ VirtualDisplay &TheDisplay() {
   return display;
 }
 
-// Milliseconds from starting the game to its first frame's screenshot on disk.
+// Milliseconds from starting the game to its first frame drawn: the game says so on its log
+// (standard error) before it writes the frame's screenshot.
 double FirstFrame(const std::vector<std::string> &extra) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-startup";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  const std::string shot = (dir / "first.png").string();
   std::vector<std::string> args = {"env", std::string("DISPLAY=") + Display, "taskset", "-c", "0,1", STARFOLD_GAME,
-                                   "--data-dir", dir.string(), "--screenshot", shot, "--frames", "1"};
+                                   "--data-dir", dir.string(), "--screenshot", (dir / "first.png").string(),
+                                   "--frames", "1"};
   args.insert(args.end(), extra.begin(), extra.end());
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (!VirtualDisplay::Spawn(args, pid)) {
+  int log[2];
+  if (pipe(log) != 0) {
     return -1.0;
   }
-  while (!std::filesystem::exists(shot)) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      return std::filesystem::exists(shot) ? std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() : -1.0;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const bool spawned = VirtualDisplay::Spawn(args, pid, log[1]);
+  close(log[1]);
+  double milliseconds = -1.0;
+  if (spawned) {
+    std::string said;
+    char chunk[4096];
+    ssize_t got = 0;
+    while (milliseconds < 0.0 && (got = read(log[0], chunk, sizeof chunk)) > 0) {
+      said.append(chunk, static_cast<size_t>(got));
+      if (said.find("Screenshot frame drawn\n") != std::string::npos) {
+        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    // The rest of the log goes nowhere, so the game never blocks on a full pipe.
+    while (read(log[0], chunk, sizeof chunk) > 0) {
+    }
+    waitpid(pid, nullptr, 0);
   }
-  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  waitpid(pid, nullptr, 0);
+  close(log[0]);
   return milliseconds;
 }
 

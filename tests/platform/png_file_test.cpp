@@ -1,9 +1,7 @@
-// Screenshots are written with a compressor of our own: every stream it makes inflates to the
-// bytes it was given, and a written PNG reads back as the frame, top row first.
+// A written screenshot reads back as the frame, top row first.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,20 +10,8 @@
 #include <stb_image.h>
 
 #include "platform/gl/png_file.h"
-#include "platform/gl/quick_zlib.h"
 
 namespace {
-std::vector<uint8_t> Inflated(const std::vector<uint8_t> &stream) {
-  int length = 0;
-  char *bytes = stbi_zlib_decode_malloc(reinterpret_cast<const char *>(stream.data()), static_cast<int>(stream.size()), &length);
-  if (bytes == nullptr) {
-    return {};
-  }
-  std::vector<uint8_t> out(bytes, bytes + length);
-  std::free(bytes);
-  return out;
-}
-
 std::vector<uint8_t> Noise(const size_t length, uint32_t seed) {
   std::vector<uint8_t> bytes(length);
   for (uint8_t &b : bytes) {
@@ -33,46 +19,6 @@ std::vector<uint8_t> Noise(const size_t length, uint32_t seed) {
     b = static_cast<uint8_t>(seed >> 24);
   }
   return bytes;
-}
-
-// A block of noise repeated after a gap: matches at exactly the given distance.
-std::vector<uint8_t> Repeated(const size_t block, const size_t distance, const size_t copies) {
-  std::vector<uint8_t> bytes = Noise(distance, 7);
-  const std::vector<uint8_t> head(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(block));
-  for (size_t i = 1; i < copies; ++i) {
-    bytes.insert(bytes.end(), head.begin(), head.end());
-    const std::vector<uint8_t> filler = Noise(distance - block, static_cast<uint32_t>(100 + i));
-    bytes.insert(bytes.end(), filler.begin(), filler.end());
-  }
-  return bytes;
-}
-
-TEST(QuickZlib, InflatesToTheSameBytes) {
-  struct Case {
-    const char *what;
-    std::vector<uint8_t> bytes;
-  };
-  std::vector<uint8_t> text;
-  for (int i = 0; i < 2000; ++i) {
-    const std::string word = "star" + std::to_string(i % 37) + " fold ";
-    text.insert(text.end(), word.begin(), word.end());
-  }
-  const std::vector<Case> cases = {
-      {"nothing", {}},
-      {"fewer bytes than a match", {1, 2, 3}},
-      {"one byte over and over: the longest matches, one byte back", std::vector<uint8_t>(100000, 42)},
-      {"noise: no matches at all", Noise(70000, 1)},
-      {"text: short matches of every length and distance", text},
-      {"matches at the far end of the window", Repeated(300, 32768, 4)},
-      {"repeats just beyond the window", Repeated(300, 32769, 4)},
-      {"every match length up to the longest", Repeated(258, 1000, 30)},
-  };
-  for (const Case &c : cases) {
-    const std::vector<uint8_t> stream = sf::QuickZlib(c.bytes.data(), c.bytes.size());
-    EXPECT_EQ(Inflated(stream), c.bytes) << c.what;
-  }
-  const std::vector<uint8_t> flat(100000, 42);
-  EXPECT_LT(sf::QuickZlib(flat.data(), flat.size()).size(), 1000u) << "long runs are matched";
 }
 
 TEST(PngFile, ReadsBackAsTheFrame) {

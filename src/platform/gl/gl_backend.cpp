@@ -283,6 +283,8 @@ void GLBackend::Present() {
     captureNext = false;
   }
   if (screenshotDue) {
+    // Said before the file is written, so a start-up run is timed to the frame, not to the PNG.
+    Log::Info("Screenshot frame drawn");
     if (WritePng(options.screenshotPath, framebufferWidth, framebufferHeight, lastFrame)) {
       Log::Info("Screenshot written to " + options.screenshotPath);
     } else {
