@@ -1,7 +1,6 @@
 // Who may attack whom, one attack with its effects and sounds, hazard strikes and the markers.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "ai/ai_manager.h"
@@ -17,6 +16,7 @@
 #include "world/building.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
+#include "world/sorted_by_x.h"
 #include "world/space_probe.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
@@ -50,57 +50,19 @@ int PlanetAttackValue(const Planet &planet) {
   return planet.Attack() + (planet.GetMilitaryBase().Upgraded() ? Planet::UpgradeBonus : 0);
 }
 
-// Points sorted along x, asked whether any lies within a distance of a point; only those in the
-// strip around the point are measured, with the same test as a walk over all of them.
+// Points asked whether any lies within a distance of a point, measuring only those near it.
 class PointsByX {
 public:
-  void Add(const sf::Vec2 point) { points.push_back(point); }
-  void Sort() {
-    std::sort(points.begin(), points.end(), [](const sf::Vec2 a, const sf::Vec2 b) { return a.x < b.x; });
-  }
+  void Add(const sf::Vec2 point) { points.Add(point.x, point); }
+  void Sort() { points.Sort(); }
   bool AnyWithin(const sf::Vec2 from, const float range) const {
-    // A little room on the strip's edges, so rounding never leaves a point out.
-    const float strip = range + 1.0f;
-    const auto first = std::lower_bound(points.begin(), points.end(), from.x - strip,
-                                        [](const sf::Vec2 point, const float x) { return point.x < x; });
-    for (auto it = first; it != points.end() && it->x <= from.x + strip; ++it) {
-      if (sf::Vec2::Distance(from, *it) <= range) {
-        return true;
-      }
-    }
-    return false;
+    return points.Any(from.x, range, [from, range](const sf::Vec2 point) { return sf::Vec2::Distance(from, point) <= range; });
   }
 
 private:
-  std::vector<sf::Vec2> points;
+  SortedByX<sf::Vec2> points;
 };
 
-// The attack-ready marker of each object of a kept list, looked for again only for an object
-// whose children changed since: the markers are refreshed at every explosion's end.
-template <typename T> class AttackReadyMarkers {
-public:
-  sf::SceneObject *Of(const sf::ComponentList<T> &list, const size_t index) {
-    if (!list.SameAs(builtList)) {
-      builtList = list;
-      found.assign(list.size(), {});
-    }
-    Found &entry = found[index];
-    const sf::SceneObject &object = list[index]->Object();
-    if (!entry.known || entry.childrenVersion != object.ChildrenVersion()) {
-      entry = {object.Find(Planet::AttackReadyName), object.ChildrenVersion(), true};
-    }
-    return entry.marker;
-  }
-
-private:
-  struct Found {
-    sf::SceneObject *marker = nullptr;
-    uint64_t childrenVersion = 0;
-    bool known = false;
-  };
-  sf::ComponentList<T> builtList;
-  std::vector<Found> found;
-};
 } // namespace
 
 // --- Readiness.
@@ -175,20 +137,18 @@ void GalaxyManager::RefreshAttackReady() {
     }
   }
   alienPlanets.Sort();
-  static AttackReadyMarkers<Planet> planetMarkers;
   const auto planetList = Planets();
   for (size_t i = 0; i < planetList.size(); ++i) {
     const Planet *planet = planetList[i];
-    if (sf::SceneObject *marker = planetMarkers.Of(planetList, i)) {
+    if (sf::SceneObject *marker = planetAttackMarkers.Of(planetList, i)) {
       marker->SetActive(MayAttackWarship(*planet) &&
                         alienWarships.AnyWithin(PositionOf(planet->Object()), planet->GlobalRadius()));
     }
   }
-  static AttackReadyMarkers<Warship> warshipMarkers;
   const auto warshipList = Warships();
   for (size_t i = 0; i < warshipList.size(); ++i) {
     const Warship *warship = warshipList[i];
-    if (sf::SceneObject *marker = warshipMarkers.Of(warshipList, i)) {
+    if (sf::SceneObject *marker = warshipAttackMarkers.Of(warshipList, i)) {
       const sf::Vec2 pos = warship->CurrentPosition();
       marker->SetActive(MayAttack(*warship) &&
                         (alienWarships.AnyWithin(pos, warship->Range()) || alienPlanets.AnyWithin(pos, warship->Range())));

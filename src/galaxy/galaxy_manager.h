@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "galaxy/attack_ready_markers.h"
 #include "galaxy/messages.h"
 #include "platform/child_components.h"
 #include "platform/component.h"
@@ -326,6 +327,8 @@ private:
   sf::Rect minimapCameraRect;
   // The galaxy screen's visual side, made in set-up: popups, windows, panels, map pictures.
   IGalaxyView *view = nullptr;
+  AttackReadyMarkers<Planet> planetAttackMarkers;
+  AttackReadyMarkers<Warship> warshipAttackMarkers;
 
   sf::Ref<Planet> activePlanet;
   sf::Ref<Planet> probeLaunchingPlanet;

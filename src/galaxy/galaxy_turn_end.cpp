@@ -16,6 +16,7 @@
 #include "world/observer.h"
 #include "world/planet.h"
 #include "world/resources.h"
+#include "world/sorted_by_x.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
 
@@ -32,29 +33,19 @@ template <typename T> T *Alive(const GalaxyManager &galaxy, const sf::Ref<T> &ha
   return object != nullptr && galaxy.IsInPlay(object->Object()) ? object : nullptr;
 }
 
-// Repairers sorted along x, each reaching as far as its own range, asked whether any of an owner
-// reaches a point. Their positions are read once, and only those in the strip of the longest
-// reach are measured, with the same test as a walk over all of them.
+// Repairers, each reaching as far as its own range, asked whether any of an owner reaches a point;
+// only those within the longest reach of it are measured.
 class Reaches {
 public:
   void Add(const sf::Vec2 at, const float range, const Owner owner) {
-    reaches.push_back({at, range, owner});
+    reaches.Add(at.x, {at, range, owner});
     longest = std::max(longest, range);
   }
-  void Sort() {
-    std::sort(reaches.begin(), reaches.end(), [](const Reach &a, const Reach &b) { return a.at.x < b.at.x; });
-  }
+  void Sort() { reaches.Sort(); }
   bool AnyReaches(const sf::Vec2 point, const Owner owner) const {
-    // A little room on the strip's edges, so rounding never leaves a repairer out.
-    const float strip = longest + 1.0f;
-    const auto first = std::lower_bound(reaches.begin(), reaches.end(), point.x - strip,
-                                        [](const Reach &reach, const float x) { return reach.at.x < x; });
-    for (auto it = first; it != reaches.end() && it->at.x <= point.x + strip; ++it) {
-      if (it->owner == owner && sf::Vec2::Distance(point, it->at) <= it->range) {
-        return true;
-      }
-    }
-    return false;
+    return reaches.Any(point.x, longest, [point, owner](const Reach &reach) {
+      return reach.owner == owner && sf::Vec2::Distance(point, reach.at) <= reach.range;
+    });
   }
 
 private:
@@ -63,7 +54,7 @@ private:
     float range;
     Owner owner;
   };
-  std::vector<Reach> reaches;
+  SortedByX<Reach> reaches;
   float longest = 0.0f;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/child_components.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
+#include "world/sorted_by_x.h"
 
 template <typename T> class ListByX {
 public:
@@ -24,22 +25,15 @@ public:
                                   const sf::Vec2 point, const float reach) {
     Refresh(list, container);
     found.clear();
-    const float strip = reach + 1.0f;
-    const auto first = std::lower_bound(entries.begin(), entries.end(), point.x - strip,
-                                        [](const Entry &entry, const float x) { return entry.x < x; });
-    for (auto it = first; it != entries.end() && it->x <= point.x + strip; ++it) {
-      found.push_back(it->index);
-    }
+    indices.Any(point.x, reach, [this](const size_t index) {
+      found.push_back(index);
+      return false;
+    });
     std::sort(found.begin(), found.end());
     return found;
   }
 
 private:
-  struct Entry {
-    float x = 0.0f;
-    size_t index = 0;
-  };
-
   void Refresh(const sf::ComponentList<T> &list, const sf::SceneObject &container) {
     const sf::Vec3 origin = container.Position();
     const sf::Vec3 scale = container.WorldScale();
@@ -48,12 +42,12 @@ private:
         scale == builtScale && rotation == builtRotation) {
       return;
     }
-    entries.clear();
-    entries.reserve(list.size());
+    indices.Clear();
+    indices.Reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-      entries.push_back({positionOf(*list[i]).x, i});
+      indices.Add(positionOf(*list[i]).x, i);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.x < b.x; });
+    indices.Sort();
     built = true;
     builtList = list;
     builtMoves = container.ChildMoves();
@@ -63,7 +57,7 @@ private:
   }
 
   PositionOf positionOf;
-  std::vector<Entry> entries;
+  SortedByX<size_t> indices;
   std::vector<size_t> found;
   bool built = false;
   sf::ComponentList<T> builtList;
