@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_screen.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
 #include "world/planet.h"
@@ -29,7 +30,7 @@ public:
   AlienSide() {
     sf::Log::SetEcho(false);
     sf::Random::Seed(99);
-    galaxy = &sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+    galaxy = &AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
     galaxy->SetPackage(3);
     AIManager &ai = *galaxy->AIManager();
     for (int i = 0; i < AlienPlanetCount; ++i) {

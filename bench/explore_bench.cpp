@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_screen.h"
 #include "world/asteroid.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
@@ -60,7 +61,7 @@ public:
   Fleet() {
     sf::Log::SetEcho(false);
     sf::Scene::CreateRoot("MinimapCamera").Add<sf::Camera>().orthographicSize = 4000.0f;
-    galaxy = &sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+    galaxy = &AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
     backend.RunFrames(1);
     galaxy->ExploredTexture().Initialize(galaxy->MinimapCameraRect());
     sf::Random::Seed(99);

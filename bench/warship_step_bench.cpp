@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_screen.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
 
@@ -30,7 +31,7 @@ class CrowdedCluster {
 public:
   CrowdedCluster() {
     sf::Log::SetEcho(false);
-    galaxy = &sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+    galaxy = &AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
     sf::Random::Seed(1234);
     for (int i = 0; i < ShipCount; ++i) {
       const float x = static_cast<float>(i % 18 - 9) * 105.0f + sf::Random::Range(-3.0f, 3.0f);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/art.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/start_screen_layout.h"
 #include "front_end/tutorial_screen_layout.h"
 #include "planet_screen/planet_screen.h"

@@ -1,7 +1,7 @@
 // The animation sets of the map: ships standing and moving, the probe, shots, sparks and
 // explosions per weapon, the warp flash, the black hole and the defence station.
 #include "art/art_parts.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/animation.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <future>
 
 #include "art/art_parts.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/picture.h"
 #include "platform/tasks.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "art/art_parts.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
 #include "art/symbols.h"

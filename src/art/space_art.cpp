@@ -3,7 +3,7 @@
 
 #include "art/art_parts.h"
 #include "art/noise.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
 

@@ -1,7 +1,7 @@
 #include "editor/editor_controller.h"
 
 #include <cmath>
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "editor/planet_parameters_visualizer.h"
 
 #include "editor/editor_save_and_load.h"

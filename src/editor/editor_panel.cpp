@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "editor/editor_controller.h"
 #include "editor/editor_rows.h"
 #include "editor/editor_save_and_load.h"

@@ -1,6 +1,6 @@
 #include "editor/editor_rows.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "editor/text_field.h"
 #include "platform/input.h"
 #include "platform/time.h"

@@ -1,6 +1,6 @@
 #include "editor/editor_save_and_load.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "editor/planet_parameters.h"
 #include "editor/planet_parameters_visualizer.h"
 #include "editor/editor_visualizer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "editor/editor_controller.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_panel.h"

@@ -1,6 +1,6 @@
 #include "editor/planet_parameters_visualizer.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "editor/planet_parameters.h"
 #include "platform/drawing.h"
 #include "platform/ui.h"

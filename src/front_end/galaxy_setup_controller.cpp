@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "front_end/galaxy_setup_controller.h"
 #include "front_end/start_control.h"

@@ -1,6 +1,6 @@
 #include "front_end/tutorial_pages.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 
 namespace {
 // Chapter k opens on the first start of a galaxy of package level k, so it teaches what that

@@ -1,6 +1,6 @@
 #include "front_end/tutorial_screen_layout.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "front_end/tutorial_controller.h"
 #include "front_end/tutorial_pages.h"

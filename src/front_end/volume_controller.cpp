@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "platform/input.h"
 #include "platform/preferences.h"

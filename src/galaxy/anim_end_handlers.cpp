@@ -3,6 +3,7 @@
 #include "galaxy/galaxy_manager.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 #include "world/warship.h"
 
@@ -13,7 +14,7 @@ void OneTimeAnimHandler::Awake() {
 }
 
 void OneTimeAnimHandler::OnStateEnter(const std::string &state, const float length) {
-  if (state == GalaxyManager::EffectPlayState) {
+  if (state == AnimationNames::PlayState) {
     OnEnd(length);
   }
 }

@@ -1,18 +1,19 @@
 #include "galaxy/galaxy_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "ai/ai_manager.h"
-#include "art/art.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "galaxy/anim_end_handlers.h"
+#include "galaxy/galaxy_view.h"
 #include "platform/drawing.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "presentation/galaxy_screen_view.h"
 #include "world/building.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
@@ -39,13 +40,6 @@ template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
   return object.Add<T>();
 }
 } // namespace
-
-const int GalaxyManager::PlanetSpriteCount = PictureNames::PlanetSpriteCount;
-const int GalaxyManager::AsteroidSpriteCount = PictureNames::AsteroidSpriteCount;
-const char *const GalaxyManager::BlackHoleAnimation = AnimationNames::BlackHole;
-const char *const GalaxyManager::EffectPlayState = AnimationNames::PlayState;
-
-std::string GalaxyManager::AsteroidSprite(const int index) { return PictureNames::Asteroid(index); }
 
 GalaxyManager::GalaxyManager()
     : animSpaceProbe(AnimationNames::SpaceProbe),
@@ -96,7 +90,6 @@ void GalaxyManager::Awake() {
   Slot().Claim(*this);
   sf::Random::SeedFromClock();
   BindContainers();
-  Art::LoadAnimations();
   selected->SetActive(false);
   moveTarget->SetActive(false);
   messageToDisplay = MessageID::Empty;
@@ -122,10 +115,13 @@ void GalaxyManager::BindContainers() {
   warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
   wrecks = &ChildOrNew(root, WrecksName);
   BindMapObjectContainers();
-  GalaxyScreenView &screenView = ComponentOrNew<GalaxyScreenView>(root);
-  screenView.Build(*planets, *asteroids, *blackHoles, *warpDestination->Get<WarpDestination>(),
-                   ChildOrNew(root, GuidanceName));
-  view = &screenView;
+  view = root.Get<IGalaxyView>();
+  if (view == nullptr) {
+    sf::Log::Error("GalaxyManager: the galaxy's root has no view to draw through");
+    std::abort();
+  }
+  view->Build(*planets, *asteroids, *blackHoles, *warpDestination->Get<WarpDestination>(),
+              ChildOrNew(root, GuidanceName));
 
   selected = &ChildOrNew(root, SelectedName);
   ComponentOrNew<sf::Sprite>(*selected).picture = selectionSprite;

@@ -100,14 +100,7 @@ public:
   void AlienPlanetGained(Planet &planet) override;
   void AlienPlanetLost(const Planet &planet) override;
 
-  // --- Assets: animation set and picture names made by the art module, given in the constructor.
-  // How many pictures there are for the sprite indices of planets and of asteroid belts.
-  static const int PlanetSpriteCount;
-  static const int AsteroidSpriteCount;
-  static std::string AsteroidSprite(int index);
-  static const char *const BlackHoleAnimation;
-  // The state a one-shot effect's animation shows its pictures in; its end handlers listen for it.
-  static const char *const EffectPlayState;
+  // --- Picture and animation-set names of what the rules create, given in the constructor.
   std::string animSpaceProbe;
   std::string animShot;
   std::string animSparkShot;

@@ -13,10 +13,17 @@
 class ITurnDisplay;
 class Planet;
 class SpaceProbe;
+class WarpDestination;
 class Warship;
 
 class IGalaxyView {
 public:
+  // --- Set-up, once the controller has made its containers: the map's pictures on them, the
+  // warp destination marker, the course lines under guidance, and the animations whose lengths
+  // time the effects the rules wait for.
+  virtual void Build(sf::SceneObject &planets, sf::SceneObject &asteroids, sf::SceneObject &blackHoles,
+                     WarpDestination &warpDestination, sf::SceneObject &guidance) = 0;
+
   // --- Popup buttons; the label is the button's word.
   virtual bool IsPopupButtonOn() const = 0;
   // The only popup button shown is a warship's Move.

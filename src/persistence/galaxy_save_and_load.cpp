@@ -10,6 +10,7 @@
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_name.h"
 #include "platform/camera.h"
+#include "world/picture_names.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/version.h"
@@ -55,10 +56,10 @@ PlanetData ToPlanetData(const SaveData::Planet &record, const int package) {
 } // namespace
 
 GalaxySaveAndLoad::GalaxySaveAndLoad() {
-  for (int i = 0; i < GalaxyManager::AsteroidSpriteCount; ++i) {
-    asteroidSprites.push_back(GalaxyManager::AsteroidSprite(i));
+  for (int i = 0; i < PictureNames::AsteroidSpriteCount; ++i) {
+    asteroidSprites.push_back(PictureNames::Asteroid(i));
   }
-  blackHoleAnim = GalaxyManager::BlackHoleAnimation;
+  blackHoleAnim = AnimationNames::BlackHole;
   applicationVersion = std::string(sf::AppVersion);
 }
 
@@ -191,7 +192,7 @@ bool GalaxySaveAndLoad::Load(const std::string_view json, const std::string &fil
 
 std::string GalaxySaveAndLoad::CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const {
   for (size_t i = 0; i < document.Planets.size(); ++i) {
-    if (document.Planets[i].SpriteIndex >= GalaxyManager::PlanetSpriteCount) {
+    if (document.Planets[i].SpriteIndex >= PictureNames::PlanetSpriteCount) {
       return fileName + ": Planets[" + std::to_string(i) + "].SpriteIndex: there is no planet picture " +
              std::to_string(document.Planets[i].SpriteIndex);
     }

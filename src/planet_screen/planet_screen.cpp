@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "planet_screen/buildings_manager.h"
 #include "planet_screen/planet_screen_layout.h"

@@ -1,6 +1,6 @@
 #include "presentation/asteroid_visualizer.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/scene_object.h"
 #include "presentation/ui_helper.h"
 

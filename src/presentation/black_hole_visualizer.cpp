@@ -1,6 +1,6 @@
 #include "presentation/black_hole_visualizer.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "platform/scene_object.h"
 #include "presentation/drawing_helper.h"

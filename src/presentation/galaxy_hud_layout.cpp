@@ -1,6 +1,6 @@
 #include "presentation/galaxy_hud_layout.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/volume_controller.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"

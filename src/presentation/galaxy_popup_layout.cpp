@@ -1,6 +1,6 @@
 #include "presentation/galaxy_popup_layout.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/building_caption.h"

@@ -10,6 +10,7 @@
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_hud_layout.h"
 #include "presentation/galaxy_popup_layout.h"
+#include "presentation/galaxy_screen_view.h"
 #include "presentation/sight_shade.h"
 #include "presentation/star_field.h"
 #include "presentation/unexplored_veil.h"
@@ -46,6 +47,11 @@ void CreateMinimapCamera() {
 
 } // namespace
 
+GalaxyManager &AddGalaxyController(sf::SceneObject &root) {
+  root.Add<GalaxyScreenView>();
+  return root.Add<GalaxyManager>();
+}
+
 void BuildGalaxyScreen() {
   AudioManager::AddToScreen();
   sf::Camera &mainCamera = CreateMainCamera();
@@ -56,7 +62,7 @@ void BuildGalaxyScreen() {
   GalaxyPopupLayout::BuildPopupCanvas();
   // The controller sets up first (a copy made on re-entry destroys itself), then the loader
   // builds or resumes the galaxy in its own set-up; the controller's start step follows.
-  sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+  AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
   // Course and route lines are the player's plans: drawn over the shade of what is out of sight.
   if (sf::SceneObject *guidance = sf::Scene::Find(std::string("/Galaxy/") + GalaxyManager::GuidanceName)) {
     guidance->SetLocalPosition({0.0f, 0.0f, SightShade::PlansZ});

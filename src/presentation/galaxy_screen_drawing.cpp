@@ -1,6 +1,6 @@
 // The galaxy screen's map pictures: the visualizers on the containers, the course lines, the
 // minimap icons sized for the galaxy, and the warp flash.
-#include "art/picture_names.h"
+#include "art/art.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
 #include "presentation/asteroid_visualizer.h"
@@ -9,6 +9,7 @@
 #include "presentation/guidance_controller.h"
 #include "presentation/planet_visualizer.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 #include "world/space_probe.h"
 #include "world/warp_destination.h"
@@ -27,6 +28,7 @@ template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
 
 void GalaxyScreenView::Build(sf::SceneObject &planets, sf::SceneObject &asteroids, sf::SceneObject &blackHoles,
                              WarpDestination &marker, sf::SceneObject &guidance) {
+  Art::LoadAnimations();
   warpDestination = &marker;
   marker.warpDestinationIcon = PictureNames::WarpDestination;
   marker.minimapWarpDestinationIcon = PictureNames::MinimapWarpDestination;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "galaxy/galaxy_view.h"
 #include "platform/component.h"
 #include "world/types.h"
@@ -18,10 +18,9 @@ class WarpDestination;
 
 class GalaxyScreenView : public sf::Component, public IGalaxyView {
 public:
-  // Makes the visualizers on the containers (kept when already there) and dresses the warp
-  // destination marker; guidance is the object that holds the course lines.
+  // Makes the visualizers on the containers (kept when already there).
   void Build(sf::SceneObject &planets, sf::SceneObject &asteroids, sf::SceneObject &blackHoles,
-             WarpDestination &warpDestination, sf::SceneObject &guidance);
+             WarpDestination &warpDestination, sf::SceneObject &guidance) override;
 
   bool IsPopupButtonOn() const override;
   bool IsMovePopupButton() const override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"

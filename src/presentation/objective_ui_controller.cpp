@@ -1,6 +1,6 @@
 #include "presentation/objective_ui_controller.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"

@@ -1,6 +1,6 @@
 #include "presentation/planet_visualizer.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_helper.h"

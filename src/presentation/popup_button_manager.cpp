@@ -1,6 +1,6 @@
 #include "presentation/popup_button_manager.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/popup_button_control.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_load_info.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/scene.h"

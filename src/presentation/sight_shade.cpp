@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
 

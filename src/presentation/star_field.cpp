@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/ui_factory.h"
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 

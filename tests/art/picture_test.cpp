@@ -7,7 +7,7 @@
 
 #include "art/art.h"
 #include "art/level_badge.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/animation.h"
 #include "platform/picture.h"
 #include "platform/scene_object.h"

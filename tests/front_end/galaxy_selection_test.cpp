@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/galaxy_setup_controller.h"
 #include "front_end/volume_controller.h"
 #include "menu_fixture.h"

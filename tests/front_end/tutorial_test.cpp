@@ -2,7 +2,7 @@
 // controls and sounds, the way into the galaxy, and one chapter per start of a new level.
 #include <gtest/gtest.h>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "menu_fixture.h"
 #include "support/audio_recorder.h"

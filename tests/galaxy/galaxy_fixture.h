@@ -7,6 +7,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_screen.h"
 #include "presentation/galaxy_ui_manager.h"
 #include "world/planet.h"
 #include "world/warship.h"
@@ -17,7 +18,7 @@ protected:
   void SetUp() override {
     sf::Log::SetEcho(false);
     sf::SceneObject &root = sf::Scene::CreateRoot("Galaxy");
-    galaxy = &root.Add<GalaxyManager>();
+    galaxy = &AddGalaxyController(root);
     sf::SceneObject &canvas = sf::Scene::CreateRoot("Canvas");
     hud = &canvas.Add<GalaxyUIManager>();
     // Set-up is done; the start step runs with the first frame, as after a load.

@@ -8,7 +8,7 @@
 
 #include "art/art.h"
 #include "art/level_badge.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "galaxy/screen_fixture.h"
 #include "platform/drawing.h"
 #include "platform/input.h"

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_screen.h"
 #include "presentation/galaxy_ui_manager.h"
 #include "presentation/ui_helper.h"
 #include "temp_data_dir.h"
@@ -51,7 +52,7 @@ protected:
     main.SetPosition({0.0f, 0.0f, -10.0f});
     sf::SceneObject &minimap = sf::Scene::CreateRoot(UIHelper::MinimapCameraName);
     minimap.Add<sf::Camera>().fixedAspect = 1.0f;
-    galaxy = &sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+    galaxy = &AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
     if (withHud) {
       sf::Scene::CreateRoot("Canvas").Add<GalaxyUIManager>();
     }

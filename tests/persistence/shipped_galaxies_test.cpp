@@ -13,7 +13,7 @@
 #include "persistence/galaxy_list_document.h"
 #include "platform/assets.h"
 #include "platform/version.h"
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "world/asteroid.h"
 #include "world/planet.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "planet_screen_fixture.h"
 #include "platform/log.h"
 #include "presentation/drawing_helper.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "front_end/audio_manager.h"
 #include "galaxy/galaxy_fixture.h"
 #include "planet_screen/buildings_manager.h"

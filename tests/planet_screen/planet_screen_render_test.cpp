@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "presentation/galaxy_screen.h"
 #include "support/gl_fixture.h"
 #include "world/planet.h"
 
@@ -26,7 +27,7 @@ protected:
   // A colony with a mine upgraded and a residence, shown on the planet screen.
   void ShowColony() {
     sf::SceneObject &root = sf::Scene::CreateRoot("Galaxy");
-    GalaxyManager &galaxy = root.Add<GalaxyManager>();
+    GalaxyManager &galaxy = AddGalaxyController(root);
     PlanetData data;
     data.name = "Aurelia";
     data.type = PlanetType::Habitable;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "art/picture_names.h"
+#include "world/picture_names.h"
 #include "platform/camera.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "galaxy/galaxy_manager.h"
+#include "presentation/galaxy_screen.h"
 #include "support/numbered_name.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -22,7 +23,7 @@ class ObserverTest : public testing::Test {
 protected:
   void SetUp() override {
     sf::Log::SetEcho(false);
-    galaxy = &sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+    galaxy = &AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
   }
 
   Planet &AddPlanet(const std::string &name, const sf::Vec2 position, const Owner owner, const bool shown) {

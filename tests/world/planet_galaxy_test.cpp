@@ -10,6 +10,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "presentation/galaxy_screen.h"
 #include "world/planet.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
@@ -44,7 +45,7 @@ protected:
   static bool Shown(const Planet &planet, const char *child) { return planet.Object().Find(child)->ActiveSelf(); }
 
   sf::HeadlessBackend backend;
-  GalaxyManager &galaxy = sf::Scene::CreateRoot("Galaxy").Add<GalaxyManager>();
+  GalaxyManager &galaxy = AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
 };
 
 TEST_F(PlanetGalaxyTest, CreateAddsHiddenMarkers) {
