@@ -32,7 +32,7 @@ public:
     sf::Random::Seed(99);
     galaxy = &AddGalaxyController(sf::Scene::CreateRoot("Galaxy"));
     galaxy->SetPackage(3);
-    AIManager &ai = *galaxy->AIManager();
+    AIManager &ai = *AIManager::Of(*galaxy);
     for (int i = 0; i < AlienPlanetCount; ++i) {
       const sf::Vec2 position{2000.0f + 1500.0f * static_cast<float>(i % 5), -3000.0f + 1500.0f * static_cast<float>(i / 5)};
       Planet &planet = MakePlanet("Alien" + std::to_string(i), position, Owner::Alien);
@@ -60,7 +60,7 @@ public:
   }
 
   void ResetTurn() {
-    AIManager &ai = *galaxy->AIManager();
+    AIManager &ai = *AIManager::Of(*galaxy);
     for (Warship *warship : ai.Warships()) {
       warship->CancelMove();
     }
@@ -70,7 +70,7 @@ public:
     sf::Log::Clear();
   }
 
-  AIManager &Ai() { return *galaxy->AIManager(); }
+  AIManager &Ai() { return *AIManager::Of(*galaxy); }
 
 private:
   Planet &MakePlanet(const std::string &name, const sf::Vec2 position, const Owner owner) {

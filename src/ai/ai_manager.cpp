@@ -16,6 +16,8 @@
 
 AIManager::AIManager(GalaxyManager &galaxy_) : galaxy(galaxy_) {}
 
+AIManager *AIManager::Of(const GalaxyManager &galaxy) { return dynamic_cast<AIManager *>(galaxy.AlienPlayer()); }
+
 void AIManager::SetSettlingTargetPlanet(Planet *planet) { settlingTargetPlanet = planet; }
 
 bool AIManager::IsInAttackMission(const Warship &warship) const {
@@ -158,6 +160,8 @@ bool AIManager::HasMoreThanThreshold(const ResourceArray &inventory) const {
   }
   return true;
 }
+
+void AIManager::AddPlanet(Planet &planet) { AddPlanet(planet, std::nullopt); }
 
 void AIManager::AddPlanet(Planet &planet, const std::optional<ResourceArray> &initialInventory) {
   planets.push_back(&planet);

@@ -1,17 +1,18 @@
 #pragma once
 // The alien computer player. It manages the alien planets and warships, pays everything from one
 // pooled inventory, and once per turn runs the alien side's economy, warship production, attack
-// missions and fleet orders. It also chooses the targets of the automatic attacks of the end of turn.
-// The galaxy file carries its tuning, so a galaxy can make the alien stronger or weaker.
+// missions and fleet orders. The galaxy file carries its tuning, so a galaxy can make the alien
+// stronger or weaker.
 //
 // The turn runs in ai_manager.cpp, the economy in ai_economy.cpp, expansion by probes in
-// ai_expansion.cpp, production and fleet orders in ai_fleet.cpp, targets in ai_targets.cpp and the
-// path queries in ai_paths.cpp, over the map snapshot of ai_map_view.h.
+// ai_expansion.cpp, production and fleet orders in ai_fleet.cpp and the path queries in
+// ai_paths.cpp, over the map snapshot of ai_map_view.h.
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "ai/ai_random_work.h"
+#include "galaxy/alien_player.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
 #include "world/resources_base.h"
@@ -20,12 +21,11 @@
 
 class AIMapView;
 class GalaxyManager;
-class IWarObject;
 class Movable;
 class Planet;
 class Warship;
 
-class AIManager {
+class AIManager : public IAlienPlayer {
 public:
   static constexpr float BomberChance = 0.3f;
   static constexpr ResourceArray DefaultWarshipModeThreshold{50, 50, 30, 50, 0};
@@ -35,26 +35,20 @@ public:
   static constexpr float DefaultResourceGainMultiplier = 0.5f;
   static constexpr float DefaultSupplyMultiplier = 1.0f;
 
-  // What an automatic attack goes for; no target when nothing is in range.
-  struct AttackTarget {
-    IWarObject *target = nullptr;
-    sf::SceneObject *targetObject = nullptr;
-    bool isPlanetAttack = false;
-  };
-
   // The galaxy whose containers and counts the alien plays on; it owns this player.
   explicit AIManager(GalaxyManager &galaxy);
+  // The alien player of the galaxy; none when the galaxy was given another kind.
+  static AIManager *Of(const GalaxyManager &galaxy);
 
   // --- State.
   const ResourceArray &WarshipModeThreshold() const { return warshipModeThreshold; }
   void SetWarshipModeThreshold(const ResourceArray &value) { warshipModeThreshold = value; }
-  ::ResourcesCollective &Resources() { return resources; }
-  const ::ResourcesCollective &Resources() const { return resources; }
-  // In order of registration; a planet is listed only while the alien owns it.
-  const std::vector<Planet *> &Planets() const { return planets; }
+  ::ResourcesCollective &Resources() override { return resources; }
+  const ::ResourcesCollective &Resources() const override { return resources; }
+  const std::vector<Planet *> &Planets() const override { return planets; }
   // In order of registration, from creation or load until destruction.
-  const std::vector<Warship *> &Warships() const { return warships; }
-  Planet *SettlingTargetPlanet() const { return settlingTargetPlanet.Get(); }
+  const std::vector<Warship *> &Warships() const override { return warships; }
+  Planet *SettlingTargetPlanet() const override { return settlingTargetPlanet.Get(); }
   void SetSettlingTargetPlanet(Planet *planet);
   const AIRandomWorkChanceTable &AIRandomWorkChances() const { return aIRandomWorkChances; }
   float AIRandomWorkChance(const AIRandomWork work) const { return aIRandomWorkChances[ToIndex(work)]; }
@@ -69,9 +63,9 @@ public:
   void SetResourceGainMultiplier(const float value) { resourceGainMultiplier = value; }
   float SupplyMultiplier() const { return supplyMultiplier; }
   void SetSupplyMultiplier(const float value) { supplyMultiplier = value; }
-  Planet *AttackMission() const { return attackMission.Get(); }
+  Planet *AttackMission() const override { return attackMission.Get(); }
   // A set kept in the order its ships joined; each is also in Warships.
-  const std::vector<Warship *> &AttackMissionWarships() const { return attackMissionWarships; }
+  const std::vector<Warship *> &AttackMissionWarships() const override { return attackMissionWarships; }
   bool IsInAttackMission(const Warship &warship) const;
 
   // The loader's call once every planet and warship exists; Planets and Warships stay as they are.
@@ -83,7 +77,7 @@ public:
             std::vector<Warship *> attackMissionWarships);
 
   // --- The turn.
-  void TakeTurn();
+  void TakeTurn() override;
   // One draw: true when chance is at least a uniform float of 0..1.
   static bool RandomPerform(float chance);
   // One logged draw against the work's chance.
@@ -104,12 +98,13 @@ public:
   bool AsteroidInPath(sf::Vec2 point1, sf::Vec2 point2) const;
 
   // --- Bookkeeping by other parts of the game.
+  void AddPlanet(Planet &planet) override;
   // Adds the initial inventory, when given, to the pool.
-  void AddPlanet(Planet &planet, const std::optional<ResourceArray> &initialInventory = std::nullopt);
-  void RemovePlanet(const Planet &planet);
+  void AddPlanet(Planet &planet, const std::optional<ResourceArray> &initialInventory);
+  void RemovePlanet(const Planet &planet) override;
   void AddWarship(Warship &warship);
   // Also takes the ship out of the attack mission.
-  void RemoveWarship(const Warship &warship);
+  void RemoveWarship(const Warship &warship) override;
 
   // "AI: " + log, then the pool's inventory line when given.
   static void AILog(std::string_view log, const ResourcesBase *resources = nullptr);
@@ -150,16 +145,6 @@ public:
   Planet *ClosestAlienPlanetWithMilitaryBase(sf::Vec2 pos) const;
   bool IsPlayerWarshipInRange(sf::Vec2 pos, float range) const;
   bool IsPlayerPlanetInRange(const Warship &alienWarship) const;
-
-  // --- Targets of the automatic attacks; they depend on the containers alone.
-  // A bomber goes for planets first, everything else for warships first.
-  static AttackTarget AlienAttackTurn(const IWarObject &attacker, sf::Vec2 attackerPos, float range,
-                                      const sf::SceneObject &warships, const sf::SceneObject &planets);
-  // Support ships first, then bombers, then the rest; the weakest of a rank; the first on a tie.
-  static Warship *FindWarshipTarget(sf::Vec2 attackerPos, Owner attackerOwner, float range,
-                                    const sf::SceneObject &warships);
-  // The first player planet in range.
-  static Planet *FindPlanetTarget(sf::Vec2 attackerPos, float range, const sf::SceneObject &planets);
 
 private:
   // Free supply: the alien's production less what its warships use.

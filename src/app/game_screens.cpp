@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "art/art.h"
-#include "world/picture_names.h"
 #include "front_end/start_screen_layout.h"
 #include "front_end/tutorial_screen_layout.h"
 #include "planet_screen/planet_screen.h"
@@ -15,6 +14,7 @@
 #include "platform/screens.h"
 #include "platform/tasks.h"
 #include "presentation/galaxy_screen.h"
+#include "world/picture_names.h"
 
 namespace {
 using Families = std::vector<std::string>;

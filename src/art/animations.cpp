@@ -1,8 +1,8 @@
 // The animation sets of the map: ships standing and moving, the probe, shots, sparks and
 // explosions per weapon, the warp flash, the black hole and the defence station.
 #include "art/art_parts.h"
-#include "world/picture_names.h"
 #include "platform/animation.h"
+#include "world/picture_names.h"
 
 namespace {
 std::vector<std::string> Frames(const std::string &base, const int count) {

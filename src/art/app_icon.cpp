@@ -4,8 +4,8 @@
 
 #include "art/art_parts.h"
 #include "art/noise.h"
-#include "world/picture_names.h"
 #include "art/raster.h"
+#include "world/picture_names.h"
 
 namespace {
 constexpr int HomeWorldSprite = 0;

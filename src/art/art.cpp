@@ -6,9 +6,9 @@
 #include <future>
 
 #include "art/art_parts.h"
-#include "world/picture_names.h"
 #include "platform/picture.h"
 #include "platform/tasks.h"
+#include "world/picture_names.h"
 
 namespace {
 using Maker = std::function<void(PictureList &)>;

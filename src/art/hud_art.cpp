@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "art/art_parts.h"
-#include "world/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
 #include "art/symbols.h"
+#include "world/picture_names.h"
 
 namespace {
 float AlertShape(const sf::Vec2 p) {

@@ -4,10 +4,10 @@
 
 #include "art/art_parts.h"
 #include "art/noise.h"
-#include "world/picture_names.h"
 #include "art/raster.h"
 #include "art/shapes.h"
 #include "art/symbols.h"
+#include "world/picture_names.h"
 
 namespace {
 constexpr float Pi = 3.14159265f;

@@ -1,8 +1,8 @@
 #include "editor/editor_controller.h"
 
 #include <cmath>
-#include "world/picture_names.h"
 #include "editor/planet_parameters_visualizer.h"
+#include "world/picture_names.h"
 
 #include "editor/editor_save_and_load.h"
 #include "editor/editor_session.h"

@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "world/picture_names.h"
 #include "editor/editor_controller.h"
 #include "editor/editor_rows.h"
 #include "editor/editor_save_and_load.h"
@@ -17,6 +16,7 @@
 #include "platform/float_text.h"
 #include "platform/scene.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 #include "world/resources_base.h"
 
 namespace {

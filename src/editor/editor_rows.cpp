@@ -1,11 +1,11 @@
 #include "editor/editor_rows.h"
 
-#include "world/picture_names.h"
 #include "editor/text_field.h"
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "presentation/ui_factory.h"
+#include "world/picture_names.h"
 
 namespace {
 

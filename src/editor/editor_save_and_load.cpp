@@ -1,9 +1,8 @@
 #include "editor/editor_save_and_load.h"
 
-#include "world/picture_names.h"
+#include "editor/editor_visualizer.h"
 #include "editor/planet_parameters.h"
 #include "editor/planet_parameters_visualizer.h"
-#include "editor/editor_visualizer.h"
 #include "persistence/authored_galaxy.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -15,6 +14,7 @@
 #include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
+#include "world/picture_names.h"
 
 namespace {
 

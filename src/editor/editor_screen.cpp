@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "world/picture_names.h"
 #include "editor/editor_controller.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_panel.h"
@@ -13,17 +12,18 @@
 #include "editor/editor_visualizer.h"
 #include "editor/galaxy_parameter_visualizer.h"
 #include "editor/planet_parameters_visualizer.h"
-#include "front_end/audio_manager.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
 #include "presentation/camera_controller.h"
 #include "presentation/minimap_controller.h"
 #include "presentation/minimap_viewport.h"
 #include "presentation/star_field.h"
 #include "presentation/ui_factory.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 
 namespace {
 

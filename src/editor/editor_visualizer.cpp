@@ -1,6 +1,5 @@
 #include "editor/editor_visualizer.h"
 
-#include "world/picture_names.h"
 #include "editor/editor_save_and_load.h"
 #include "editor/planet_parameters.h"
 #include "platform/camera.h"
@@ -10,6 +9,7 @@
 #include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
+#include "world/picture_names.h"
 
 namespace {
 

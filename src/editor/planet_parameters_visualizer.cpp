@@ -1,11 +1,11 @@
 #include "editor/planet_parameters_visualizer.h"
 
-#include "world/picture_names.h"
 #include "editor/planet_parameters.h"
 #include "platform/drawing.h"
 #include "platform/ui.h"
 #include "presentation/ui_factory.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
+#include "presentation/audio_manager.h"
+#include "world/picture_names.h"
 
 bool GalaxySetupController::IsShown() const {
   return animator != nullptr && animator->GetBool(AnimationNames::ShowBool);

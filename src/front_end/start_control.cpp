@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_list_document.h"
@@ -17,6 +16,7 @@
 #include "platform/scene_object.h"
 #include "platform/screens.h"
 #include "platform/time.h"
+#include "presentation/audio_manager.h"
 #include "presentation/ui_factory.h"
 #include "presentation/ui_helper.h"
 

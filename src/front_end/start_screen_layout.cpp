@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "front_end/galaxy_setup_controller.h"
 #include "front_end/start_control.h"
-#include "front_end/volume_controller.h"
 #include "planet_screen/planet_sprite_loader.h"
 #include "platform/animation.h"
+#include "presentation/audio_manager.h"
 #include "presentation/ui_factory.h"
+#include "presentation/volume_controller.h"
+#include "world/picture_names.h"
 
 namespace {
 // --- Layout in canvas units from the screen's centre, stacked to fit the 900 units of height the

@@ -1,12 +1,12 @@
 #include "front_end/tutorial_controller.h"
 
-#include "front_end/audio_manager.h"
 #include "front_end/start_control.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/scene_object.h"
 #include "platform/screens.h"
+#include "presentation/audio_manager.h"
 
 namespace {
 void PlayShortClick() {

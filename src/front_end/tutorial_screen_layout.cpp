@@ -1,11 +1,11 @@
 #include "front_end/tutorial_screen_layout.h"
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "front_end/tutorial_controller.h"
 #include "front_end/tutorial_pages.h"
-#include "front_end/volume_controller.h"
+#include "presentation/audio_manager.h"
 #include "presentation/ui_factory.h"
+#include "presentation/volume_controller.h"
+#include "world/picture_names.h"
 
 namespace {
 // From the screen's centre, stacked to fit the 900 units of height the largest interface size

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ai/ai_manager.h"
+#include "galaxy/alien_player.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_sounds.h"
@@ -332,7 +332,7 @@ void GalaxyManager::RetireDestroyed(sf::SceneObject &object) {
     }
     if (warship->Owner() == Owner::Alien) {
       warship->SetOwner(Owner::None);
-      aiManager->RemoveWarship(*warship);
+      alienPlayer->RemoveWarship(*warship);
     }
     warship->Retire();
   } else if (SpaceProbe *probe = object.Get<SpaceProbe>()) {

@@ -5,7 +5,6 @@
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_sounds.h"
 #include "galaxy/galaxy_view.h"
-#include "persistence/galaxy_load_info.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/screens.h"
@@ -359,7 +358,7 @@ void GalaxyManager::ShowSettleSpaceProbe(SpaceProbe &spaceProbe, const std::vect
         }
         SetMessageToDisplay(MessageID::GuideShipping);
       }
-      GalaxyLoadInfo::StoreCamera();
+      view->KeepCameras();
       sf::Screens::Load("Planet");
     });
   }

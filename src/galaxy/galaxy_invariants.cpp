@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "ai/ai_manager.h"
+#include "galaxy/alien_player.h"
 #include "galaxy/galaxy_manager.h"
 #include "world/cargo.h"
 #include "world/planet.h"
 #include "world/resources_base.h"
+#include "world/resources_collective.h"
 #include "world/route.h"
 #include "world/space_probe.h"
 #include "world/warship.h"
@@ -77,7 +78,7 @@ void CheckMovers(InvariantReport &report, const GalaxyManager &galaxy, const std
   }
 }
 
-void CheckAlien(InvariantReport &report, const AIManager &ai, const std::vector<Planet *> &planets,
+void CheckAlien(InvariantReport &report, const IAlienPlayer &ai, const std::vector<Planet *> &planets,
                 const std::vector<Warship *> &warships) {
   report.Stocks("alien pool", ai.Resources().Inventory(), ResourcesBase::UnlimitedMaxCount);
   if (const Planet *target = ai.SettlingTargetPlanet(); target != nullptr && !Holds(planets, target)) {
@@ -104,7 +105,7 @@ std::vector<std::string> BrokenInvariants(const GalaxyManager &galaxy) {
   CheckPlanets(report, planets);
   CheckWarships(report, warships);
   CheckMovers(report, galaxy, planets);
-  if (const AIManager *ai = galaxy.AIManager()) {
+  if (const IAlienPlayer *ai = galaxy.AlienPlayer()) {
     CheckAlien(report, *ai, planets, warships);
   }
   return report.lines;

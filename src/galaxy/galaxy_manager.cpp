@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ai/ai_manager.h"
-#include "world/picture_names.h"
+#include "galaxy/alien_player.h"
 #include "galaxy/anim_end_handlers.h"
 #include "galaxy/galaxy_view.h"
 #include "platform/drawing.h"
@@ -16,7 +15,9 @@
 #include "platform/time.h"
 #include "world/building.h"
 #include "world/math_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
+#include "world/resources_collective.h"
 #include "world/warp_destination.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
@@ -41,7 +42,7 @@ template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
 }
 } // namespace
 
-GalaxyManager::GalaxyManager()
+GalaxyManager::GalaxyManager(const AlienPlayerMaker &makeAlienPlayer)
     : animSpaceProbe(AnimationNames::SpaceProbe),
       animShot(AnimationNames::Shot),
       animSparkShot(AnimationNames::SparkShot),
@@ -58,7 +59,7 @@ GalaxyManager::GalaxyManager()
       attackReadySprite(PictureNames::AttackReady),
       providingPlanetSprite(PictureNames::ProvidingPlanet),
       maskSprite(PictureNames::SightMask),
-      exploredTexture(MakeExploredTexture()), aiManager(std::make_shared<::AIManager>(*this)) {
+      exploredTexture(MakeExploredTexture()), alienPlayer(makeAlienPlayer(*this)) {
   healthSprites.reserve(HealthSpriteCount);
   for (int health = 0; health < HealthSpriteCount; ++health) {
     healthSprites.push_back(PictureNames::HealthBar(health));
@@ -173,18 +174,18 @@ sf::ComponentList<Warship> GalaxyManager::Warships() const {
 // --- Counting.
 
 ResourcesBase *GalaxyManager::AlienResources() const {
-  return aiManager != nullptr ? &aiManager->Resources() : nullptr;
+  return alienPlayer != nullptr ? &alienPlayer->Resources() : nullptr;
 }
 
 void GalaxyManager::AlienPlanetGained(Planet &planet) {
-  if (aiManager != nullptr) {
-    aiManager->AddPlanet(planet);
+  if (alienPlayer != nullptr) {
+    alienPlayer->AddPlanet(planet);
   }
 }
 
 void GalaxyManager::AlienPlanetLost(const Planet &planet) {
-  if (aiManager != nullptr) {
-    aiManager->RemovePlanet(planet);
+  if (alienPlayer != nullptr) {
+    alienPlayer->RemovePlanet(planet);
   }
 }
 

@@ -5,6 +5,7 @@
 //
 // Its set-up runs in Awake (so the loader, added to the screen after it, finds Instance set) and
 // its start step in Start, after the loader has built the galaxy.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,11 +24,12 @@
 #include "world/types.h"
 #include "world/war_object.h"
 
-class AIManager;
 class Cargo;
 class CargoManager;
 class ExploredTexture;
+class IAlienPlayer;
 class IGalaxyView;
+class IProgressSaver;
 class ITurnDisplay;
 class Movable;
 class Planet;
@@ -68,7 +70,9 @@ public:
   static constexpr const char *SelectedName = "Selected";
   static constexpr const char *MoveTargetName = "MoveTarget";
 
-  GalaxyManager();
+  using AlienPlayerMaker = std::function<std::unique_ptr<IAlienPlayer>(GalaxyManager &galaxy)>;
+  // The alien side is made with the controller, by a maker from the layer that wires the screen.
+  explicit GalaxyManager(const AlienPlayerMaker &makeAlienPlayer);
   ~GalaxyManager() override;
 
   static GalaxyManager *Instance();
@@ -136,7 +140,10 @@ public:
   sf::Rect MinimapCameraRect() const override { return minimapCameraRect; }
   void SetMinimapCameraRect(const sf::Rect value) { minimapCameraRect = value; }
   // The alien player, made with the controller.
-  ::AIManager *AIManager() const { return aiManager.get(); }
+  IAlienPlayer *AlienPlayer() const { return alienPlayer.get(); }
+  // What writes the progress at the end of a turn; none while no loader is on the screen.
+  IProgressSaver *ProgressSaver() const { return progressSaver; }
+  void SetProgressSaver(IProgressSaver *saver) { progressSaver = saver; }
 
   // --- Interaction state.
   Planet *ActivePlanet() const { return activePlanet.Get(); }
@@ -316,10 +323,11 @@ private:
   int goal = 0;
   int turnCount = 1;
   std::shared_ptr<::ExploredTexture> exploredTexture;
-  std::shared_ptr<::AIManager> aiManager;
+  std::unique_ptr<IAlienPlayer> alienPlayer;
   sf::Rect minimapCameraRect;
   // The galaxy screen's visual side, made in set-up: popups, windows, panels, map pictures.
   IGalaxyView *view = nullptr;
+  IProgressSaver *progressSaver = nullptr;
   AttackReadyMarkers<Planet> planetAttackMarkers;
   AttackReadyMarkers<Warship> warshipAttackMarkers;
 

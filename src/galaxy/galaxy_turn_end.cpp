@@ -6,11 +6,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "ai/ai_manager.h"
+#include "galaxy/alien_player.h"
+#include "galaxy/attack_targets.h"
 #include "galaxy/galaxy_sounds.h"
 #include "galaxy/galaxy_view.h"
+#include "galaxy/progress_saver.h"
 #include "galaxy/turn_display.h"
-#include "persistence/galaxy_save_and_load.h"
 #include "platform/scene.h"
 #include "world/building.h"
 #include "world/observer.h"
@@ -110,8 +111,8 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     if (station == nullptr || !station->IsDefenseStation()) {
       continue;
     }
-    Warship *target = ::AIManager::FindWarshipTarget(station->CurrentPosition(), station->Owner(), station->Range(),
-                                                     warshipsManager->Object());
+    Warship *target = AttackTargets::FindWarshipTarget(station->CurrentPosition(), station->Owner(), station->Range(),
+                                                       warshipsManager->Object());
     if (target == nullptr) {
       continue;
     }
@@ -124,13 +125,13 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
 
   // Phase B: alien warships, in the alien player's order.
   // Held as handles: a ship whose explosion ends during a pause leaves the alien's list meanwhile.
-  for (const sf::Ref<Warship> &handle : Handles(aiManager->Warships())) {
+  for (const sf::Ref<Warship> &handle : Handles(alienPlayer->Warships())) {
     Warship *warship = Alive(*this, handle);
     if (warship == nullptr || warship->Owner() != Owner::Alien) {
       continue;
     }
-    const auto target = ::AIManager::AlienAttackTurn(*warship, warship->CurrentPosition(), warship->Range(),
-                                                     warshipsManager->Object(), *planets);
+    const auto target = AttackTargets::AlienAttackTurn(*warship, warship->CurrentPosition(), warship->Range(),
+                                                       warshipsManager->Object(), *planets);
     if (target.target == nullptr || target.targetObject == nullptr) {
       continue;
     }
@@ -144,13 +145,13 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
 
   // Phase C: alien planets with a military base.
   // A planet conquered during a pause has left the alien's list and no longer attacks.
-  for (const sf::Ref<Planet> &handle : Handles(aiManager->Planets())) {
+  for (const sf::Ref<Planet> &handle : Handles(alienPlayer->Planets())) {
     Planet *planet = Alive(*this, handle);
     if (planet == nullptr || planet->Owner() != Owner::Alien || !planet->GetIsBuilt(BuildingType::MilitaryBase)) {
       continue;
     }
-    const auto target = ::AIManager::AlienAttackTurn(*planet, planet->Object().Position().XY(),
-                                                     planet->GlobalRadius(), warshipsManager->Object(), *planets);
+    const auto target = AttackTargets::AlienAttackTurn(*planet, planet->Object().Position().XY(),
+                                                       planet->GlobalRadius(), warshipsManager->Object(), *planets);
     if (target.target == nullptr || target.targetObject == nullptr) {
       continue;
     }
@@ -169,7 +170,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
       planet->Cultivate();
     }
   }
-  aiManager->TakeTurn();
+  alienPlayer->TakeTurn();
   MoveCargos();
   MoveSpaceProbes();
   MoveWarships();
@@ -189,15 +190,13 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   RepairPlanets();
   // Saved before the counter advances: a reloaded game resumes at the turn that follows. The
   // document is taken now; its text and the file follow in the next frames, each in its own.
-  if (sf::SceneObject *loader = sf::Scene::Find(std::string("/") + GalaxySaveAndLoad::ObjectName)) {
-    if (GalaxySaveAndLoad *saver = loader->Get<GalaxySaveAndLoad>()) {
-      // Said until the next turn end, which tries again.
-      saver->SaveOverFrames([hud](const std::string &failure) {
-        if (ITurnDisplay *failureHud = hud(); failureHud != nullptr && !failure.empty()) {
-          failureHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, failure);
-        }
-      });
-    }
+  if (progressSaver != nullptr) {
+    // Said until the next turn end, which tries again.
+    progressSaver->SaveOverFrames([hud](const std::string &failure) {
+      if (ITurnDisplay *failureHud = hud(); failureHud != nullptr && !failure.empty()) {
+        failureHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, failure);
+      }
+    });
   }
   RefreshAttackReady();
   ++turnCount;

@@ -49,6 +49,8 @@ public:
   virtual void HideWarshipInfo() = 0;
   // Shown only while a warship panel has room for it; pressed runs the call.
   virtual void ShowDefenseButton(std::function<void()> call) = 0;
+  // Keeps where the cameras look for the way back from the planet screen.
+  virtual void KeepCameras() = 0;
 
   // --- Course lines.
   virtual void AddWarshipGuidance(const sf::SceneObject &warship, sf::Vec2 target) = 0;

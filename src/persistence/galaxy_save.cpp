@@ -179,7 +179,8 @@ SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
       document.BlackHoles.push_back({blackHole->ActiveSelf(), PositionOf(*blackHole)});
     }
   }
-  document.AI = galaxy->AIManager() != nullptr ? AIRecord(*galaxy->AIManager()) : SaveData::AI::Defaults();
+  const AIManager *ai = AIManager::Of(*galaxy);
+  document.AI = ai != nullptr ? AIRecord(*ai) : SaveData::AI::Defaults();
   return document;
 }
 
@@ -277,7 +278,12 @@ sf::Routine GalaxySaveAndLoad::StepPendingSaveEachFrame(const int number) {
   }
 }
 
-void GalaxySaveAndLoad::OnDestroy() { FinishPendingSave(false); }
+void GalaxySaveAndLoad::OnDestroy() {
+  FinishPendingSave(false);
+  if (GalaxyManager *galaxy = GalaxyManager::Instance(); galaxy != nullptr && galaxy->ProgressSaver() == this) {
+    galaxy->SetProgressSaver(nullptr);
+  }
+}
 
 void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
   if (!GalaxyNameProblem(galaxyName).empty()) {

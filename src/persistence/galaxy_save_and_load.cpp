@@ -10,7 +10,6 @@
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_name.h"
 #include "platform/camera.h"
-#include "world/picture_names.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/version.h"
@@ -19,6 +18,7 @@
 #include "world/cargo_manager.h"
 #include "world/explored_texture.h"
 #include "world/observer.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 #include "world/space_probe.h"
 #include "world/warp_destination.h"
@@ -69,6 +69,7 @@ void GalaxySaveAndLoad::Awake() {
     sf::Log::Error("GalaxySaveAndLoad: no galaxy controller to load into");
     return;
   }
+  galaxy->SetProgressSaver(this);
   if (GalaxyLoadInfo::LoadFileString) {
     LoadHandOver();
     // A definition is judged in play; only a progress file can have been saved decided.
@@ -238,7 +239,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
 
   galaxy.SetMinimapIconScales(halfHeight);
 
-  ::AIManager *ai = galaxy.AIManager();
+  AIManager *ai = AIManager::Of(galaxy);
   for (const SaveData::Planet &record : document.Planets) {
     Planet &planet = Planet::Create(*galaxy.planets, ToPlanetData(record, document.Package));
     if (planet.GetIsBuilt(BuildingType::WarpStation)) {

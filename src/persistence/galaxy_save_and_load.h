@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "galaxy/progress_saver.h"
 #include "persistence/read_result.h"
 #include "persistence/save_data.h"
 #include "platform/component.h"
@@ -16,7 +17,7 @@
 
 class GalaxyManager;
 
-class GalaxySaveAndLoad : public sf::Behaviour {
+class GalaxySaveAndLoad : public sf::Behaviour, public IProgressSaver {
 public:
   static constexpr std::string_view OldestCompatibleVersion = "1.0.6";
   static constexpr const char *ObjectName = "GalaxySaveAndLoad";
@@ -42,7 +43,7 @@ public:
   // one after and the file written in the third, then onDone hears what Save would have returned.
   // A save still under way is finished at once by the next save, by RemoveProgress and when the
   // saver goes (then without telling).
-  void SaveOverFrames(std::function<void(const std::string &failure)> onDone);
+  void SaveOverFrames(std::function<void(const std::string &failure)> onDone) override;
   void OnDestroy() override;
   // Why the last save failed; empty after one that went through.
   const std::string &SaveError() const { return saveError; }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
+#include "persistence/galaxy_load_info.h"
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
-#include "persistence/galaxy_load_info.h"
 #include "platform/log.h"
 #include "platform/screens.h"
+#include "presentation/audio_manager.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_factory.h"
 #include "world/planet.h"

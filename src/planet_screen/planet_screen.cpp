@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "planet_screen/buildings_manager.h"
 #include "planet_screen/planet_screen_layout.h"
 #include "planet_screen/planet_sprite_loader.h"
@@ -12,9 +10,11 @@
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
 #include "platform/scene.h"
+#include "presentation/audio_manager.h"
 #include "presentation/building_caption.h"
 #include "presentation/ui_factory.h"
 #include "world/building.h"
+#include "world/picture_names.h"
 #include "world/resources_base.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "world/picture_names.h"
 #include "platform/scene.h"
+#include "world/picture_names.h"
 
 PlanetSpriteLoader::PlanetSpriteLoader() {
   planetSprites.reserve(PictureNames::PlanetSpriteCount);

@@ -1,9 +1,9 @@
 #include "planet_screen/planet_ui_manager.h"
 
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
-#include "platform/input.h"
 #include "planet_screen/buildings_manager.h"
+#include "platform/input.h"
+#include "presentation/audio_manager.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_factory.h"
 #include "world/planet.h"

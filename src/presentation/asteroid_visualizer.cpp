@@ -1,8 +1,8 @@
 #include "presentation/asteroid_visualizer.h"
 
-#include "world/picture_names.h"
 #include "platform/scene_object.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 
 void AsteroidVisualizer::DrawMinimapCircles() const {
   for (auto *asteroid : Object().Children()) {

@@ -1,11 +1,11 @@
 #include "presentation/black_hole_visualizer.h"
 
-#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "platform/scene_object.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_helper.h"
 #include "world/black_hole.h"
+#include "world/picture_names.h"
 
 void BlackHoleVisualizer::DrawMinimapCircles() const {
   for (auto *blackHole : Object().Children()) {

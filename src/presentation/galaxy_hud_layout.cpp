@@ -1,7 +1,5 @@
 #include "presentation/galaxy_hud_layout.h"
 
-#include "world/picture_names.h"
-#include "front_end/volume_controller.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "presentation/galaxy_popup_layout.h"
@@ -10,6 +8,8 @@
 #include "presentation/minimap_viewport.h"
 #include "presentation/objective_ui_controller.h"
 #include "presentation/ui_factory.h"
+#include "presentation/volume_controller.h"
+#include "world/picture_names.h"
 
 namespace {
 constexpr sf::Vec2 TopLeft{0.0f, 1.0f};

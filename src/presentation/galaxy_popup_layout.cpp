@@ -1,6 +1,5 @@
 #include "presentation/galaxy_popup_layout.h"
 
-#include "world/picture_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/building_caption.h"
@@ -11,6 +10,7 @@
 #include "presentation/shipping_window_controller.h"
 #include "presentation/ui_factory.h"
 #include "world/building.h"
+#include "world/picture_names.h"
 #include "world/resources_base.h"
 
 namespace {

@@ -1,20 +1,22 @@
 #include "presentation/galaxy_screen.h"
 
+#include <memory>
 #include <string>
 
-#include "front_end/audio_manager.h"
+#include "ai/ai_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "presentation/audio_manager.h"
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_hud_layout.h"
 #include "presentation/galaxy_popup_layout.h"
 #include "presentation/galaxy_screen_view.h"
 #include "presentation/sight_shade.h"
 #include "presentation/star_field.h"
-#include "presentation/unexplored_veil.h"
 #include "presentation/ui_helper.h"
+#include "presentation/unexplored_veil.h"
 
 namespace {
 // Close enough that planets, ships and the planet window read well on a phone.
@@ -49,7 +51,7 @@ void CreateMinimapCamera() {
 
 GalaxyManager &AddGalaxyController(sf::SceneObject &root) {
   root.Add<GalaxyScreenView>();
-  return root.Add<GalaxyManager>();
+  return root.Add<GalaxyManager>([](GalaxyManager &galaxy) { return std::make_unique<AIManager>(galaxy); });
 }
 
 void BuildGalaxyScreen() {

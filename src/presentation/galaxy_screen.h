@@ -9,6 +9,6 @@ class SceneObject;
 
 void BuildGalaxyScreen();
 
-// The controller on the galaxy's root, after the screen's visual side it draws through, which
-// it binds in its set-up. Tests and benchmarks build their galaxies the same way.
+// The controller on the galaxy's root, with the alien player, after the screen's visual side it
+// draws through, which it binds in its set-up. Tests and benchmarks build their galaxies the same way.
 GalaxyManager &AddGalaxyController(sf::SceneObject &root);

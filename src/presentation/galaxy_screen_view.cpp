@@ -2,6 +2,7 @@
 // screen's canvases each time: a screen rebuilt after the planet screen has new ones.
 #include "presentation/galaxy_screen_view.h"
 
+#include "persistence/galaxy_load_info.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/galaxy_ui_manager.h"
@@ -129,6 +130,8 @@ void GalaxyScreenView::ShowDefenseButton(std::function<void()> call) {
     hud->ShowDefenseButton(std::move(call));
   }
 }
+
+void GalaxyScreenView::KeepCameras() { GalaxyLoadInfo::StoreCamera(); }
 
 // --- The heads-up display and the objective panel.
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "world/picture_names.h"
 #include "galaxy/galaxy_view.h"
 #include "platform/component.h"
+#include "world/picture_names.h"
 #include "world/types.h"
 
 class AsteroidVisualizer;
@@ -40,6 +40,7 @@ public:
   void ShowWarshipInfo(const Warship &warship) override;
   void HideWarshipInfo() override;
   void ShowDefenseButton(std::function<void()> call) override;
+  void KeepCameras() override;
 
   void DisplayMessage(MessageID messageID, float time) override;
   void ClearMessage(MessageID messageID, bool isTurnEndClear) override;

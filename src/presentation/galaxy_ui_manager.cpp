@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_load_info.h"
@@ -14,10 +12,12 @@
 #include "platform/screens.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_factory.h"
 #include "world/building.h"
 #include "world/explored_texture.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"

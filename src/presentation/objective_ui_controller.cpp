@@ -1,11 +1,11 @@
 #include "presentation/objective_ui_controller.h"
 
-#include "world/picture_names.h"
 #include "galaxy/galaxy_manager.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "presentation/ui_factory.h"
+#include "world/picture_names.h"
 
 namespace {
 // Fills "{0}" and "{1}" in a text.

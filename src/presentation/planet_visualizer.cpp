@@ -1,9 +1,9 @@
 #include "presentation/planet_visualizer.h"
 
-#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 
 void PlanetVisualizer::Start() {

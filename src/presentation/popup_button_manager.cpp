@@ -1,10 +1,10 @@
 #include "presentation/popup_button_manager.h"
 
-#include "world/picture_names.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/popup_button_control.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 
 namespace {
 bool IsPopupButton(const sf::SceneObject &object) {

@@ -5,20 +5,20 @@
 #include <string_view>
 #include <vector>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
 #include "presentation/camera_controller.h"
 #include "presentation/drawing_helper.h"
 #include "presentation/popup_button_manager.h"
 #include "presentation/ui_factory.h"
 #include "presentation/ui_helper.h"
 #include "world/building.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 
 namespace {

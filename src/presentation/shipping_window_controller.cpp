@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <numeric>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/input.h"
+#include "presentation/audio_manager.h"
 #include "presentation/galaxy_hud_layout.h"
 #include "presentation/galaxy_popup_layout.h"
 #include "presentation/hold_button_controller.h"
 #include "presentation/popup_window_controller.h"
 #include "presentation/ui_factory.h"
 #include "presentation/ui_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 
 namespace {

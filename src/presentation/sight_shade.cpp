@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
+#include "world/picture_names.h"
 
 void SightShade::Build(const sf::Rect &galaxy) {
   sf::SceneObject &shade = sf::Scene::CreateRoot(ObjectName);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/picture_names.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
+#include "world/picture_names.h"
 
 namespace {
 sf::SceneObject &AddLayer(sf::SceneObject &parent, const char *name, const char *picture, const sf::Vec2 size, const float z) {

@@ -1,8 +1,8 @@
 #include "presentation/ui_factory.h"
 
-#include "world/picture_names.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "world/picture_names.h"
 
 void UIFactory::CreateScreenCamera() {
   auto &camera = sf::Scene::CreateRoot("MainCamera").Add<sf::Camera>();

@@ -19,7 +19,7 @@ protected:
     sf::Log::Clear();
   }
 
-  AIManager &Ai() { return *galaxy->AIManager(); }
+  AIManager &Ai() { return *AIManager::Of(*galaxy); }
 
   void SetAllChances(const float chance) {
     for (int work = 0; work < AIRandomWorkCount; ++work) {

@@ -7,10 +7,10 @@
 
 #include "art/art.h"
 #include "art/level_badge.h"
-#include "world/picture_names.h"
 #include "platform/animation.h"
 #include "platform/picture.h"
 #include "platform/scene_object.h"
+#include "world/picture_names.h"
 
 namespace {
 class PictureTest : public testing::Test {

@@ -12,7 +12,6 @@
 #include "editor/editor_save_and_load.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_session.h"
-#include "front_end/volume_controller.h"
 #include "persistence/temp_data_dir.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -20,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
+#include "presentation/volume_controller.h"
 #include "support/layout_audit.h"
 #include "support/layout_shapes.h"
 

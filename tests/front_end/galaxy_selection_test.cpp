@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "world/picture_names.h"
 #include "front_end/galaxy_setup_controller.h"
-#include "front_end/volume_controller.h"
 #include "menu_fixture.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/animation.h"
 #include "platform/time.h"
+#include "presentation/volume_controller.h"
 #include "support/audio_recorder.h"
+#include "world/picture_names.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // controls and sounds, the way into the galaxy, and one chapter per start of a new level.
 #include <gtest/gtest.h>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "menu_fixture.h"
+#include "presentation/audio_manager.h"
 #include "support/audio_recorder.h"
+#include "world/picture_names.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The interface-size preference seen on screen: the galaxy screen's controls drawn larger.
 #include <gtest/gtest.h>
 
-#include "front_end/volume_controller.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/galaxy_screen.h"
+#include "presentation/volume_controller.h"
 #include "support/gl_fixture.h"
 
 namespace {

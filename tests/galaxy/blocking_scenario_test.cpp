@@ -3,7 +3,6 @@
 // galaxy is neither played on nor saved, and a drag that starts on the interface is not the map's.
 #include <gtest/gtest.h>
 
-#include "front_end/volume_controller.h"
 #include "galaxy/screen_fixture.h"
 #include "persistence/achievement_save_and_load.h"
 #include "persistence/galaxy_document.h"
@@ -11,6 +10,7 @@
 #include "platform/files.h"
 #include "presentation/popup_window_controller.h"
 #include "presentation/ui_helper.h"
+#include "presentation/volume_controller.h"
 #include "world/resources.h"
 #include "world/warships_manager.h"
 

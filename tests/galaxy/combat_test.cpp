@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai_manager.h"
+#include "galaxy/attack_targets.h"
 #include "galaxy/messages.h"
 #include "galaxy_fixture.h"
 #include "platform/drawing.h"
@@ -115,7 +116,7 @@ TEST_F(CombatTest, AHitShowsASparkAndTheHealthMarkerFollowsItsEnd) {
 TEST_F(CombatTest, AKillTakesTheWarshipOutOfPlayAtOnceAndLevelsTheAttacker) {
   Warship &attacker = AddWarship(Owner::Player, WarshipType::Destroyer, {0, 0});
   Warship &target = AddWarship(Owner::Alien, WarshipType::Fighter, {200, 0});
-  galaxy->AIManager()->AddWarship(target);
+  AIManager::Of(*galaxy)->AddWarship(target);
   const std::string targetName = target.Object().Name();
   const sf::ObjectRef wreck(&target.Object());
   target.SetHealth(1);
@@ -127,8 +128,8 @@ TEST_F(CombatTest, AKillTakesTheWarshipOutOfPlayAtOnceAndLevelsTheAttacker) {
   // Gone for the rules from the fatal hit on, while its explosion still plays.
   EXPECT_EQ(galaxy->FindWarship(targetName), nullptr);
   EXPECT_EQ(galaxy->TotalSupplyUse(Owner::Alien), 0);
-  EXPECT_TRUE(galaxy->AIManager()->Warships().empty());
-  EXPECT_EQ(AIManager::FindWarshipTarget({0, 0}, Owner::Player, 1000.0f, galaxy->warshipsManager->Object()), nullptr);
+  EXPECT_TRUE(AIManager::Of(*galaxy)->Warships().empty());
+  EXPECT_EQ(AttackTargets::FindWarshipTarget({0, 0}, Owner::Player, 1000.0f, galaxy->warshipsManager->Object()), nullptr);
   EXPECT_FALSE(galaxy->CanAttackWarship(sf::Vec2{0, 0}, 1000.0f, nullptr));
   backend.Advance(0.45f);
   EXPECT_EQ(attacker.Level(), 0);

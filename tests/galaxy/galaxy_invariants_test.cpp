@@ -19,16 +19,16 @@ public:
     home = &AddPlanet("Home", {0.0f, 0.0f}, Owner::Player);
     colony = &AddPlanet("Colony", {800.0f, 0.0f}, Owner::Player);
     alienHome = &AddPlanet("Nest", {-900.0f, 0.0f}, Owner::Alien);
-    galaxy->AIManager()->AddPlanet(*alienHome);
+    AIManager::Of(*galaxy)->AddPlanet(*alienHome);
     raider = &AddWarship(Owner::Alien, WarshipType::Fighter, {-600.0f, 0.0f});
-    galaxy->AIManager()->AddWarship(*raider);
+    AIManager::Of(*galaxy)->AddWarship(*raider);
     escort = &AddWarship(Owner::Player, WarshipType::Destroyer, {100.0f, 300.0f});
     backend.RunFrames(1);
   }
 
   // Settling target the colony; the mission, when there is one, goes for home.
   void StartMission(std::vector<Warship *> ships, const bool withMission) {
-    AIManager &ai = *galaxy->AIManager();
+    AIManager &ai = *AIManager::Of(*galaxy);
     ai.Init(ai.WarshipModeThreshold(), {}, colony, {}, 10, 7, 10, 0.5f, 1.0f, withMission ? home : nullptr,
             std::move(ships));
   }

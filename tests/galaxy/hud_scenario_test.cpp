@@ -3,11 +3,11 @@
 // counting and memory, the Defense button and the objective panel.
 #include <gtest/gtest.h>
 
-#include "front_end/volume_controller.h"
 #include "galaxy/screen_fixture.h"
 #include "persistence/achievement_save_and_load.h"
 #include "platform/preferences.h"
 #include "platform/time.h"
+#include "presentation/volume_controller.h"
 #include "world/building.h"
 #include "world/warships_manager.h"
 

@@ -8,13 +8,13 @@
 
 #include "art/art.h"
 #include "art/level_badge.h"
-#include "world/picture_names.h"
 #include "galaxy/screen_fixture.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/picture.h"
 #include "presentation/camera_controller.h"
 #include "support/reference_phone.h"
+#include "world/picture_names.h"
 #include "world/warships_manager.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "ai/ai_manager.h"
 #include "galaxy/galaxy_invariants.h"
 #include "loader_fixture.h"
-#include "platform/ui.h"
 #include "persistence/galaxy_document.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(ExtremeGalaxy, PlaysOnWithThePoolInsideItsRangeAndEveryInvariantHeld) {
     EXPECT_EQ(BrokenInvariants(*galaxy), std::vector<std::string>{});
   }
   EXPECT_EQ(galaxy->TurnCount(), 5);
-  for (const int stock : galaxy->AIManager()->Resources().Inventory()) {
+  for (const int stock : AIManager::Of(*galaxy)->Resources().Inventory()) {
     EXPECT_GE(stock, 0);
     EXPECT_LE(stock, 99999);
   }

@@ -51,9 +51,9 @@ TEST_F(GalaxyLoad, ADefinitionStartsAtTurnOneWithOnlyThePlayersPlanetShown) {
   EXPECT_EQ(CountActive(*galaxy->Object().Find("Asteroids")), 0);
   EXPECT_EQ(galaxy->Object().Find("BlackHoles")->Children().size(), 1u);
   EXPECT_TRUE(galaxy->SpaceProbes().empty() && galaxy->Warships().empty() && galaxy->Cargos().empty());
-  EXPECT_EQ(galaxy->AIManager()->Planets(), std::vector<Planet *>{&PlanetNamed("Nest")});
-  EXPECT_EQ(galaxy->AIManager()->Resources().Inventory(), (ResourceArray{}));
-  EXPECT_EQ(galaxy->AIManager()->AttackMissionThreshold(), 10);
+  EXPECT_EQ(AIManager::Of(*galaxy)->Planets(), std::vector<Planet *>{&PlanetNamed("Nest")});
+  EXPECT_EQ(AIManager::Of(*galaxy)->Resources().Inventory(), (ResourceArray{}));
+  EXPECT_EQ(AIManager::Of(*galaxy)->AttackMissionThreshold(), 10);
   // Only the home planet's surroundings have been explored, by the controller's start step.
   EXPECT_TRUE(galaxy->ExploredTexture().IsExplored({-600.0f, 0.0f}));
   EXPECT_FALSE(galaxy->ExploredTexture().IsExplored({700.0f, 700.0f}));
@@ -102,7 +102,7 @@ TEST_F(GalaxyLoad, AProgressFileResumesAtTheNextTurnWithEveryObject) {
   ASSERT_EQ(galaxy->SpaceProbes().size(), 1u);
   EXPECT_EQ(PlanetNamed("Nest").GetCommandCenter().Probe(), galaxy->SpaceProbes()[0]);
 
-  const AIManager &ai = *galaxy->AIManager();
+  const AIManager &ai = *AIManager::Of(*galaxy);
   EXPECT_EQ(ai.Resources().Inventory(), (ResourceArray{40, 30, 5, 20, 60}));
   EXPECT_EQ(ai.SettlingTargetPlanet(), &PlanetNamed("Field"));
   EXPECT_EQ(ai.AttackMission(), &PlanetNamed("Home"));
@@ -189,7 +189,7 @@ TEST_F(GalaxyLoad, WarshipsLostInTheMovementStepAreGoneForTheRulesAndTheSaveAtOn
   document.AI.AttackMissionName = "";
   StartScreen(WriteGalaxy(document, JsonLayout::Compact), "Fixture_save.json");
   ASSERT_EQ(loader->LoadError(), "");
-  AIManager &ai = *galaxy->AIManager();
+  AIManager &ai = *AIManager::Of(*galaxy);
   EXPECT_TRUE(ai.AttackMissionWarships().empty());
   ASSERT_EQ(galaxy->TotalSupplyUse(Owner::Player), 3 + 1);
 
@@ -316,7 +316,7 @@ TEST_F(GalaxyLoad, MissingReferencesAreLoggedInLoadOrderAndSkipped) {
   EXPECT_TRUE(galaxy->SpaceProbes().empty());
   EXPECT_TRUE(galaxy->Cargos().empty());
   EXPECT_EQ(PlanetNamed("Home").ProvidingTo(), nullptr);
-  EXPECT_EQ(galaxy->AIManager()->SettlingTargetPlanet(), nullptr);
+  EXPECT_EQ(AIManager::Of(*galaxy)->SettlingTargetPlanet(), nullptr);
 }
 
 TEST_F(GalaxyLoad, RefusedDocumentsBuildNothingAndWriteNothing) {
@@ -343,7 +343,7 @@ TEST_F(GalaxyLoad, RefusedDocumentsBuildNothingAndWriteNothing) {
     EXPECT_TRUE(LogHas(c.error));
     EXPECT_TRUE(galaxy->Planets().empty());
     EXPECT_TRUE(galaxy->Object().Find("Asteroids")->Children().empty());
-    EXPECT_TRUE(galaxy->AIManager()->Planets().empty());
+    EXPECT_TRUE(AIManager::Of(*galaxy)->Planets().empty());
     loader->Save();
     EXPECT_TRUE(dir.Files().empty());
   }

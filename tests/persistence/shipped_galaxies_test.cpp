@@ -13,8 +13,8 @@
 #include "persistence/galaxy_list_document.h"
 #include "platform/assets.h"
 #include "platform/version.h"
-#include "world/picture_names.h"
 #include "world/asteroid.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 
 namespace {

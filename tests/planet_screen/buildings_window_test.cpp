@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "world/picture_names.h"
 #include "planet_screen_fixture.h"
 #include "platform/log.h"
 #include "presentation/drawing_helper.h"
+#include "world/picture_names.h"
 
 #if __has_include("world/cargo_manager.h")
 #include "world/cargo_manager.h"

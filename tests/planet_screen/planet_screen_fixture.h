@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_fixture.h"
 #include "planet_screen/buildings_manager.h"
 #include "planet_screen/planet_screen.h"
 #include "planet_screen/planet_view_manager.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
 #include "support/audio_recorder.h"
+#include "world/picture_names.h"
 
 // What one shown row of the list displays.
 struct Row {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "front_end/audio_manager.h"
 #include "galaxy/galaxy_manager.h"
 #include "planet_screen/buildings_manager.h"
 #include "planet_screen/planet_screen.h"
@@ -12,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
 #include "presentation/galaxy_screen.h"
 #include "support/gl_fixture.h"
 #include "world/planet.h"

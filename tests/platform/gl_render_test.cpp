@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "world/picture_names.h"
 #include "platform/camera.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
@@ -19,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "support/gl_fixture.h"
+#include "world/picture_names.h"
 
 namespace {
 constexpr int Width = 640;

@@ -1,7 +1,6 @@
 // The galaxy screen as the game builds it, from a shipped galaxy: cameras, the map, the display.
 #include <gtest/gtest.h>
 
-#include "front_end/volume_controller.h"
 #include "galaxy/galaxy_manager.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/camera.h"
@@ -11,6 +10,7 @@
 #include "platform/ui.h"
 #include "presentation/galaxy_screen.h"
 #include "presentation/ui_helper.h"
+#include "presentation/volume_controller.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "front_end/audio_manager.h"
+#include "presentation/audio_manager.h"
 
 class AudioRecorder {
 public:

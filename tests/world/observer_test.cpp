@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "galaxy/galaxy_manager.h"
-#include "presentation/galaxy_screen.h"
-#include "support/numbered_name.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "presentation/galaxy_screen.h"
+#include "support/numbered_name.h"
 #include "world/asteroid.h"
 #include "world/planet.h"
 #include "world/warship.h"

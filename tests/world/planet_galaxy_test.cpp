@@ -41,7 +41,7 @@ protected:
     warship.SetPosition(position);
     return warship;
   }
-  AIManager &Ai() { return *galaxy.AIManager(); }
+  AIManager &Ai() { return *AIManager::Of(galaxy); }
   static bool Shown(const Planet &planet, const char *child) { return planet.Object().Find(child)->ActiveSelf(); }
 
   sf::HeadlessBackend backend;

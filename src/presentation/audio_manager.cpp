@@ -1,13 +1,13 @@
-#include "front_end/audio_manager.h"
+#include "presentation/audio_manager.h"
 
 #include "art/sound_effects.h"
 #include "art/sound_library.h"
-#include "front_end/volume_controller.h"
 #include "platform/instance.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "presentation/volume_controller.h"
 
 namespace {
 sf::InstanceSlot<AudioManager> &Slot() {

@@ -1,7 +1,8 @@
 // Targets of the automatic attacks of the end of turn: alien warships, alien planets and defence
 // stations of either side. A target already at zero health is a wreck waiting for its explosion to
 // end; shooting it again would explode it a second time, so it is passed over.
-#include "ai/ai_manager.h"
+#include "galaxy/attack_targets.h"
+
 #include "platform/child_components.h"
 #include "world/list_by_x.h"
 #include "world/planet.h"
@@ -31,14 +32,14 @@ template <typename T> sf::ComponentList<T> ComponentsOf(const sf::SceneObject &c
   return lists.Of(&container);
 }
 
-AIManager::AttackTarget WarshipTarget(Warship *warship) {
+AttackTarget WarshipTarget(Warship *warship) {
   if (warship == nullptr) {
     return {};
   }
   return {warship, &warship->Object(), false};
 }
 
-AIManager::AttackTarget PlanetTarget(Planet *planet) {
+AttackTarget PlanetTarget(Planet *planet) {
   if (planet == nullptr) {
     return {};
   }
@@ -46,9 +47,8 @@ AIManager::AttackTarget PlanetTarget(Planet *planet) {
 }
 } // namespace
 
-AIManager::AttackTarget AIManager::AlienAttackTurn(const IWarObject &attacker, const sf::Vec2 attackerPos,
-                                                   const float range, const sf::SceneObject &warships,
-                                                   const sf::SceneObject &planets) {
+AttackTarget AttackTargets::AlienAttackTurn(const IWarObject &attacker, const sf::Vec2 attackerPos, const float range,
+                                            const sf::SceneObject &warships, const sf::SceneObject &planets) {
   const auto *ship = dynamic_cast<const Warship *>(&attacker);
   if (ship != nullptr && ship->Type() == WarshipType::Bomber) {
     if (Planet *planet = FindPlanetTarget(attackerPos, range, planets)) {
@@ -62,8 +62,8 @@ AIManager::AttackTarget AIManager::AlienAttackTurn(const IWarObject &attacker, c
   return PlanetTarget(FindPlanetTarget(attackerPos, range, planets));
 }
 
-Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner attackerOwner, const float range,
-                                      const sf::SceneObject &warships) {
+Warship *AttackTargets::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner attackerOwner, const float range,
+                                          const sf::SceneObject &warships) {
   Warship *best = nullptr;
   int bestRank = 0;
   static ListByX<Warship> byX(&WarshipPosition);
@@ -85,7 +85,7 @@ Warship *AIManager::FindWarshipTarget(const sf::Vec2 attackerPos, const Owner at
   return best;
 }
 
-Planet *AIManager::FindPlanetTarget(const sf::Vec2 attackerPos, const float range, const sf::SceneObject &planets) {
+Planet *AttackTargets::FindPlanetTarget(const sf::Vec2 attackerPos, const float range, const sf::SceneObject &planets) {
   static ListByX<Planet> byX(&PlanetPosition);
   const auto list = ComponentsOf<Planet>(planets);
   for (const size_t index : byX.Near(list, planets, attackerPos, range)) {

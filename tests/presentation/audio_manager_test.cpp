@@ -6,8 +6,6 @@
 #include <string>
 
 #include "art/sound_effects.h"
-#include "front_end/audio_manager.h"
-#include "front_end/volume_controller.h"
 #include "galaxy/galaxy_sounds.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
@@ -17,6 +15,8 @@
 #include "platform/scene.h"
 #include "platform/screens.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
+#include "presentation/volume_controller.h"
 #include "support/audio_recorder.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "front_end/volume_controller.h"
+#include "presentation/volume_controller.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "world/picture_names.h"
-#include "front_end/audio_manager.h"
 #include "platform/input.h"
 #include "platform/preferences.h"
+#include "presentation/audio_manager.h"
+#include "world/picture_names.h"
 
 namespace {
 float StoredFloat(const char *name, const float defaultValue, const float low, const float high) {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "front_end/audio_manager.h"
-#include "front_end/volume_controller.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "presentation/audio_manager.h"
+#include "presentation/volume_controller.h"
 
 namespace {
 
