@@ -15,6 +15,7 @@
 #include "world/asteroid.h"
 #include "world/building.h"
 #include "world/math_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 #include "world/sorted_by_x.h"
 #include "world/space_probe.h"
@@ -37,6 +38,28 @@ sf::SceneObject &CreateMarker(sf::SceneObject &parent, const char *name, const s
   marker.SetLocalScale({MarkerScale, MarkerScale, 1.0f});
   marker.Add<sf::Sprite>().picture = picture;
   return marker;
+}
+
+const char *ExplosionAnimation(const WeaponType weaponType) {
+  switch (weaponType) {
+  case WeaponType::Laser:
+    return AnimationNames::ExplosionLaserShot;
+  case WeaponType::Bomb:
+    return AnimationNames::ExplosionBombShot;
+  default:
+    return AnimationNames::ExplosionShot;
+  }
+}
+
+const char *SparkAnimation(const WeaponType weaponType) {
+  switch (weaponType) {
+  case WeaponType::Laser:
+    return AnimationNames::SparkLaserShot;
+  case WeaponType::Bomb:
+    return AnimationNames::SparkBombShot;
+  default:
+    return AnimationNames::SparkShot;
+  }
 }
 
 IWarObject *WarObjectOf(const sf::SceneObject &object) {
@@ -123,32 +146,32 @@ bool GalaxyManager::CanAttack() const {
 // The same answers as CanAttackWarship and CanAttack for every planet and warship, with the
 // alien targets sorted once instead of walked for each of them.
 void GalaxyManager::RefreshAttackReady() {
+  const auto warshipsNow = Warships();
+  const auto planetsNow = Planets();
   PointsByX alienWarships;
-  for (const Warship *warship : Warships()) {
+  for (const Warship *warship : warshipsNow) {
     if (warship->Owner() == Owner::Alien) {
       alienWarships.Add(warship->CurrentPosition());
     }
   }
   alienWarships.Sort();
   PointsByX alienPlanets;
-  for (const Planet *planet : Planets()) {
+  for (const Planet *planet : planetsNow) {
     if (planet->Owner() == Owner::Alien) {
       alienPlanets.Add(PositionOf(planet->Object()));
     }
   }
   alienPlanets.Sort();
-  const auto planetList = Planets();
-  for (size_t i = 0; i < planetList.size(); ++i) {
-    const Planet *planet = planetList[i];
-    if (sf::SceneObject *marker = planetAttackMarkers.Of(planetList, i)) {
+  for (size_t i = 0; i < planetsNow.size(); ++i) {
+    const Planet *planet = planetsNow[i];
+    if (sf::SceneObject *marker = planetAttackMarkers.Of(planetsNow, i, Planet::AttackReadyName)) {
       marker->SetActive(MayAttackWarship(*planet) &&
                         alienWarships.AnyWithin(PositionOf(planet->Object()), planet->GlobalRadius()));
     }
   }
-  const auto warshipList = Warships();
-  for (size_t i = 0; i < warshipList.size(); ++i) {
-    const Warship *warship = warshipList[i];
-    if (sf::SceneObject *marker = warshipAttackMarkers.Of(warshipList, i)) {
+  for (size_t i = 0; i < warshipsNow.size(); ++i) {
+    const Warship *warship = warshipsNow[i];
+    if (sf::SceneObject *marker = warshipAttackMarkers.Of(warshipsNow, i, Planet::AttackReadyName)) {
       const sf::Vec2 pos = warship->CurrentPosition();
       marker->SetActive(MayAttack(*warship) &&
                         (alienWarships.AnyWithin(pos, warship->Range()) || alienPlanets.AnyWithin(pos, warship->Range())));
@@ -215,7 +238,7 @@ void GalaxyManager::ShowAttack(IWarObject &, sf::SceneObject &targetObject, cons
     ClearMessage(MessageID::GuideAttack, false);
     view->DestroyAllPopupButtons();
     selected->SetActive(false);
-    if (sf::SceneObject *ready = attacker->Find("AttackReady")) {
+    if (sf::SceneObject *ready = attacker->Find(Planet::AttackReadyName)) {
       ready->SetActive(false);
     }
     if (attacker->Get<Warship>() != nullptr) {
@@ -268,28 +291,6 @@ sf::Routine GalaxyManager::PlayDelayedSound(const float delay, const DelayedSoun
   case DelayedSound::Spark:
     GalaxySounds::Play(GalaxySound::Spark);
     break;
-  }
-}
-
-std::string GalaxyManager::ExplosionAnimation(const WeaponType weaponType) const {
-  switch (weaponType) {
-  case WeaponType::Laser:
-    return animExplosionLaserShot;
-  case WeaponType::Bomb:
-    return animExplosionBombShot;
-  default:
-    return animExplosionShot;
-  }
-}
-
-std::string GalaxyManager::SparkAnimation(const WeaponType weaponType) const {
-  switch (weaponType) {
-  case WeaponType::Laser:
-    return animSparkLaserShot;
-  case WeaponType::Bomb:
-    return animSparkBombShot;
-  default:
-    return animSparkShot;
   }
 }
 
@@ -366,7 +367,7 @@ void GalaxyManager::PlayShotAnimation(const WeaponType weaponType, sf::SceneObje
   shot.Add<sf::Sprite>();
   auto &animator = shot.Add<sf::Animator>();
   shot.Add<OnStopOneTimeAnim>();
-  animator.SetAnimationSet(weaponType == WeaponType::Shot ? animShot : animLaserShot);
+  animator.SetAnimationSet(weaponType == WeaponType::Shot ? AnimationNames::Shot : AnimationNames::LaserShot);
 }
 
 // --- Hazards: each handler is attached once per step and acts once.
@@ -404,13 +405,13 @@ sf::SceneObject &GalaxyManager::CreateHealthMarker(sf::SceneObject &parent, cons
 }
 
 sf::SceneObject &GalaxyManager::CreateAttackReady(sf::SceneObject &parent) {
-  sf::SceneObject &marker = CreateMarker(parent, "AttackReady", {-0.4f, 0.35f}, attackReadySprite);
+  sf::SceneObject &marker = CreateMarker(parent, Planet::AttackReadyName, {-0.4f, 0.35f}, PictureNames::AttackReady);
   marker.SetActive(false);
   return marker;
 }
 
 sf::SceneObject &GalaxyManager::CreateProvidingPlanet(sf::SceneObject &parent) {
-  sf::SceneObject &marker = CreateMarker(parent, "ProvidingPlanet", {0.3f, -0.3f}, providingPlanetSprite);
+  sf::SceneObject &marker = CreateMarker(parent, "ProvidingPlanet", {0.3f, -0.3f}, PictureNames::ProvidingPlanet);
   marker.Get<sf::Sprite>()->tint = sf::Color(1.0f, 1.0f, 1.0f, 0.7f);
   marker.SetActive(false);
   return marker;

@@ -25,40 +25,10 @@
 namespace {
 constexpr int HealthSpriteCount = PictureNames::MaxHealth + 1;
 
-sf::SceneObject &ChildOrNew(sf::SceneObject &parent, const char *childName) {
-  for (sf::SceneObject *child : parent.Children()) {
-    if (child->Name() == childName) {
-      return *child;
-    }
-  }
-  return parent.CreateChild(childName);
-}
-
-template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
-  if (T *existing = object.Get<T>()) {
-    return *existing;
-  }
-  return object.Add<T>();
-}
 } // namespace
 
 GalaxyManager::GalaxyManager(const AlienPlayerMaker &makeAlienPlayer)
-    : animSpaceProbe(AnimationNames::SpaceProbe),
-      animShot(AnimationNames::Shot),
-      animSparkShot(AnimationNames::SparkShot),
-      animExplosionShot(AnimationNames::ExplosionShot),
-      animLaserShot(AnimationNames::LaserShot),
-      animSparkLaserShot(AnimationNames::SparkLaserShot),
-      animExplosionLaserShot(AnimationNames::ExplosionLaserShot),
-      animSparkBombShot(AnimationNames::SparkBombShot),
-      animExplosionBombShot(AnimationNames::ExplosionBombShot),
-      cargoSprite(PictureNames::Cargo),
-      selectionSprite(PictureNames::Selection),
-      moveTargetSprite(PictureNames::MoveTarget),
-      minimapTargetIcon(PictureNames::MinimapTarget),
-      attackReadySprite(PictureNames::AttackReady),
-      providingPlanetSprite(PictureNames::ProvidingPlanet),
-      maskSprite(PictureNames::SightMask),
+    : animSpaceProbe(AnimationNames::SpaceProbe), maskSprite(PictureNames::SightMask),
       exploredTexture(MakeExploredTexture()), alienPlayer(makeAlienPlayer(*this)) {
   healthSprites.reserve(HealthSpriteCount);
   for (int health = 0; health < HealthSpriteCount; ++health) {
@@ -106,15 +76,15 @@ void GalaxyManager::Awake() {
 
 void GalaxyManager::BindContainers() {
   sf::SceneObject &root = Object();
-  planets = &ChildOrNew(root, PlanetsName);
-  asteroids = &ChildOrNew(root, AsteroidsName);
-  blackHoles = &ChildOrNew(root, BlackHolesName);
-  spaceProbes = &ChildOrNew(root, SpaceProbesName);
-  cargos = &ChildOrNew(root, CargosName);
-  warpDestination = &ChildOrNew(root, WarpDestinationName);
-  sf::SceneObject &warships = ChildOrNew(root, WarshipsName);
-  warshipsManager = &ComponentOrNew<WarshipsManager>(warships);
-  wrecks = &ChildOrNew(root, WrecksName);
+  planets = &root.ChildOrNew(PlanetsName);
+  asteroids = &root.ChildOrNew(AsteroidsName);
+  blackHoles = &root.ChildOrNew(BlackHolesName);
+  spaceProbes = &root.ChildOrNew(SpaceProbesName);
+  cargos = &root.ChildOrNew(CargosName);
+  warpDestination = &root.ChildOrNew(WarpDestinationName);
+  sf::SceneObject &warships = root.ChildOrNew(WarshipsName);
+  warshipsManager = &warships.GetOrAdd<WarshipsManager>();
+  wrecks = &root.ChildOrNew(WrecksName);
   BindMapObjectContainers();
   view = root.Get<IGalaxyView>();
   if (view == nullptr) {
@@ -122,16 +92,16 @@ void GalaxyManager::BindContainers() {
     std::abort();
   }
   view->Build(*planets, *asteroids, *blackHoles, *warpDestination->Get<WarpDestination>(),
-              ChildOrNew(root, GuidanceName));
+              root.ChildOrNew(GuidanceName));
 
-  selected = &ChildOrNew(root, SelectedName);
-  ComponentOrNew<sf::Sprite>(*selected).picture = selectionSprite;
-  moveTarget = &ChildOrNew(root, MoveTargetName);
-  ComponentOrNew<sf::Sprite>(*moveTarget).picture = moveTargetSprite;
+  selected = &root.ChildOrNew(SelectedName);
+  selected->GetOrAdd<sf::Sprite>().picture = PictureNames::Selection;
+  moveTarget = &root.ChildOrNew(MoveTargetName);
+  moveTarget->GetOrAdd<sf::Sprite>().picture = PictureNames::MoveTarget;
   moveTarget->SetLocalScale({MoveTargetSize, MoveTargetSize, 1.0f});
-  sf::SceneObject &minimap = ChildOrNew(*moveTarget, "Minimap");
+  sf::SceneObject &minimap = moveTarget->ChildOrNew("Minimap");
   minimap.SetLayer(sf::Layer::Minimap);
-  ComponentOrNew<sf::Sprite>(minimap).picture = minimapTargetIcon;
+  minimap.GetOrAdd<sf::Sprite>().picture = PictureNames::MinimapTarget;
 }
 
 void GalaxyManager::Start() {
@@ -308,8 +278,6 @@ void GalaxyManager::CheckObjective() {
   isUIBlocked = true;
   view->ShowResult(result == GalaxyResult::Victory);
 }
-
-ITurnDisplay *GalaxyManager::TurnDisplay() const { return view->TurnDisplay(); }
 
 void GalaxyManager::UpdateSupply() { view->UpdateSupply(); }
 

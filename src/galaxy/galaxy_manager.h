@@ -30,10 +30,8 @@ class ExploredTexture;
 class IAlienPlayer;
 class IGalaxyView;
 class IProgressSaver;
-class ITurnDisplay;
 class Movable;
 class Planet;
-class PlanetVisualizer;
 class SpaceProbe;
 class Warship;
 class WarshipsManager;
@@ -104,27 +102,13 @@ public:
   void AlienPlanetGained(Planet &planet) override;
   void AlienPlanetLost(const Planet &planet) override;
 
-  // --- Picture and animation-set names of what the rules create, given in the constructor.
+  // --- Names of what the rules create that callers hold on to; the rest are named where used.
   std::string animSpaceProbe;
-  std::string animShot;
-  std::string animSparkShot;
-  std::string animExplosionShot;
-  std::string animLaserShot;
-  std::string animSparkLaserShot;
-  std::string animExplosionLaserShot;
-  std::string animSparkBombShot;
-  std::string animExplosionBombShot;
-  std::string cargoSprite;
-  std::string selectionSprite;
-  std::string moveTargetSprite;
-  std::string minimapTargetIcon;
-  // World units across the move target's picture: a little larger than a warship.
-  static constexpr float MoveTargetSize = 120.0f;
+  std::string maskSprite;
   // Indexed directly by a health value 0..100.
   std::vector<std::string> healthSprites;
-  std::string attackReadySprite;
-  std::string providingPlanetSprite;
-  std::string maskSprite;
+  // World units across the move target's picture: a little larger than a warship.
+  static constexpr float MoveTargetSize = 120.0f;
 
   // --- Galaxy identity and progress (set by the loader, written back by the autosave).
   const std::string &Name() const { return name; }
@@ -286,9 +270,6 @@ public:
   bool IsWarpDestinationFreeSpace(sf::Vec2 p) const;
   bool IsDefenseStationFreeSpace(const Warship &warship) const;
 
-  // The heads-up display as the end of turn sees it, or none while the screen has none.
-  ITurnDisplay *TurnDisplay() const;
-
 private:
   static sf::InstanceSlot<GalaxyManager> &Slot();
   // The parts of the attack checks that need no look at the targets.
@@ -315,8 +296,6 @@ private:
   enum class DelayedSound { Explosion, ExplosionPlanet, Spark };
   sf::Routine PlayDelayedSound(float delay, DelayedSound sound);
   sf::Routine DelayedHealthMarker(sf::ObjectRef healthMarker, int health, float delay);
-  std::string ExplosionAnimation(WeaponType weaponType) const;
-  std::string SparkAnimation(WeaponType weaponType) const;
 
   std::string name;
   int package = 0;

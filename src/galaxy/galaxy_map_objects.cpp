@@ -10,19 +10,12 @@
 #include "world/cargo_manager.h"
 #include "world/explored_texture.h"
 #include "world/math_helper.h"
+#include "world/picture_names.h"
 #include "world/planet.h"
 #include "world/resource_map.h"
 #include "world/route.h"
 #include "world/space_probe.h"
 #include "world/warp_destination.h"
-
-namespace {
-template <typename T> void EnsureComponent(sf::SceneObject &object) {
-  if (object.Get<T>() == nullptr) {
-    object.Add<T>();
-  }
-}
-} // namespace
 
 void GalaxyManager::SetMinimapIconScales(const float halfHeight) { view->SetMinimapIconScales(halfHeight); }
 
@@ -31,9 +24,9 @@ std::shared_ptr<::ExploredTexture> GalaxyManager::MakeExploredTexture() {
 }
 
 void GalaxyManager::BindMapObjectContainers() {
-  EnsureComponent<CargoManager>(*cargos);
+  cargos->GetOrAdd<CargoManager>();
   cargos->Get<CargoManager>()->planets = planets;
-  EnsureComponent<WarpDestination>(*warpDestination);
+  warpDestination->GetOrAdd<WarpDestination>();
 }
 
 void GalaxyManager::ExploreOwnPlanets() {
@@ -121,7 +114,7 @@ Cargo *GalaxyManager::CreateCargo(Planet &fromPlanet, Planet &toPlanet, const Re
   if (route == nullptr) {
     return nullptr;
   }
-  Cargo &cargo = Cargo::Create(*cargos, cargoSprite, *route, resources, position);
+  Cargo &cargo = Cargo::Create(*cargos, PictureNames::Cargo, *route, resources, position);
   cargo.SetTargetPosition(toPlanet.Object().Position().XY());
   cargo.onRouteDeactivated.Subscribe(this, "DeleteCargoGuidance", [this](Route *deactivated) {
     view->DeleteCargoGuidance(deactivated->From().Object(), deactivated->To().Object());

@@ -12,7 +12,6 @@
 #include "galaxy/galaxy_view.h"
 #include "galaxy/progress_saver.h"
 #include "galaxy/turn_display.h"
-#include "platform/scene.h"
 #include "world/building.h"
 #include "world/observer.h"
 #include "world/planet.h"
@@ -74,7 +73,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
     co_return;
   }
   isUIBlocked = true;
-  ITurnDisplay *const display = TurnDisplay();
+  ITurnDisplay *const display = view->TurnDisplay();
   const sf::ObjectRef displayObject(display != nullptr ? &display->DisplayObject() : nullptr);
   const auto hud = [display, displayObject] { return displayObject.Get() != nullptr ? display : nullptr; };
   if (CanAttack()) {

@@ -100,6 +100,11 @@ SceneObject *SceneObject::Find(const std::string_view relativePath) const {
   return const_cast<SceneObject *>(current);
 }
 
+SceneObject &SceneObject::ChildOrNew(const std::string_view childName) {
+  const auto it = std::find_if(children.begin(), children.end(), [&](const auto &c) { return c->name == childName; });
+  return it != children.end() ? **it : CreateChild(std::string(childName));
+}
+
 SceneObject &SceneObject::CreateChild(std::string childName) {
   auto child = std::make_unique<SceneObject>(std::move(childName));
   child->parent = this;

@@ -44,6 +44,8 @@ public:
   // Finds a descendant by a relative path of child names ("Level/Text"); the first match wins.
   SceneObject *Find(std::string_view relativePath) const;
   SceneObject &CreateChild(std::string childName);
+  // The first child of that name, made when there is none.
+  SceneObject &ChildOrNew(std::string_view childName);
   // Moves this object under another parent (or to the roots for nullptr), keeping its local
   // transform, or its world position and scale when keepWorld is set.
   void SetParent(SceneObject *newParent, bool keepWorld = false);
@@ -100,6 +102,13 @@ public:
       }
     }
     return nullptr;
+  }
+  // The component of that type, added when there is none.
+  template <typename T> T &GetOrAdd() {
+    if (T *existing = Get<T>()) {
+      return *existing;
+    }
+    return Add<T>();
   }
   template <typename T> T *GetInChildren() const {
     if (auto *own = Get<T>()) {

@@ -17,13 +17,6 @@
 
 namespace {
 constexpr float WarpActivateScale = 1.5f;
-
-template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
-  if (T *existing = object.Get<T>()) {
-    return *existing;
-  }
-  return object.Add<T>();
-}
 } // namespace
 
 void GalaxyScreenView::Build(sf::SceneObject &planets, sf::SceneObject &asteroids, sf::SceneObject &blackHoles,
@@ -32,10 +25,10 @@ void GalaxyScreenView::Build(sf::SceneObject &planets, sf::SceneObject &asteroid
   warpDestination = &marker;
   marker.warpDestinationIcon = PictureNames::WarpDestination;
   marker.minimapWarpDestinationIcon = PictureNames::MinimapWarpDestination;
-  planetVisualizer = &ComponentOrNew<PlanetVisualizer>(planets);
-  asteroidVisualizer = &ComponentOrNew<AsteroidVisualizer>(asteroids);
-  blackHoleVisualizer = &ComponentOrNew<BlackHoleVisualizer>(blackHoles);
-  guidanceController = &ComponentOrNew<GuidanceController>(guidance);
+  planetVisualizer = &planets.GetOrAdd<PlanetVisualizer>();
+  asteroidVisualizer = &asteroids.GetOrAdd<AsteroidVisualizer>();
+  blackHoleVisualizer = &blackHoles.GetOrAdd<BlackHoleVisualizer>();
+  guidanceController = &guidance.GetOrAdd<GuidanceController>();
 }
 
 // --- Course lines.

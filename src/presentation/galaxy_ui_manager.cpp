@@ -23,26 +23,12 @@
 #include "world/warships_manager.h"
 
 namespace {
-sf::SceneObject &ChildOrNew(sf::SceneObject &parent, const char *childName) {
-  if (sf::SceneObject *found = parent.Find(childName)) {
-    return *found;
-  }
-  return parent.CreateChild(childName);
-}
-
-template <typename T> T &ComponentOrNew(sf::SceneObject &object) {
-  if (T *existing = object.Get<T>()) {
-    return *existing;
-  }
-  return object.Add<T>();
-}
-
-sf::Label &LabelOf(sf::SceneObject &object) { return ComponentOrNew<sf::Label>(object); }
+sf::Label &LabelOf(sf::SceneObject &object) { return object.GetOrAdd<sf::Label>(); }
 
 sf::Button &ButtonOf(sf::SceneObject &parent, const char *buttonName, const std::string &label) {
-  sf::SceneObject &button = ChildOrNew(parent, buttonName);
-  LabelOf(ChildOrNew(button, "Text")).text = label;
-  return ComponentOrNew<sf::Button>(button);
+  sf::SceneObject &button = parent.ChildOrNew(buttonName);
+  LabelOf(button.ChildOrNew("Text")).text = label;
+  return button.GetOrAdd<sf::Button>();
 }
 
 // Presses a child button as a tap would, when it is shown and takes presses.
@@ -79,18 +65,18 @@ void GalaxyUIManager::Awake() { BindElements(); }
 
 void GalaxyUIManager::BindElements() {
   sf::SceneObject &canvas = Object();
-  turnCount = &LabelOf(ChildOrNew(canvas, TurnCountName));
-  supply = &LabelOf(ChildOrNew(canvas, SupplyName));
-  sf::SceneObject &messageObject = ChildOrNew(canvas, MessageName);
+  turnCount = &LabelOf(canvas.ChildOrNew(TurnCountName));
+  supply = &LabelOf(canvas.ChildOrNew(SupplyName));
+  sf::SceneObject &messageObject = canvas.ChildOrNew(MessageName);
   message = &LabelOf(messageObject);
   messageAnim = messageObject.Get<sf::Animator>();
-  alert = &ChildOrNew(canvas, AlertName);
-  warshipInfo = &ChildOrNew(canvas, WarshipInfoName);
-  victory = &ChildOrNew(canvas, VictoryName);
-  dialog = &ChildOrNew(canvas, DialogName);
-  sf::SceneObject &blink = ChildOrNew(canvas, BlinkPanelName);
-  ComponentOrNew<sf::Image>(blink);
-  ChildOrNew(blink, "Text");
+  alert = &canvas.ChildOrNew(AlertName);
+  warshipInfo = &canvas.ChildOrNew(WarshipInfoName);
+  victory = &canvas.ChildOrNew(VictoryName);
+  dialog = &canvas.ChildOrNew(DialogName);
+  sf::SceneObject &blink = canvas.ChildOrNew(BlinkPanelName);
+  blink.GetOrAdd<sf::Image>();
+  blink.ChildOrNew("Text");
 
   message->text.clear();
   currentMessageID = MessageID::Empty;
@@ -101,7 +87,7 @@ void GalaxyUIManager::BindElements() {
   dialog->SetActive(false);
   blink.SetActive(false);
   if (sf::SceneObject *arrow = canvas.Find(NextTurnName)) {
-    sf::Button &button = ComponentOrNew<sf::Button>(*arrow);
+    sf::Button &button = arrow->GetOrAdd<sf::Button>();
     button.RemoveAllActions();
     button.AddAction([this] { NextTurn(); });
   }
@@ -119,7 +105,7 @@ void GalaxyUIManager::Start() {
     return;
   }
   if (sf::SceneObject *fog = Object().Find(ExploredImageName)) {
-    ComponentOrNew<sf::Image>(*fog).texture = galaxy->ExploredTexture().Texture();
+    fog->GetOrAdd<sf::Image>().texture = galaxy->ExploredTexture().Texture();
   }
   if (galaxy->warshipsManager != nullptr) {
     galaxy->warshipsManager->InitializeAnimators();
@@ -262,7 +248,7 @@ const std::string &GalaxyUIManager::MessageText() const { return message->text; 
 void GalaxyUIManager::FillInfo(const std::string &name, const int health, const int attack) {
   SetText(warshipInfo->Find("Name"), name);
   if (sf::SceneObject *icon = warshipInfo->Find("HealthIcon")) {
-    ComponentOrNew<sf::Image>(*icon).picture = HealthPicture(health);
+    icon->GetOrAdd<sf::Image>().picture = HealthPicture(health);
   }
   SetText(warshipInfo->Find("Health"), std::to_string(health));
   SetText(warshipInfo->Find("Attack"), std::to_string(attack));
@@ -294,7 +280,7 @@ void GalaxyUIManager::ShowPlanetInfo(const Planet &planet) {
 }
 
 void GalaxyUIManager::ShowDefenseButton(std::function<void()> call) {
-  sf::SceneObject &button = ChildOrNew(*warshipInfo, "Defense");
+  sf::SceneObject &button = warshipInfo->ChildOrNew("Defense");
   sf::Button &press = ButtonOf(*warshipInfo, "Defense", "Defense");
   press.RemoveAllActions();
   const sf::ObjectRef buttonRef(&button);
@@ -353,7 +339,7 @@ void GalaxyUIManager::ShowVictory(const bool isVictory) {
 void GalaxyUIManager::ShowDialog(const std::string &question, const std::string &explanation,
                                  std::function<void()> confirm, std::function<void()> cancel) {
   LabelOf(*dialog).text = question;
-  LabelOf(ChildOrNew(*dialog, "Text")).text = explanation;
+  LabelOf(dialog->ChildOrNew("Text")).text = explanation;
   sf::Button &confirmButton = ButtonOf(*dialog, "Confirm", "Confirm");
   sf::Button &cancelButton = ButtonOf(*dialog, "Cancel", "Cancel");
   confirmButton.RemoveAllActions();

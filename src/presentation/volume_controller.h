@@ -1,7 +1,7 @@
 #pragma once
 // The options panel: music and effect volumes, the interface size and two gameplay switches,
-// all kept in the preferences store. Its class-level getters are read by the galaxy controller
-// and the audio manager without any panel on screen.
+// all kept in the preferences store. Its class-level getters are read by the audio manager
+// without any panel on screen.
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
