@@ -527,12 +527,16 @@ void BotPlayer::CommandWarships() {
   const Planet *capital = Capital();
   std::vector<std::string> names;
   int fleet = 0;
+  sf::Vec2 positionSum{};
   for (const Warship *warship : Galaxy().Warships()) {
     if (warship->Owner() == Owner::Player && !warship->IsDefenseStation()) {
       names.push_back(Name(warship->Object()));
       fleet += warship->Type() != WarshipType::SupportShip ? 1 : 0;
+      positionSum = positionSum + At(warship->Object());
     }
   }
+  // Only read once the fleet is FleetSize strong, so never of an empty fleet.
+  const sf::Vec2 fleetCentre = names.empty() ? sf::Vec2{} : positionSum * (1.0f / static_cast<float>(names.size()));
   // The fleet keeps its target until the planet is no longer alien, then takes the nearest one
   // to where the ships are, approaching from there.
   const Planet *target = nullptr;
@@ -541,7 +545,7 @@ void BotPlayer::CommandWarships() {
     if (current != nullptr && current->Owner() == Owner::Alien) {
       target = current;
     } else {
-      approachFrom = FleetCentre(names).value_or(At(capital->Object()));
+      approachFrom = fleetCentre;
       target = NearestAlienPlanet(approachFrom);
     }
   }
@@ -556,7 +560,7 @@ void BotPlayer::CommandWarships() {
   if (!searching) {
     searchSpot.reset();
   } else if (!searchSpot || Galaxy().ExploredTexture().IsExplored(*searchSpot)) {
-    searchSpot = UnexploredSpot(FleetCentre(names).value_or(approachFrom), FleetMiddleWeight, [](sf::Vec2) { return false; });
+    searchSpot = UnexploredSpot(fleetCentre, FleetMiddleWeight, [](sf::Vec2) { return false; });
     if (searchSpot) {
       Say("fleet searches " + std::to_string(static_cast<int>(searchSpot->x)) + ", " +
           std::to_string(static_cast<int>(searchSpot->y)));
@@ -598,21 +602,6 @@ void BotPlayer::CommandWarships() {
       MoveWarship(*warship, At(capital->Object()), capital->GlobalRadius() * 0.8f);
     }
   }
-}
-
-std::optional<sf::Vec2> BotPlayer::FleetCentre(const std::vector<std::string> &names) const {
-  sf::Vec2 sum{};
-  int count = 0;
-  for (const std::string &name : names) {
-    if (const Warship *warship = Galaxy().FindWarship(name)) {
-      sum = sum + At(warship->Object());
-      ++count;
-    }
-  }
-  if (count == 0) {
-    return std::nullopt;
-  }
-  return sum * (1.0f / static_cast<float>(count));
 }
 
 // Alien warships first (weakest first), then an alien planet when conquering or when it is the

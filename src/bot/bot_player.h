@@ -92,7 +92,6 @@ private:
   bool AttackInRange(Warship &warship);
   void MoveWarship(Warship &warship, sf::Vec2 towards, float stopDistance);
   Planet *Capital() const;
-  std::optional<sf::Vec2> FleetCentre(const std::vector<std::string> &names) const;
   Planet *NearestAlienPlanet(sf::Vec2 from) const;
   bool IsCourseClear(sf::Vec2 from, sf::Vec2 to, float margin) const;
 
