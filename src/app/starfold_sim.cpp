@@ -305,12 +305,6 @@ int RunAutoplay(const Options &options, const std::string &dataDir) {
   return failed ? ExitAutoplayFailed : 0;
 }
 
-// The loader of the galaxy screen shown now; the screen is rebuilt after each planet screen.
-const GalaxySaveAndLoad *Loader() {
-  const sf::SceneObject *object = sf::Scene::Find("/GalaxySaveAndLoad");
-  return object != nullptr ? object->Get<GalaxySaveAndLoad>() : nullptr;
-}
-
 // The resident memory of the process now, in MB: the soak's memory should stay flat.
 long ResidentMegabytes() {
   long pages = 0;
@@ -377,7 +371,7 @@ int main(const int argc, char **argv) {
   backend.RunFrames(2);
 
   GalaxyManager *galaxy = GalaxyManager::Instance();
-  const GalaxySaveAndLoad *loader = Loader();
+  const GalaxySaveAndLoad *loader = GalaxySaveAndLoad::OnScreen();
   if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
     ReportNotLoaded(options->galaxyFile, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
     if (temporaryDir) {
@@ -415,7 +409,7 @@ int main(const int argc, char **argv) {
       sf::Screens::Load("Galaxy");
       backend.RunFrames(2);
       galaxy = GalaxyManager::Instance();
-      if (galaxy == nullptr || Loader() == nullptr) {
+      if (galaxy == nullptr || GalaxySaveAndLoad::OnScreen() == nullptr) {
         std::fprintf(stderr, "starfold-sim: the galaxy did not start over\n");
         return ExitNotLoaded;
       }
@@ -440,7 +434,7 @@ int main(const int argc, char **argv) {
         std::fprintf(stderr, "starfold-sim: turn %d did not end\n", turn);
         return ExitTurnStuck;
       }
-      loader = Loader();
+      loader = GalaxySaveAndLoad::OnScreen();
       if (loader != nullptr && !loader->SaveError().empty()) {
         std::fprintf(stderr, "starfold-sim: %s: progress not saved: %s\n", progress.c_str(), loader->SaveError().c_str());
         return ExitNotSaved;

@@ -14,7 +14,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/scene.h"
 #include "platform/screens.h"
 #include "presentation/galaxy_screen.h"
 
@@ -28,12 +27,6 @@ bool Decide(AutoplayResult &result, const GalaxyManager &galaxy, const int turn)
                                                             : AutoplayResult::Outcome::Defeat;
   result.turn = turn;
   return true;
-}
-
-// The loader of the galaxy screen shown now; the screen is rebuilt after each planet screen.
-const GalaxySaveAndLoad *Loader() {
-  const sf::SceneObject *object = sf::Scene::Find("/GalaxySaveAndLoad");
-  return object != nullptr ? object->Get<GalaxySaveAndLoad>() : nullptr;
 }
 
 AutoplayResult Fail(AutoplayResult result, const int turn, std::string problem) {
@@ -99,7 +92,7 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
   backend.RunFrames(2);
 
   GalaxyManager *galaxy = GalaxyManager::Instance();
-  const GalaxySaveAndLoad *loader = Loader();
+  const GalaxySaveAndLoad *loader = GalaxySaveAndLoad::OnScreen();
   if (galaxy == nullptr || loader == nullptr || !loader->LoadError().empty()) {
     return Fail(result, 0, loader != nullptr ? loader->LoadError() : "the galaxy screen did not start");
   }
@@ -130,7 +123,7 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     if (end == TurnDriver::TurnEnd::Stuck) {
       return Fail(result, turn, "the turn did not end");
     }
-    if (loader = Loader(); loader != nullptr && !loader->SaveError().empty()) {
+    if (loader = GalaxySaveAndLoad::OnScreen(); loader != nullptr && !loader->SaveError().empty()) {
       return Fail(result, turn, "progress not saved: " + loader->SaveError());
     }
     if (const std::vector<std::string> broken = BrokenInvariants(*galaxy); !broken.empty()) {

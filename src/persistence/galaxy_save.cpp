@@ -12,7 +12,6 @@
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/scene.h"
 #include "world/cargo.h"
 #include "world/explored_texture.h"
 #include "world/planet.h"
@@ -290,10 +289,8 @@ void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
     return;
   }
   // A save still under way would bring the file back.
-  if (sf::SceneObject *object = sf::Scene::Find(std::string("/") + ObjectName)) {
-    if (GalaxySaveAndLoad *saver = object->Get<GalaxySaveAndLoad>()) {
-      saver->FinishPendingSave(true);
-    }
+  if (GalaxySaveAndLoad *saver = OnScreen()) {
+    saver->FinishPendingSave(true);
   }
   const std::string path = ProgressFilePath(galaxyName);
   const bool saved = sf::Files::Exists(path);

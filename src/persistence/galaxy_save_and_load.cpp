@@ -12,6 +12,7 @@
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/version.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
@@ -61,6 +62,11 @@ GalaxySaveAndLoad::GalaxySaveAndLoad() {
   }
   blackHoleAnim = AnimationNames::BlackHole;
   applicationVersion = std::string(sf::AppVersion);
+}
+
+GalaxySaveAndLoad *GalaxySaveAndLoad::OnScreen() {
+  sf::SceneObject *object = sf::Scene::Find(std::string("/") + ObjectName);
+  return object != nullptr ? object->Get<GalaxySaveAndLoad>() : nullptr;
 }
 
 void GalaxySaveAndLoad::Awake() {

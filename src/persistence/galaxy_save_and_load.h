@@ -21,6 +21,8 @@ class GalaxySaveAndLoad : public sf::Behaviour, public IProgressSaver {
 public:
   static constexpr std::string_view OldestCompatibleVersion = "1.0.6";
   static constexpr const char *ObjectName = "GalaxySaveAndLoad";
+  // The loader of the galaxy screen shown now, if any.
+  static GalaxySaveAndLoad *OnScreen();
 
   GalaxySaveAndLoad();
 

@@ -14,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/scene.h"
 #include "platform/screens.h"
 #include "presentation/galaxy_screen.h"
 #include "presentation/ui_helper.h"
@@ -66,8 +65,7 @@ int FuzzGalaxyDocument(const uint8_t *data, const size_t size) {
     sf::Screens::Load("Galaxy");
     backend.RunFrames(3);
     GalaxyManager *galaxy = GalaxyManager::Instance();
-    const sf::SceneObject *loaderObject = sf::Scene::Find(std::string("/") + GalaxySaveAndLoad::ObjectName);
-    GalaxySaveAndLoad *loader = loaderObject != nullptr ? loaderObject->Get<GalaxySaveAndLoad>() : nullptr;
+    GalaxySaveAndLoad *loader = GalaxySaveAndLoad::OnScreen();
     if (galaxy == nullptr || loader == nullptr) {
       Broken("the galaxy screen did not start");
     }
