@@ -56,13 +56,7 @@ PlanetData ToPlanetData(const SaveData::Planet &record, const int package) {
 
 } // namespace
 
-GalaxySaveAndLoad::GalaxySaveAndLoad() {
-  for (int i = 0; i < PictureNames::AsteroidSpriteCount; ++i) {
-    asteroidSprites.push_back(PictureNames::Asteroid(i));
-  }
-  blackHoleAnim = AnimationNames::BlackHole;
-  applicationVersion = std::string(sf::AppVersion);
-}
+GalaxySaveAndLoad::GalaxySaveAndLoad() { applicationVersion = std::string(sf::AppVersion); }
 
 GalaxySaveAndLoad *GalaxySaveAndLoad::OnScreen() {
   sf::SceneObject *object = sf::Scene::Find(std::string("/") + ObjectName);
@@ -205,7 +199,8 @@ std::string GalaxySaveAndLoad::CheckBuildable(const SaveData::Galaxy &document, 
     }
   }
   for (size_t i = 0; i < document.Asteroids.size(); ++i) {
-    if (static_cast<size_t>(document.Asteroids[i].SpriteIndex) >= asteroidSprites.size()) {
+    if (static_cast<size_t>(document.Asteroids[i].SpriteIndex) >=
+        static_cast<size_t>(PictureNames::AsteroidSpriteCount)) {
       return fileName + ": Asteroids[" + std::to_string(i) + "].SpriteIndex: there is no asteroid picture " +
              std::to_string(document.Asteroids[i].SpriteIndex);
     }
@@ -353,14 +348,14 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
   if (asteroids != nullptr) {
     for (const SaveData::Asteroid &record : document.Asteroids) {
       sf::SceneObject &asteroid =
-          Asteroid::Create(*asteroids, record.Position, record.Rotation, asteroidSprites[record.SpriteIndex]);
+          Asteroid::Create(*asteroids, record.Position, record.Rotation, PictureNames::Asteroid(record.SpriteIndex));
       asteroid.SetActive(record.Active);
     }
   }
   sf::SceneObject *blackHoles = galaxy.Object().Find(GalaxyManager::BlackHolesName);
   if (blackHoles != nullptr) {
     for (const SaveData::BlackHole &record : document.BlackHoles) {
-      BlackHole::Create(*blackHoles, record.Position, blackHoleAnim).SetActive(record.Active);
+      BlackHole::Create(*blackHoles, record.Position, AnimationNames::BlackHole).SetActive(record.Active);
     }
   }
 

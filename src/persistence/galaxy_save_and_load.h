@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "galaxy/progress_saver.h"
 #include "persistence/read_result.h"
@@ -26,9 +25,6 @@ public:
 
   GalaxySaveAndLoad();
 
-  // Asteroid pictures by an asteroid's SpriteIndex, and the animation of every black hole.
-  std::vector<std::string> asteroidSprites;
-  std::string blackHoleAnim;
   // The version documents are compared with and written as; the application's own.
   std::string applicationVersion;
 
