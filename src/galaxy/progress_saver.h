@@ -6,9 +6,11 @@
 
 class IProgressSaver {
 public:
-  // Takes the document now and writes it over the next frames; onDone hears why the save failed,
-  // empty when it went through.
-  virtual void SaveOverFrames(std::function<void(const std::string &failure)> onDone) = 0;
+  // Hears why a save failed, empty when it went through.
+  using OnSaved = std::function<void(const std::string &failure)>;
+
+  // Takes the document now and writes it over the next frames; onDone hears how it went.
+  virtual void SaveOverFrames(OnSaved onDone) = 0;
 
 protected:
   ~IProgressSaver() = default;

@@ -198,19 +198,25 @@ void GalaxySaveAndLoad::KeepAsBackup(const std::string &path, const std::string 
 
 std::string GalaxySaveAndLoad::Save() {
   std::string failure;
-  SaveOverFrames([&failure](const std::string &why) { failure = why; });
+  TakeSave([&failure](const std::string &why) { failure = why; });
   FinishPendingSave(true);
   return failure;
 }
 
-void GalaxySaveAndLoad::SaveOverFrames(std::function<void(const std::string &failure)> onDone) {
+void GalaxySaveAndLoad::SaveOverFrames(OnSaved onDone) {
+  if (TakeSave(std::move(onDone))) {
+    StartRoutine(StepPendingSaveEachFrame(pendingNumber));
+  }
+}
+
+bool GalaxySaveAndLoad::TakeSave(OnSaved onDone) {
   FinishPendingSave(true);
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   if (galaxy == nullptr) {
     if (onDone) {
       onDone({});
     }
-    return;
+    return false;
   }
   if (const std::string problem = GalaxyNameProblem(galaxy->Name()); !problem.empty()) {
     saveError = problem;
@@ -218,11 +224,12 @@ void GalaxySaveAndLoad::SaveOverFrames(std::function<void(const std::string &fai
     if (onDone) {
       onDone(saveError);
     }
-    return;
+    return false;
   }
   pending = PendingSave{BuildSaveData(), {}, ProgressFilePath(galaxy->Name()), BackupPath(galaxy->Name()), 0,
                         std::move(onDone)};
-  StartRoutine(StepPendingSaveEachFrame(++pendingNumber));
+  ++pendingNumber;
+  return true;
 }
 
 void GalaxySaveAndLoad::StepPendingSave() {
@@ -264,15 +271,16 @@ void GalaxySaveAndLoad::FinishPendingSave(const bool tell) {
 }
 
 sf::Routine GalaxySaveAndLoad::StepPendingSaveEachFrame(const int number) {
-  // A save finished at once meanwhile leaves this routine with nothing to do.
-  while (pending && pendingNumber == number) {
+  for (;;) {
     co_await sf::Wait(0.0f);
+    // A save finished at once meanwhile leaves this routine with nothing to do.
     if (!pending || pendingNumber != number) {
       co_return;
     }
     StepPendingSave();
     if (pending->stepsDone == PendingSave::StepCount) {
       FinishPendingSave(true);
+      co_return;
     }
   }
 }

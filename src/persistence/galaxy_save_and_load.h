@@ -41,7 +41,7 @@ public:
   // one after and the file written in the third, then onDone hears what Save would have returned.
   // A save still under way is finished at once by the next save, by RemoveProgress and when the
   // saver goes (then without telling).
-  void SaveOverFrames(std::function<void(const std::string &failure)> onDone) override;
+  void SaveOverFrames(OnSaved onDone) override;
   void OnDestroy() override;
   // Why the last save failed; empty after one that went through.
   const std::string &SaveError() const { return saveError; }
@@ -89,8 +89,11 @@ private:
     std::string path;
     std::string backupPath;
     int stepsDone = 0;
-    std::function<void(const std::string &failure)> onDone;
+    OnSaved onDone;
   };
+  // Takes the document of the running galaxy as the pending save, after finishing the one before;
+  // false, with onDone told at once, when no save can be taken.
+  bool TakeSave(OnSaved onDone);
   void StepPendingSave();
   void FinishPendingSave(bool tell);
   sf::Routine StepPendingSaveEachFrame(int number);
