@@ -43,7 +43,8 @@ public:
   static constexpr int GrowthReserve = 35;
   // Aluminum a sender holds before a first load also carries a colony's probe.
   static constexpr int RichSender = 100;
-  // Turns before a colony that still has no mine is sent another first load.
+  // Turns before a colony still without its mine, or without its residence where it can have one,
+  // and still too poor to build them, is sent another first load.
   static constexpr int ReshipTurns = 8;
 
   explicit BotPlayer(BotHands &hands) : hands(hands) {}

@@ -32,9 +32,10 @@ public:
   // start step, it loads the handed-over text or resumes the galaxy in memory.
   void Awake() override;
 
-  // The end-of-turn autosave: the running galaxy, compact, into its progress file. The previous
-  // progress file is kept as NAME_save.bak.json when it reads back as a document. Empty when the
-  // progress is saved, else why not, in the player's words ("disk full").
+  // The running galaxy, compact, into its progress file at once; the turn end spreads the same
+  // save over frames (below). The previous progress file is kept as NAME_save.bak.json when it
+  // reads back as a document. Empty when the progress is saved, else why not, in the player's
+  // words ("disk full").
   std::string Save();
   // The same save spread over the next three frames, so that no frame of the turn end carries all
   // of it: the document is taken at once, its text made in the next frame, the backup kept in the
