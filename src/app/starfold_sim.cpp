@@ -394,14 +394,14 @@ int main(const int argc, char **argv) {
       }
       // A fixed seed would make every game after the first a replay of it: each game gets a seed
       // of its own from the run's, so the whole soak stays reproducible.
+      std::string seedNote;
       if (options->seed) {
         const auto gameSeed = static_cast<uint32_t>(sf::Random::Range(0, std::numeric_limits<int>::max()));
         sf::Random::SetFixedSeed(gameSeed);
-        std::printf("result: %s at turn %d; starting over with seed %u\n", Result(*galaxy).c_str(), galaxy->TurnCount(),
-                    gameSeed);
-      } else {
-        std::printf("result: %s at turn %d; starting over\n", Result(*galaxy).c_str(), galaxy->TurnCount());
+        seedNote = " with seed " + std::to_string(gameSeed);
       }
+      std::printf("result: %s at turn %d; starting over%s\n", Result(*galaxy).c_str(), galaxy->TurnCount(),
+                  seedNote.c_str());
       // The controller and its galaxy are kept across screens: gone first, as Start over does.
       sf::Scene::Destroy(&galaxy->Object().Root());
       backend.RunFrames(1);
