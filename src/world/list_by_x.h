@@ -20,15 +20,11 @@ public:
   explicit ListByX(const PositionOf positionOf) : positionOf(positionOf) {}
 
   // The list indices of the objects whose x lies within reach of the point's, in list order.
-  // A unit of room on both sides keeps rounding from leaving out an object in reach.
   const std::vector<size_t> &Near(const sf::ComponentList<T> &list, const sf::SceneObject &container,
                                   const sf::Vec2 point, const float reach) {
     Refresh(list, container);
     found.clear();
-    indices.Any(point.x, reach, [this](const size_t index) {
-      found.push_back(index);
-      return false;
-    });
+    indices.ForEach(point.x, reach, [this](const size_t index) { found.push_back(index); });
     std::sort(found.begin(), found.end());
     return found;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Values sorted along x, for the searches that ask which of them lie near a point: only those in
 // the strip around the point's x are visited, so a search answers as a walk over all of them
-// would, at the cost of the strip.
+// would, at the cost of the strip. A unit of room on both sides of the strip keeps rounding from
+// leaving out a value in reach.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -16,17 +17,16 @@ public:
   }
 
   // Whether visit says yes to one of the values whose x lies within reach of x, asked in x order.
-  // A unit of room on both sides keeps rounding from leaving out a value in reach.
   template <typename Visit> bool Any(const float x, const float reach, Visit &&visit) const {
-    const float strip = reach + 1.0f;
-    const auto first = std::lower_bound(entries.begin(), entries.end(), x - strip,
-                                        [](const Entry &entry, const float at) { return entry.x < at; });
-    for (auto it = first; it != entries.end() && it->x <= x + strip; ++it) {
-      if (visit(it->value)) {
-        return true;
-      }
-    }
-    return false;
+    return WalkStrip(x, reach, visit);
+  }
+
+  // Visits every value whose x lies within reach of x, in x order.
+  template <typename Visit> void ForEach(const float x, const float reach, Visit &&visit) const {
+    WalkStrip(x, reach, [&visit](const T &value) {
+      visit(value);
+      return false;
+    });
   }
 
 private:
@@ -34,5 +34,19 @@ private:
     float x = 0.0f;
     T value;
   };
+
+  // Visits the strip's values in x order until visit says stop; whether it did.
+  template <typename Stop> bool WalkStrip(const float x, const float reach, Stop &&stop) const {
+    const float strip = reach + 1.0f;
+    const auto first = std::lower_bound(entries.begin(), entries.end(), x - strip,
+                                        [](const Entry &entry, const float at) { return entry.x < at; });
+    for (auto it = first; it != entries.end() && it->x <= x + strip; ++it) {
+      if (stop(it->value)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   std::vector<Entry> entries;
 };
