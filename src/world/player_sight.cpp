@@ -24,14 +24,18 @@ bool PlanetSees(const Planet &planet, const sf::Vec2 position) {
 
 void PlayerSight::Rebuild(const sf::ComponentList<Warship> &warships, const sf::ComponentList<Observer> &probes,
                           const sf::ComponentList<Planet> &planets, const bool widenByStep) {
-  sources.clear();
-  const auto addObserver = [this, widenByStep](const Observer &observer) {
+  sources.Clear();
+  maxReach = 0.0f;
+  const auto add = [this](const sf::Vec2 at, const float reach, const Observer *observer, const Planet *planet) {
+    sources.Add(at.x, {at.y, reach, observer, planet});
+    maxReach = std::max(maxReach, reach);
+  };
+  const auto addObserver = [&add, widenByStep](const Observer &observer) {
     if (observer.Owner() != Owner::Player) {
       return;
     }
-    const sf::Vec2 at = observer.CurrentPosition();
     const float step = widenByStep ? observer.Speed() * sf::Time::FixedDeltaTime : 0.0f;
-    sources.push_back({at.x, at.y, observer.ObserveRange() + step + Slack, &observer, nullptr});
+    add(observer.CurrentPosition(), observer.ObserveRange() + step + Slack, &observer, nullptr);
   };
   for (const Warship *warship : warships) {
     addObserver(*warship);
@@ -41,15 +45,10 @@ void PlayerSight::Rebuild(const sf::ComponentList<Warship> &warships, const sf::
   }
   for (const Planet *planet : planets) {
     if (planet->Owner() == Owner::Player) {
-      const sf::Vec2 at = planet->Object().Position().XY();
-      sources.push_back({at.x, at.y, planet->GlobalObserveRadius() + Slack, nullptr, planet});
+      add(planet->Object().Position().XY(), planet->GlobalObserveRadius() + Slack, nullptr, planet);
     }
   }
-  std::sort(sources.begin(), sources.end(), [](const Source &a, const Source &b) { return a.x < b.x; });
-  maxReach = 0.0f;
-  for (const Source &source : sources) {
-    maxReach = std::max(maxReach, source.reach);
-  }
+  sources.Sort();
   builtAtStep = sf::Time::FixedStepCount();
   builtWarships = warships;
   builtProbes = probes;
@@ -90,16 +89,13 @@ void PlayerSight::Index(const IGalaxyMap &galaxy, const sf::ComponentList<Observ
 }
 
 bool PlayerSight::SeesFromIndex(const sf::Vec2 position) const {
-  const auto first = std::lower_bound(sources.begin(), sources.end(), position.x - maxReach,
-                                      [](const Source &source, const float x) { return source.x < x; });
-  for (auto it = first; it != sources.end() && it->x <= position.x + maxReach; ++it) {
-    if (std::abs(it->x - position.x) > it->reach || std::abs(it->y - position.y) > it->reach) {
-      continue;
+  // The strip is as wide as the longest reach; each source's own reach is asked across.
+  return sources.Any(position.x, maxReach, [position](const Source &source) {
+    if (std::abs(source.y - position.y) > source.reach) {
+      return false;
     }
-    if (it->observer != nullptr ? it->observer->Owner() == Owner::Player && ObserverSees(*it->observer, position)
-                                : it->planet->Owner() == Owner::Player && PlanetSees(*it->planet, position)) {
-      return true;
-    }
-  }
-  return false;
+    return source.observer != nullptr
+               ? source.observer->Owner() == Owner::Player && ObserverSees(*source.observer, position)
+               : source.planet->Owner() == Owner::Player && PlanetSees(*source.planet, position);
+  });
 }

@@ -9,10 +9,10 @@
 // sources once, where they are at that moment.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/child_components.h"
 #include "platform/vec.h"
+#include "world/sorted_by_x.h"
 
 class IGalaxyMap;
 class Observer;
@@ -30,7 +30,6 @@ public:
 
 private:
   struct Source {
-    float x = 0.0f;
     float y = 0.0f;
     float reach = 0.0f;
     const Observer *observer = nullptr;
@@ -41,7 +40,7 @@ private:
   void Rebuild(const sf::ComponentList<Warship> &warships, const sf::ComponentList<Observer> &probes,
                const sf::ComponentList<Planet> &planets, bool widenByStep);
 
-  std::vector<Source> sources;
+  SortedByX<Source> sources;
   float maxReach = 0.0f;
   uint64_t builtAtStep = 0;
   // The lists it was made from; held, so a later list can never be taken for one of them.
