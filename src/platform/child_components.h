@@ -48,9 +48,9 @@ public:
     if (container == nullptr) {
       return {};
     }
-    if (container != cachedContainer || container->ChildrenVersion() != cachedVersion || !cached) {
+    if (!Fits(cached, container)) {
       Made &last = LastMade(keepDestroying);
-      if (!last.items || last.container != container || last.version != container->ChildrenVersion()) {
+      if (!Fits(last, container)) {
         auto items = std::make_shared<typename ComponentList<T>::Items>();
         items->reserve(container->ChildCount());
         for (size_t i = 0; i < container->ChildCount(); ++i) {
@@ -61,11 +61,9 @@ public:
         }
         last = {std::move(items), container, container->ChildrenVersion()};
       }
-      cached = last.items;
-      cachedContainer = container;
-      cachedVersion = container->ChildrenVersion();
+      cached = last;
     }
-    return ComponentList<T>(cached);
+    return ComponentList<T>(cached.items);
   }
 
 private:
@@ -75,15 +73,17 @@ private:
     const SceneObject *container = nullptr;
     uint64_t version = 0;
   };
+  // Whether the list made holds the container's children as they are now.
+  static bool Fits(const Made &made, const SceneObject *container) {
+    return made.items && made.container == container && made.version == container->ChildrenVersion();
+  }
   static Made &LastMade(const bool keepDestroying) {
     static std::array<Made, 2> made;
     return made[keepDestroying ? 1 : 0];
   }
 
   bool keepDestroying;
-  mutable std::shared_ptr<const typename ComponentList<T>::Items> cached;
-  mutable const SceneObject *cachedContainer = nullptr;
-  mutable uint64_t cachedVersion = 0;
+  mutable Made cached;
 };
 
 } // namespace sf
