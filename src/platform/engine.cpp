@@ -273,9 +273,10 @@ int Engine::SkipQuietFrames(const float frameSeconds, const int maxFrames) {
   const double due = NextDue();
   const uint64_t statesEntered = Animator::StatesEntered();
   const size_t routines = state.routines.size();
-  // A copy: the frames may enter states, which makes the kept list again. Slots hold until the
-  // registries are compacted, which waits for the end of the run.
-  const std::vector<size_t> busy = BusyAnimators();
+  // Held for the whole run: a state entered only marks the kept list stale, and it is made again
+  // when next asked for, after the run. Slots hold until the registries are compacted, which
+  // waits for the end of the run.
+  const std::vector<size_t> &busy = BusyAnimators();
   int frames = 0;
   int passedSteps = 0;
   while (frames < maxFrames && state.now + frameSeconds < due) {
