@@ -305,7 +305,7 @@ std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const AIMapView &v
       secondDistance = bestDistance;
       best = entry.planet;
       bestDistance = distance;
-    } else if (distance < secondDistance) {
+    } else {
       second = entry.planet;
       secondDistance = distance;
     }
