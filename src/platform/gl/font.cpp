@@ -4,11 +4,11 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <map>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/tasks.h"
 
@@ -122,16 +122,14 @@ struct MadeFace {
 };
 
 MadeFace MakeFace(const std::string &path, const std::string &prefix) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
+  const std::optional<std::string> bytes = Files::ReadAll(path);
+  if (!bytes) {
     return {nullptr, "Font: cannot read " + path};
   }
   auto face = std::make_shared<Font::Face>();
   face->prefix = prefix;
-  face->data.resize(static_cast<size_t>(std::max<std::streamoff>(0, file.tellg())));
-  file.seekg(0);
-  file.read(reinterpret_cast<char *>(face->data.data()), static_cast<std::streamsize>(face->data.size()));
-  if (!file || face->data.empty() ||
+  face->data.assign(bytes->begin(), bytes->end());
+  if (face->data.empty() ||
       stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0)) == 0) {
     return {nullptr, "Font: " + path + " is not a TrueType font"};
   }
