@@ -78,7 +78,7 @@ struct BellVoice {
       return 0.0f;
     }
     // A linear attack, then the exponential decay one factor a sample.
-    env = age < BellAttack ? age / BellAttack : std::min(env, 1.0f) * BellDecayPerSample;
+    env = age < BellAttack ? age / BellAttack : env * BellDecayPerSample;
     age += 1.0f / Rate;
     // Past this the bell is below a two-hundredth of its peak and lost under the pads.
     if (age > BellLife) {
@@ -123,16 +123,16 @@ private:
       bassTargetHz = MidiToHz(chord.notes[0] - 12.0f);
     }
     const float chordPhase = chordPosition - std::floor(chordPosition);
-    const float stepHz = static_cast<float>(ControlStep);
-    sweep = 0.5f + 0.5f * lfo.Sine(style.lfoHz * stepHz);
+    const float samplesPerStep = static_cast<float>(ControlStep);
+    sweep = 0.5f + 0.5f * lfo.Sine(style.lfoHz * samplesPerStep);
     padTuning = StateVariableFilter::Tune(style.padCutoff * (0.6f + 0.8f * sweep), 0.9f);
     // Each chord breathes: a little louder in its middle.
     breath = 0.75f + 0.25f * SineOfCycles(0.5f * chordPhase);
-    const float windCutoff = 400.0f + 1400.0f * (0.5f + 0.5f * windLfo.Sine(style.lfoHz * 0.37f * stepHz));
+    const float windCutoff = 400.0f + 1400.0f * (0.5f + 0.5f * windLfo.Sine(style.lfoHz * 0.37f * samplesPerStep));
     windTuning = StateVariableFilter::Tune(windCutoff, 1.5f);
     const float length = static_cast<float>(style.seconds);
     // Fade in and out so one track flows into the next.
-    fade = SmoothStep(0.0f, 3.0f, t) * (1.0f - SmoothStep(length - 4.0f, length, t));
+    fade = SwellEnvelope(t, 0.0f, 3.0f, length - 4.0f, length);
   }
 
   float Next() {
