@@ -23,10 +23,6 @@ float Blep(const float t, const float dt) {
   return 0.0f;
 }
 
-float Coefficient(const float cutoffHz) {
-  return 1.0f - std::exp(-TwoPi * std::clamp(cutoffHz, 1.0f, Rate * 0.45f) / Rate);
-}
-
 size_t NextPosition(const size_t position, const size_t length) { return position + 1 == length ? 0 : position + 1; }
 } // namespace
 
@@ -130,9 +126,11 @@ float SwellEnvelope(const float x, const float riseStart, const float riseEnd, c
 
 float MidiToHz(const float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
-float OnePoleLowPass::Process(const float in, const float cutoffHz) { return ProcessTuned(in, Coefficient(cutoffHz)); }
+float OnePoleLowPass::Process(const float in, const float cutoffHz) { return ProcessTuned(in, Tune(cutoffHz)); }
 
-float OnePoleLowPass::Tune(const float cutoffHz) { return Coefficient(cutoffHz); }
+float OnePoleLowPass::Tune(const float cutoffHz) {
+  return 1.0f - std::exp(-TwoPi * std::clamp(cutoffHz, 1.0f, Rate * 0.45f) / Rate);
+}
 
 float OnePoleLowPass::ProcessTuned(const float in, const float coefficient) {
   z += (in - z) * coefficient;

@@ -78,7 +78,7 @@ public:
     float high;
   };
   Out Process(float in, float cutoffHz, float q);
-  // For a cutoff that moves slowly: tuned a few times a millisecond rather than every sample.
+  // For a cutoff that moves slowly: its tuning worked out once and used for many samples.
   struct Tuning {
     float f;
     float damping;
