@@ -5,7 +5,6 @@
 
 #include "app/game_screens.h"
 #include "platform/engine.h"
-#include "platform/preferences.h"
 #include "platform/screens.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_storage.h"
@@ -37,8 +36,6 @@ EM_BOOL Frame(double, void *userData) {
       return EM_FALSE;
     }
     RegisterGameScreens();
-    // Anything that read the preferences before the saves arrived saw the defaults.
-    sf::Preferences::Reload();
     sf::Screens::Load("Start");
     game.started = true;
   }
