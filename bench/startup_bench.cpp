@@ -82,8 +82,9 @@ double FirstFrame(const std::vector<std::string> &extra) {
                                    "--data-dir", dir.string(), "--screenshot", (dir / "first.png").string(),
                                    "--frames", "1"};
   args.insert(args.end(), extra.begin(), extra.end());
+  // Only the copy on the game's standard error is inherited, so the pipe ends when its log does.
   int log[2];
-  if (pipe(log) != 0) {
+  if (pipe2(log, O_CLOEXEC) != 0) {
     return -1.0;
   }
   const auto start = std::chrono::steady_clock::now();
