@@ -24,6 +24,7 @@ TEST(Atlas, PagesAreTheSmallestPowerOfTwoThatHoldsTheBatch) {
   const sf::Picture large = Square(900, 9);
   const sf::Picture huge = Square(1500, 9);
   const sf::Picture backdrop = Square(1024, 9);
+  const sf::Picture card = Square(256, 9);
   struct Case {
     const char *what;
     Batch batch;
@@ -39,6 +40,8 @@ TEST(Atlas, PagesAreTheSmallestPowerOfTwoThatHoldsTheBatch) {
        {{"a", &huge}, {"b", &large}, {"c", &large}, {"d", &small}}, {{2048, 2048}, {1024, 1024}, {1024, 1024}}},
       {"a picture the size of a usual page is a page of its own, not one its padding would need",
        {{"a", &small}, {"b", &backdrop}}, {{1024, 1024}, {64, 64}}},
+      {"a power-of-two picture packed alone is a page of its own", {{"a", &card}}, {{256, 256}}},
+      {"two of them share a padded page", {{"a", &card}, {"b", &card}}, {{1024, 512}}},
   };
   for (const Case &c : cases) {
     sf::Atlas atlas;

@@ -25,12 +25,16 @@ std::vector<std::pair<int, int>> PageSizes() {
 
 bool PowerOfTwo(const int side) { return side > 0 && (side & (side - 1)) == 0; }
 
-// A picture of a power-of-two size that padding would push past the usual page (a backdrop)
-// fills a page of its own size, where clamping at the edges does the padding's work: a page a
-// quarter of the size its padding would need.
-bool FillsAPage(const Picture &picture) {
+// A picture of a power-of-two size can fill a page of its own size, where clamping at the edges
+// does the padding's work: a page a quarter of the size its padding would need.
+bool CanFillAPage(const Picture &picture) {
   return PowerOfTwo(picture.width) && PowerOfTwo(picture.height) && picture.width <= Atlas::MaxPageSize &&
-         picture.height <= Atlas::MaxPageSize &&
+         picture.height <= Atlas::MaxPageSize;
+}
+
+// It does when padding would push it past the usual page (a backdrop).
+bool FillsAPage(const Picture &picture) {
+  return CanFillAPage(picture) &&
          (PaddedWidth(picture) > Atlas::UsualPageSize || PaddedHeight(picture) > Atlas::UsualPageSize);
 }
 } // namespace
@@ -75,19 +79,28 @@ std::vector<Atlas::Spot> Atlas::Shelve(const std::vector<std::pair<std::string, 
 }
 
 void Atlas::Add(const std::vector<std::pair<std::string, const Picture *>> &pictures, const PageFilled &filled) {
-  std::vector<size_t> order;
-  for (size_t i = 0; i < pictures.size(); ++i) {
+  // The page is the picture, row for row.
+  const auto pageOfItsOwn = [&](const size_t i) {
     const Picture &picture = *pictures[i].second;
-    if (!FillsAPage(picture)) {
-      order.push_back(i);
-      continue;
-    }
-    // The page is the picture, row for row.
     pages.push_back({picture.width, picture.height, picture.pixels});
     entries[pictures[i].first] = {static_cast<int>(pages.size() - 1), 0.0f, 0.0f, 1.0f, 1.0f, &picture};
     if (filled) {
       filled(pages.size() - 1, {pictures[i].first});
     }
+  };
+  std::vector<size_t> order;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (FillsAPage(*pictures[i].second)) {
+      pageOfItsOwn(i);
+    } else {
+      order.push_back(i);
+    }
+  }
+  // So does one that would be packed alone (a menu card made on its own): its padding would
+  // take the next page size up, mostly empty.
+  if (order.size() == 1 && CanFillAPage(*pictures[order.front()].second)) {
+    pageOfItsOwn(order.front());
+    return;
   }
   // Tallest first fills shelves tightly; the name breaks ties so packing is repeatable.
   std::sort(order.begin(), order.end(), [&](const size_t a, const size_t b) {
