@@ -18,12 +18,20 @@ public:
 
   // Whether visit says yes to one of the values whose x lies within reach of x, asked in x order.
   template <typename Visit> bool Any(const float x, const float reach, Visit &&visit) const {
-    return WalkStrip(x, reach, visit);
+    const float strip = reach + 1.0f;
+    const auto first = std::lower_bound(entries.begin(), entries.end(), x - strip,
+                                        [](const Entry &entry, const float at) { return entry.x < at; });
+    for (auto it = first; it != entries.end() && it->x <= x + strip; ++it) {
+      if (visit(it->value)) {
+        return true;
+      }
+    }
+    return false;
   }
 
   // Visits every value whose x lies within reach of x, in x order.
   template <typename Visit> void ForEach(const float x, const float reach, Visit &&visit) const {
-    WalkStrip(x, reach, [&visit](const T &value) {
+    Any(x, reach, [&visit](const T &value) {
       visit(value);
       return false;
     });
@@ -34,19 +42,6 @@ private:
     float x = 0.0f;
     T value;
   };
-
-  // Visits the strip's values in x order until visit says stop; whether it did.
-  template <typename Stop> bool WalkStrip(const float x, const float reach, Stop &&stop) const {
-    const float strip = reach + 1.0f;
-    const auto first = std::lower_bound(entries.begin(), entries.end(), x - strip,
-                                        [](const Entry &entry, const float at) { return entry.x < at; });
-    for (auto it = first; it != entries.end() && it->x <= x + strip; ++it) {
-      if (stop(it->value)) {
-        return true;
-      }
-    }
-    return false;
-  }
 
   std::vector<Entry> entries;
 };
