@@ -38,6 +38,17 @@ int &InjectedWriteError() {
   return error;
 }
 
+// The data folder as last made, and why it could not be made (0 when it is there).
+struct DataDirState {
+  std::string dir;
+  int creationError = 0;
+};
+
+DataDirState &LastDataDir() {
+  static DataDirState state;
+  return state;
+}
+
 std::function<void()> &ChangedListener() {
   static std::function<void()> listener;
   return listener;
@@ -134,6 +145,7 @@ std::string Files::DataDir() {
   const std::string dir = OverrideDir().empty() ? DefaultDataDir() : OverrideDir();
   std::error_code error;
   fs::create_directories(dir, error);
+  LastDataDir() = {dir, error.value()};
   return dir;
 }
 
@@ -193,14 +205,32 @@ ReadOutcome Files::Read(const std::string &path) {
   return outcome;
 }
 
+std::string Files::SizeProblem(const size_t bytes) {
+  if (bytes <= MaxReadBytes) {
+    return {};
+  }
+  return "would be larger than " + std::to_string(MaxReadBytes / (1024u * 1024u)) + " MB";
+}
+
 WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text) {
+  const auto fail = [&path](const std::string &failure) {
+    Log::Error("cannot write " + path + ": " + failure);
+    return WriteOutcome{failure};
+  };
+  if (const std::string tooLarge = SizeProblem(text.size()); !tooLarge.empty()) {
+    return fail(tooLarge);
+  }
+  // A data folder that could not be made is missing for a reason, and that reason is the one to give.
+  const auto reasonOf = [&path](const int error) {
+    const DataDirState &made = LastDataDir();
+    const bool folderNotMade = error == ENOENT && made.creationError != 0 && fs::path(path).parent_path() == made.dir;
+    return WriteFailure(folderNotMade ? made.creationError : error);
+  };
   std::string temporary = path + std::string(TemporaryMark) + "XXXXXX";
   // mkostemp creates with O_EXCL: a name that exists, a planted link included, is never opened.
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    const WriteOutcome failed{WriteFailure(errno)};
-    Log::Error("cannot write " + path + ": " + failed.failure);
-    return failed;
+    return fail(reasonOf(errno));
   }
   bool written = WriteWhole(fd, text) && ::fsync(fd) == 0;
   int error = written ? 0 : errno;
@@ -218,9 +248,7 @@ WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text
   }
   if (!written) {
     ::unlink(temporary.c_str());
-    const WriteOutcome failed{WriteFailure(error)};
-    Log::Error("cannot write " + path + ": " + failed.failure);
-    return failed;
+    return fail(reasonOf(error));
   }
   SyncFolder(fs::path(path).parent_path().string());
   TellChanged();

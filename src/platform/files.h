@@ -43,9 +43,13 @@ public:
   // Only regular files up to MaxReadBytes; a folder, a device or a pipe is refused.
   static ReadOutcome Read(const std::string &path);
   static std::optional<std::string> ReadAll(const std::string &path) { return Read(path).text; }
+  // Why a text of this many bytes is never written, empty when it can be: what could not be read
+  // back must not replace what can.
+  static std::string SizeProblem(size_t bytes);
   // Writes a new temporary file beside the target (made exclusively under a unique name, so a
   // link planted there is never followed), flushes it and renames it over the target: a failure
-  // at any step leaves the previous file as it was and no temporary file behind.
+  // at any step leaves the previous file as it was and no temporary file behind. A text over
+  // MaxReadBytes is refused before anything is touched.
   static WriteOutcome WriteAtomic(const std::string &path, const std::string &text);
   // Deletes a file; a file that is not there counts as removed. False, with an error line, otherwise.
   static bool Remove(const std::string &path);

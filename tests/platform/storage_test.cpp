@@ -84,6 +84,29 @@ TEST_F(Storage, AtomicWriteThatFailsLeavesThePreviousFileAndSaysWhy) {
   }
 }
 
+TEST_F(Storage, AtomicWriteOfMoreThanReadingTakesIsRefusedBeforeAnythingIsTouched) {
+  const std::string path = sf::Files::DataPath("Andromeda_save.json");
+  ASSERT_TRUE(sf::Files::WriteAtomic(path, "kept"));
+  const sf::WriteOutcome tooLarge = sf::Files::WriteAtomic(path, std::string(sf::Files::MaxReadBytes + 1, ' '));
+  EXPECT_EQ(tooLarge.failure, "would be larger than 48 MB");
+  EXPECT_EQ(sf::Files::ReadAll(path), "kept");
+  EXPECT_EQ(FileNames(dir), std::vector<std::string>{"Andromeda_save.json"});
+  // Whatever is written reads back.
+  ASSERT_TRUE(sf::Files::WriteAtomic(path, std::string(sf::Files::MaxReadBytes, ' ')));
+  EXPECT_EQ(sf::Files::Read(path).failure, "");
+}
+
+TEST_F(Storage, ADataFolderThatCannotBeMadeGivesTheReasonWhenWrittenTo) {
+  // Nobody may make folders in the kernel's own file system, whoever runs the tests.
+  const std::string unmakeable = "/sys/starfold-test/starfold";
+  sf::Files::SetDataDir(unmakeable);
+  if (std::filesystem::exists(sf::Files::DataDir())) {
+    GTEST_SKIP() << unmakeable << " could be made here";
+  }
+  const sf::WriteOutcome written = sf::Files::WriteAtomic(sf::Files::DataPath("Andromeda_save.json"), "{}");
+  EXPECT_EQ(written.failure, "folder not writable");
+}
+
 TEST_F(Storage, AtomicWriteNeverFollowsALinkPlantedBesideTheTarget) {
   const std::filesystem::path outside = dir.parent_path() / (dir.filename().string() + "_outside");
   std::filesystem::create_directories(outside);
