@@ -318,6 +318,19 @@ long ResidentMegabytes() {
   return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+// What the turn's save did to the files before it. The turn is saved, so the run goes on, as the
+// game does.
+void PrintSaveNotes(const GalaxySaveAndLoad &loader, const std::string &galaxyName) {
+  if (!loader.LastSave().keptAside.empty()) {
+    std::printf("progress of a newer version kept aside: %s\n",
+                sf::Files::DataPath(loader.LastSave().keptAside).c_str());
+  }
+  if (!loader.LastSave().backupFailure.empty()) {
+    std::fprintf(stderr, "starfold-sim: %s: backup not kept: %s\n", GalaxySaveAndLoad::BackupPath(galaxyName).c_str(),
+                 loader.LastSave().backupFailure.c_str());
+  }
+}
+
 void RemoveTree(const std::string &dir) {
   std::error_code error;
   std::filesystem::remove_all(dir, error);
@@ -440,6 +453,9 @@ int main(const int argc, char **argv) {
         return ExitNotSaved;
       }
       PrintTurn(turn, *galaxy);
+      if (loader != nullptr) {
+        PrintSaveNotes(*loader, galaxy->Name());
+      }
     }
     // Every hundredth round is checked however it ended: a galaxy won in a number of turns that
     // divides 100 is decided by the bot exactly on those rounds.

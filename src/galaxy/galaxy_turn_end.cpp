@@ -191,9 +191,18 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   // document is taken now; its text and the file follow in the next frames, each in its own.
   if (progressSaver != nullptr) {
     // Said until the next turn end, which tries again.
-    progressSaver->SaveOverFrames([hud](const std::string &failure) {
-      if (ITurnDisplay *failureHud = hud(); failureHud != nullptr && !failure.empty()) {
-        failureHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, failure);
+    progressSaver->SaveOverFrames([hud](const SaveOutcome &saved) {
+      ITurnDisplay *savedHud = hud();
+      if (savedHud == nullptr) {
+        return;
+      }
+      // The line holds one: a turn not saved matters most, then what happened to the files before.
+      if (!saved.failure.empty()) {
+        savedHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, saved.failure);
+      } else if (!saved.keptAside.empty()) {
+        savedHud->DisplayMessage(MessageID::NewerProgressKept, 0.0f, saved.keptAside);
+      } else if (!saved.backupFailure.empty()) {
+        savedHud->DisplayMessage(MessageID::BackupNotKept, 0.0f, saved.backupFailure);
       }
     });
   }

@@ -27,6 +27,8 @@ const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::SpaceProbeOutOfGalaxy, "Space probe disappeared out of galaxy"},
     {MessageID::WarpStationSetup, "Touch where you want to setup destination station"},
     {MessageID::ProgressNotSaved, "Progress could not be saved"},
+    {MessageID::BackupNotKept, "Backup could not be kept"},
+    {MessageID::NewerProgressKept, "Progress of a newer version kept aside"},
 };
 
 bool Messages::IsAction(const MessageID messageID) {
@@ -37,6 +39,8 @@ bool Messages::IsAction(const MessageID messageID) {
   case MessageID::PlayerPlanetDestroyed:
   case MessageID::AlienPlanetDestroyed:
   case MessageID::ProgressNotSaved:
+  case MessageID::BackupNotKept:
+  case MessageID::NewerProgressKept:
     return true;
   default:
     return false;

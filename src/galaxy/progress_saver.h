@@ -4,10 +4,20 @@
 #include <functional>
 #include <string>
 
+// How one autosave went, in the player's words.
+struct SaveOutcome {
+  // Why the progress was not saved; empty when it was.
+  std::string failure;
+  // Why the previous progress could not be kept as the backup; empty when it was or there was none.
+  std::string backupFailure;
+  // The file in the data folder that now holds progress of a newer version, which this one cannot
+  // read and so moved aside rather than overwrite; empty when there was none.
+  std::string keptAside;
+};
+
 class IProgressSaver {
 public:
-  // Hears why a save failed, empty when it went through.
-  using OnSaved = std::function<void(const std::string &failure)>;
+  using OnSaved = std::function<void(const SaveOutcome &outcome)>;
 
   // Takes the document now and writes it over the next frames; onDone hears how it went.
   virtual void SaveOverFrames(OnSaved onDone) = 0;

@@ -10,6 +10,9 @@ constexpr std::string_view ReservedGalaxyName = "Achievement";
 
 // The progress file's backup, the longest name the game gives a galaxy's files.
 constexpr std::string_view BackupFileSuffix = "_save.bak.json";
+// Where progress of a newer version goes rather than be overwritten; no longer than the backup's.
+constexpr std::string_view NewerProgressSuffix = "_save.new.json";
+static_assert(NewerProgressSuffix.size() <= BackupFileSuffix.size());
 // The longest name whose every file (the backup being written under a temporary name) fits the
 // 255-byte file names of the usual file systems.
 constexpr size_t MaxGalaxyNameBytes = 255 - BackupFileSuffix.size() - sf::Files::TemporarySuffixLength;

@@ -183,22 +183,42 @@ SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
   return document;
 }
 
-void GalaxySaveAndLoad::KeepAsBackup(const std::string &path, const std::string &backupPath) {
-  const std::optional<std::string> previous = sf::Files::Exists(path) ? sf::Files::ReadAll(path) : std::nullopt;
-  if (!previous) {
+void GalaxySaveAndLoad::KeepPrevious(PendingSave &save) const {
+  const ProgressOnDisk &previous = KnownProgress(save.path);
+  switch (previous.state) {
+  case ProgressOnDisk::State::Readable:
+    if (const sf::WriteOutcome kept = sf::Files::WriteAtomic(save.backupPath, previous.text); !kept) {
+      save.outcome.backupFailure = kept.failure;
+      sf::Log::Error("Backup not kept in " + save.backupPath + ": " + kept.failure);
+    }
+    return;
+  case ProgressOnDisk::State::Newer: {
+    // Read only now: this happens once, after a newer version has played this galaxy.
+    const sf::ReadOutcome newer = sf::Files::Read(save.path);
+    if (!newer.text) {
+      return;
+    }
+    const std::string asidePath = sf::Files::DataPath(save.asideName);
+    if (const sf::WriteOutcome kept = sf::Files::WriteAtomic(asidePath, *newer.text); !kept) {
+      save.outcome.failure = "progress of a newer version could not be kept aside: " + kept.failure;
+      return;
+    }
+    save.outcome.keptAside = save.asideName;
+    sf::Log::Info("Progress of a newer version kept aside: " + save.path + " is now " + asidePath);
     return;
   }
-  // A damaged progress file (the one a resume fell back from) must never replace a good backup.
-  if (*previous != lastWritten && !Read(*previous, path).Ok()) {
-    sf::Log::Info("Backup " + backupPath + " kept: " + path + " cannot be read");
+  case ProgressOnDisk::State::Nothing:
+    // A damaged progress file (the one a resume fell back from) must never replace a good backup.
+    if (sf::Files::Exists(save.path)) {
+      sf::Log::Info("Backup " + save.backupPath + " kept: " + save.path + " cannot be read");
+    }
     return;
   }
-  sf::Files::WriteAtomic(backupPath, *previous);
 }
 
 std::string GalaxySaveAndLoad::Save() {
   std::string failure;
-  TakeSave([&failure](const std::string &why) { failure = why; });
+  TakeSave([&failure](const SaveOutcome &saved) { failure = saved.failure; });
   FinishPendingSave(true);
   return failure;
 }
@@ -214,20 +234,26 @@ bool GalaxySaveAndLoad::TakeSave(OnSaved onDone) {
   const GalaxyManager *galaxy = GalaxyManager::Instance();
   if (galaxy == nullptr) {
     if (onDone) {
-      onDone({});
+      onDone(SaveOutcome{});
     }
     return false;
   }
   if (const std::string problem = GalaxyNameProblem(galaxy->Name()); !problem.empty()) {
-    saveError = problem;
+    lastSave = {problem, {}, {}};
     sf::Log::Error("Progress not saved: " + problem);
     if (onDone) {
-      onDone(saveError);
+      onDone(lastSave);
     }
     return false;
   }
-  pending = PendingSave{BuildSaveData(), {}, ProgressFilePath(galaxy->Name()), BackupPath(galaxy->Name()), 0,
-                        std::move(onDone)};
+  PendingSave save;
+  save.document = BuildSaveData();
+  save.path = ProgressFilePath(galaxy->Name());
+  save.backupPath = BackupPath(galaxy->Name());
+  save.asideName = galaxy->Name();
+  save.asideName += NewerProgressSuffix;
+  save.onDone = std::move(onDone);
+  pending = std::move(save);
   ++pendingNumber;
   return true;
 }
@@ -240,20 +266,25 @@ void GalaxySaveAndLoad::StepPendingSave() {
     save.document = {};
     return;
   case 1:
-    // The previous turn stays at hand in case this file is ever damaged.
-    KeepAsBackup(save.path, save.backupPath);
+    // The previous turn stays at hand in case this file is ever damaged; a save that will be
+    // refused for its size leaves every file as it is.
+    if (sf::Files::SizeProblem(save.text.size()).empty()) {
+      KeepPrevious(save);
+    }
     return;
   default:
     break;
   }
-  const sf::WriteOutcome written = sf::Files::WriteAtomic(save.path, save.text);
-  saveError = written.failure;
-  if (written) {
-    lastWritten = std::move(save.text);
+  if (save.outcome.failure.empty()) {
+    save.outcome.failure = sf::Files::WriteAtomic(save.path, save.text).failure;
+  }
+  if (save.outcome.failure.empty()) {
+    OnDisk() = {save.path, ProgressOnDisk::State::Readable, std::move(save.text)};
     sf::Log::Info("Progress saved into " + save.path);
   } else {
-    sf::Log::Error("Progress not saved into " + save.path + ": " + saveError);
+    sf::Log::Error("Progress not saved into " + save.path + ": " + save.outcome.failure);
   }
+  lastSave = save.outcome;
 }
 
 void GalaxySaveAndLoad::FinishPendingSave(const bool tell) {
@@ -266,7 +297,7 @@ void GalaxySaveAndLoad::FinishPendingSave(const bool tell) {
   const auto onDone = std::move(pending->onDone);
   pending.reset();
   if (tell && onDone) {
-    onDone(saveError);
+    onDone(lastSave);
   }
 }
 
@@ -302,7 +333,11 @@ void GalaxySaveAndLoad::RemoveProgress(const std::string &galaxyName) {
   }
   const std::string path = ProgressFilePath(galaxyName);
   const bool saved = sf::Files::Exists(path);
-  if (sf::Files::Remove(path) && sf::Files::Remove(BackupPath(galaxyName)) && saved) {
+  const bool removed = sf::Files::Remove(path);
+  if (removed && OnDisk().path == path) {
+    OnDisk() = {path, ProgressOnDisk::State::Nothing, {}};
+  }
+  if (removed && sf::Files::Remove(BackupPath(galaxyName)) && saved) {
     sf::Log::Info("Progress of the won galaxy removed: " + path);
   }
 }

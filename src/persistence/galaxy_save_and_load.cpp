@@ -96,13 +96,26 @@ void GalaxySaveAndLoad::LoadHandOver() {
     std::string backup = source.substr(0, source.size() - std::string_view(ProgressSuffix).size());
     backup.append(BackupFileSuffix);
     if (const std::optional<std::string> backupText = sf::Files::ReadAll(backup)) {
+      // Just read and refused: never the backup, and kept aside first when a newer version's.
+      const bool newer = IsNewer(ReadVersion(text, fileName));
+      OnDisk() = {source, newer ? ProgressOnDisk::State::Newer : ProgressOnDisk::State::Nothing, {}};
       sf::Log::Error(read.error);
       sf::Log::Info("Progress file " + source + " cannot be read; loading its backup " + backup);
       Load(*backupText, backup);
       return;
     }
   }
-  Load(text, fileName);
+  if (!Load(text, fileName)) {
+    return;
+  }
+  // The galaxy's own progress file, just read whole, is what the first save keeps as the backup;
+  // any other is judged now, while the galaxy opens, rather than in a frame of play.
+  const std::string progressPath = ProgressFilePath(GalaxyManager::Instance()->Name());
+  if (source == progressPath) {
+    OnDisk() = {progressPath, ProgressOnDisk::State::Readable, text};
+  } else {
+    OnDisk() = JudgeFile(progressPath);
+  }
 }
 
 void GalaxySaveAndLoad::ShowDecidedProgress(GalaxyManager &galaxy) {
@@ -118,9 +131,13 @@ void GalaxySaveAndLoad::ShowDecidedProgress(GalaxyManager &galaxy) {
       turnBefore.Ok() && std::any_of(turnBefore.value->Planets.begin(), turnBefore.value->Planets.end(),
                                      [](const SaveData::Planet &planet) { return planet.Owner == static_cast<int>(Owner::Player); });
   if (playerHeldAPlanet && sf::Files::WriteAtomic(path, *backup)) {
+    OnDisk() = {path, ProgressOnDisk::State::Readable, *backup};
     sf::Log::Info("Progress of the lost galaxy goes back to the turn before: " + backupPath);
-  } else if (sf::Files::Remove(path) && sf::Files::Remove(backupPath)) {
-    sf::Log::Info("Progress of the lost galaxy removed: " + path);
+  } else if (sf::Files::Remove(path)) {
+    OnDisk() = {path, ProgressOnDisk::State::Nothing, {}};
+    if (sf::Files::Remove(backupPath)) {
+      sf::Log::Info("Progress of the lost galaxy removed: " + path);
+    }
   }
 }
 
@@ -150,8 +167,7 @@ ReadResult<SaveData::Galaxy> GalaxySaveAndLoad::Read(const std::string_view json
   ReadResult<SaveData::Galaxy> read = ReadGalaxy(json, fileName);
   const ReadResult<std::string> versionText =
       read.Ok() ? ReadResult<std::string>{read.value->Version, {}, {}} : ReadVersion(json, fileName);
-  const std::optional<DottedVersion> application = DottedVersion::Parse(applicationVersion);
-  if (versionText.Ok() && application && *DottedVersion::Parse(*versionText.value) > *application) {
+  if (IsNewer(versionText)) {
     ReadResult<SaveData::Galaxy> refused;
     refused.error = "Application version is older than save file. Application version: " + applicationVersion +
                     ", Save file version: " + *versionText.value;
@@ -165,6 +181,37 @@ ReadResult<SaveData::Galaxy> GalaxySaveAndLoad::Read(const std::string_view json
     }
   }
   return read;
+}
+
+bool GalaxySaveAndLoad::IsNewer(const ReadResult<std::string> &version) const {
+  const std::optional<DottedVersion> application = DottedVersion::Parse(applicationVersion);
+  return version.Ok() && application && *DottedVersion::Parse(*version.value) > *application;
+}
+
+GalaxySaveAndLoad::ProgressOnDisk &GalaxySaveAndLoad::OnDisk() {
+  static ProgressOnDisk known;
+  return known;
+}
+
+GalaxySaveAndLoad::ProgressOnDisk::State GalaxySaveAndLoad::Judge(const std::string_view json,
+                                                                  const std::string &fileName) const {
+  if (Read(json, fileName).Ok()) {
+    return ProgressOnDisk::State::Readable;
+  }
+  return IsNewer(ReadVersion(json, fileName)) ? ProgressOnDisk::State::Newer : ProgressOnDisk::State::Nothing;
+}
+
+GalaxySaveAndLoad::ProgressOnDisk GalaxySaveAndLoad::JudgeFile(const std::string &path) const {
+  std::optional<std::string> text = sf::Files::Exists(path) ? sf::Files::ReadAll(path) : std::nullopt;
+  const ProgressOnDisk::State state = text ? Judge(*text, path) : ProgressOnDisk::State::Nothing;
+  return {path, state, state == ProgressOnDisk::State::Readable ? std::move(*text) : std::string()};
+}
+
+const GalaxySaveAndLoad::ProgressOnDisk &GalaxySaveAndLoad::KnownProgress(const std::string &path) const {
+  if (OnDisk().path != path) {
+    OnDisk() = JudgeFile(path);
+  }
+  return OnDisk();
 }
 
 bool GalaxySaveAndLoad::Load(const std::string_view json, const std::string &fileName) {

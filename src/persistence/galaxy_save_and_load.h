@@ -34,8 +34,8 @@ public:
 
   // The running galaxy, compact, into its progress file at once; the turn end spreads the same
   // save over frames (below). The previous progress file is kept as NAME_save.bak.json when it
-  // reads back as a document. Empty when the progress is saved, else why not, in the player's
-  // words ("disk full").
+  // reads back as a document, and as NAME_save.new.json when it is of a newer version. Empty when
+  // the progress is saved, else why not, in the player's words ("disk full").
   std::string Save();
   // The same save spread over the next three frames, so that no frame of the turn end carries all
   // of it: the document is taken at once, its text made in the next frame, the backup kept in the
@@ -44,8 +44,9 @@ public:
   // saver goes (then without telling).
   void SaveOverFrames(OnSaved onDone) override;
   void OnDestroy() override;
-  // Why the last save failed; empty after one that went through.
-  const std::string &SaveError() const { return saveError; }
+  // How the last save went, and why it failed (empty after one that went through).
+  const SaveOutcome &LastSave() const { return lastSave; }
+  const std::string &SaveError() const { return lastSave.failure; }
   // Builds the galaxy on the empty controller. False, with an error line, when the document is
   // refused; nothing of it is built then.
   bool Load(std::string_view json);
@@ -78,20 +79,49 @@ private:
   std::string CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const;
   void Build(GalaxyManager &galaxy, const SaveData::Galaxy &document);
 
-  // Copies the progress file over its backup, unless it is damaged.
-  void KeepAsBackup(const std::string &path, const std::string &backupPath);
+  // What this run knows of a galaxy's progress file, learnt when it was loaded or written, so
+  // that a save keeps the previous file without reading it back. Class-level: the galaxy screen,
+  // and its saver with it, is built again after every visit to a planet.
+  struct ProgressOnDisk {
+    enum class State {
+      // No file, or one that cannot be read: it never replaces a good backup.
+      Nothing,
+      Readable,
+      // A newer version's, which this one cannot read: never overwritten.
+      Newer
+    };
+    std::string path;
+    State state = State::Nothing;
+    // The document in the file, when it is readable.
+    std::string text;
+  };
+  static ProgressOnDisk &OnDisk();
+  // What is known of the file at path; a file this run has not loaded or written is judged now.
+  const ProgressOnDisk &KnownProgress(const std::string &path) const;
+  // Reads and judges the file at path, as a galaxy opens.
+  ProgressOnDisk JudgeFile(const std::string &path) const;
+  // Readable when Load would take the document, Newer when only its version stops it.
+  ProgressOnDisk::State Judge(std::string_view json, const std::string &fileName) const;
+  // A version newer than the application's, which therefore cannot read the document.
+  bool IsNewer(const ReadResult<std::string> &version) const;
 
   // A save taken and not yet on disk, and how far it has got.
   struct PendingSave {
-    // The text, the backup, the file.
+    // The text, the previous file kept, the file.
     static constexpr int StepCount = 3;
     SaveData::Galaxy document;
     std::string text;
     std::string path;
     std::string backupPath;
+    // Where a newer version's progress goes, in the data folder.
+    std::string asideName;
     int stepsDone = 0;
     OnSaved onDone;
+    SaveOutcome outcome;
   };
+  // Keeps the file the pending save is about to replace: a readable one as the backup, a newer
+  // version's under a name of its own.
+  void KeepPrevious(PendingSave &save) const;
   // Takes the document of the running galaxy as the pending save, after finishing the one before;
   // false, with onDone told at once, when no save can be taken.
   bool TakeSave(OnSaved onDone);
@@ -102,9 +132,7 @@ private:
   int pendingNumber = 0;
 
   std::string loadError;
-  std::string saveError;
-  // The last text this saver wrote, known to read back; spares parsing it again.
-  std::string lastWritten;
+  SaveOutcome lastSave;
   // The galaxy's extent and camera pivot as loaded, for a screen without cameras.
   sf::Vec2 center;
   float halfHeight = 0.0f;

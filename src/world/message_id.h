@@ -25,5 +25,9 @@ enum class MessageID {
   WarpStationSetup = 20,
   // The autosave failed; the line names the reason.
   ProgressNotSaved = 21,
-  Size = 22
+  // The progress was saved, but the previous one could not be kept as its backup; the line names why.
+  BackupNotKept = 22,
+  // Progress of a newer version was moved aside rather than overwritten; the line names its file.
+  NewerProgressKept = 23,
+  Size = 24
 };

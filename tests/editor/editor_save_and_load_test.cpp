@@ -214,6 +214,18 @@ TEST_F(EditorSaveAndLoadTest, AFailedWriteIsToldWithItsReasonLeavesTheEarlierFil
   EXPECT_EQ(ReadTextFile(UIHelper::GetEditorFilePath("Kept")), before);
 }
 
+TEST_F(EditorSaveAndLoadTest, AGalaxyTooLargeToBeReadBackIsNotWrittenAndTheEarlierFileStays) {
+  Editor().GalaxyName = "Kept";
+  AddPlanet(NewPlanet("Home", Owner::Player, PlanetType::Habitable, {0.0f, 0.0f}));
+  ASSERT_TRUE(Editor().Save());
+  const std::string path = UIHelper::GetEditorFilePath("Kept");
+  const std::string before = ReadTextFile(path);
+  AddPlanet(NewPlanet(std::string(sf::Files::MaxReadBytes, 'n'), Owner::None, PlanetType::Habitable, {900.0f, 0.0f}));
+  EXPECT_FALSE(Editor().Save());
+  EXPECT_EQ(Editor().Message(), "Cannot write " + path + ": would be larger than 48 MB");
+  EXPECT_EQ(ReadTextFile(path), before);
+}
+
 TEST_F(EditorSaveAndLoadTest, SavingAddsTheGalaxyToTheAuthorsListOnceAndKeepsTheShippedOnes) {
   Editor().GalaxyName = "Mine";
   Editor().Package = 2;

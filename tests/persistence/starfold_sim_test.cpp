@@ -99,6 +99,32 @@ TEST(StarfoldSim, ADocumentThatCannotBeLoadedExitsWithThreeAndWritesNothing) {
   EXPECT_EQ(missing.err, "starfold-sim: " + dir.File("none.json") + ": cannot be read: does not exist\n");
 }
 
+TEST(StarfoldSim, SaysWhatBecameOfThePreviousProgressAndPlaysOn) {
+  {
+    // A folder where the backup belongs: every turn is saved, and each backup not kept is told.
+    TempDataDir dir;
+    const std::string backup = dir.File("Fixture_save.bak.json");
+    std::filesystem::create_directory(backup);
+    const SimRun run = Sim(dir, "--galaxy " + Fixture("small_definition.json") + " --turns 3 --data-dir " + dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.err),
+              std::vector<std::string>(2, "starfold-sim: " + backup + ": backup not kept: a folder is in the way"));
+    EXPECT_EQ(Lines(run.out).size(), 4u) << run.out;
+  }
+  // Progress of a newer version in the data folder is kept aside at the first save, once.
+  TempDataDir dir;
+  SaveData::Galaxy newer = *ReadGalaxy(FixtureText("progress_turn5.json"), "progress").value;
+  newer.Version = "9.0.0";
+  const std::string newerText = WriteGalaxy(newer, JsonLayout::Compact);
+  sf::Files::WriteAtomic(dir.File("Fixture_save.json"), newerText);
+  const SimRun run = Sim(dir, "--galaxy " + Fixture("progress_turn5.json") + " --turns 2 --data-dir " + dir.Path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_EQ(lines[1], "progress of a newer version kept aside: " + dir.File("Fixture_save.new.json"));
+  EXPECT_EQ(ReadTextFile(dir.File("Fixture_save.new.json")), newerText);
+}
+
 namespace {
 // The player's only planet, nearly destroyed, beside an alien destroyer: lost in the first turn.
 std::string LostInTheFirstTurn() {
