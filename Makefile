@@ -1,8 +1,11 @@
 # The two commands of the README (play, check) and their helpers.
+# Debian's nodejs comes without npm, which is a package of its own there; a nodejs that bundles
+# npm conflicts with that package, so it is asked for only when the command is missing.
+NPM := $(shell command -v npm >/dev/null 2>&1 || echo npm)
 # Every Debian package the project needs, in one place.
 PACKAGES := cmake ninja-build pkg-config libglfw3-dev libgles-dev libegl-dev libopenal-dev \
             rapidjson-dev libstb-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth libgl1-mesa-dri nlohmann-json3-dev emscripten chromium nodejs
+            xvfb xauth libgl1-mesa-dri nlohmann-json3-dev emscripten chromium nodejs $(NPM)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
