@@ -191,7 +191,7 @@ void AIManager::RemoveWarship(const Warship &warship) {
 }
 
 void AIManager::AILog(const std::string_view log, const ResourcesBase *resources) {
-  sf::Log::Info("AI: " + std::string(log));
+  sf::Log::Detail("AI: " + std::string(log));
   if (resources != nullptr) {
     resources->LogInventory("AI:");
   }

@@ -106,7 +106,7 @@ public:
   // Also takes the ship out of the attack mission.
   void RemoveWarship(const Warship &warship) override;
 
-  // "AI: " + log, then the pool's inventory line when given.
+  // "AI: " + log, then the pool's inventory line when given; detail lines, for the alien's plans.
   static void AILog(std::string_view log, const ResourcesBase *resources = nullptr);
 
   // --- Economy.

@@ -12,13 +12,14 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/gl/gl_backend.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/screens.h"
 
 namespace {
 void Usage() {
   std::fprintf(stderr, "usage: starfold [--seed N] [--data-dir DIR] [--window WxH] [--galaxy NAME] [--editor [NAME]]\n"
-                       "                [--screenshot FILE [--frames N]] [--stats]\n");
+                       "                [--screenshot FILE [--frames N]] [--stats] [--log]\n");
 }
 
 bool ParseWindowSize(const std::string &text, sf::WindowOptions &options) {
@@ -63,6 +64,8 @@ int main(const int argc, char **argv) {
       }
     } else if (arg == "--screenshot" && hasValue) {
       window.screenshotPath = argv[++i];
+    } else if (arg == "--log") {
+      sf::Log::SetDetailEcho(true);
     } else if (arg == "--stats") {
       window.showStats = true;
     } else if (arg == "--frames" && hasValue) {

@@ -350,6 +350,7 @@ int main(const int argc, char **argv) {
     return ExitUsage;
   }
   sf::Log::SetEcho(options->log);
+  sf::Log::SetDetailEcho(options->log);
   const bool temporaryDir = options->dataDir.empty();
   const std::string dataDir = temporaryDir ? NewTemporaryDataDir() : options->dataDir;
   if (options->autoplay) {

@@ -12,6 +12,11 @@ constexpr size_t MaxKeptLines = 20000;
 struct LogState {
   std::vector<Log::Line> lines;
   bool echo = true;
+#ifdef NDEBUG
+  bool detailEcho = false;
+#else
+  bool detailEcho = true;
+#endif
 };
 LogState &State() {
   static LogState state;
@@ -19,16 +24,17 @@ LogState &State() {
 }
 } // namespace
 
-void Log::Info(const std::string_view text) { Write(Level::Normal, text); }
-void Log::Error(const std::string_view text) { Write(Level::Error, text); }
+void Log::Info(const std::string_view text) { Write(Level::Normal, text, State().echo); }
+void Log::Error(const std::string_view text) { Write(Level::Error, text, State().echo); }
+void Log::Detail(const std::string_view text) { Write(Level::Normal, text, State().echo && State().detailEcho); }
 
-void Log::Write(const Level level, const std::string_view text) {
+void Log::Write(const Level level, const std::string_view text, const bool echo) {
   auto &state = State();
   if (state.lines.size() >= MaxKeptLines) {
     state.lines.erase(state.lines.begin(), state.lines.begin() + MaxKeptLines / 2);
   }
   state.lines.push_back({level, std::string(text)});
-  if (state.echo) {
+  if (echo) {
     std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "", static_cast<int>(text.size()),
                  text.data());
   }
@@ -43,5 +49,6 @@ bool Log::Contains(const std::string_view text) {
 
 void Log::Clear() { State().lines.clear(); }
 void Log::SetEcho(const bool echo) { State().echo = echo; }
+void Log::SetDetailEcho(const bool echo) { State().detailEcho = echo; }
 
 } // namespace sf

@@ -58,7 +58,7 @@ std::string ResourcesBase::InventoryLine(const std::string_view prefix) const {
   return line;
 }
 
-void ResourcesBase::LogInventory(const std::string_view prefix) const { sf::Log::Info(InventoryLine(prefix)); }
+void ResourcesBase::LogInventory(const std::string_view prefix) const { sf::Log::Detail(InventoryLine(prefix)); }
 
 std::string ResourcesBase::TypeToString(const ResourceType type) {
   switch (type) {

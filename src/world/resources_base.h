@@ -38,6 +38,7 @@ public:
 
   // "prefix Aluminum:15 Titanium:0 Tritanium:0 Deuterium:20 Food:40"
   std::string InventoryLine(std::string_view prefix) const;
+  // As a detail line: only the alien's turn logs it.
   void LogInventory(std::string_view prefix) const;
 
   static std::string TypeToString(ResourceType type);

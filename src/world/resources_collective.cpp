@@ -34,8 +34,8 @@ void ResourcesCollective::Gain(const std::vector<Planet *> &planets, const float
     const float product = static_cast<float>(amount) * multiplier;
     const int gain = static_cast<int>(std::ceil(product));
     // The alien player's decisions and gains share one kind of log line.
-    sf::Log::Info("AI: Gain resource " + TypeToString(type) + " x " + sf::FloatToText(multiplier) + ": " +
-                  std::to_string(amount) + " -> " + std::to_string(gain));
+    sf::Log::Detail("AI: Gain resource " + TypeToString(type) + " x " + sf::FloatToText(multiplier) + ": " +
+                    std::to_string(amount) + " -> " + std::to_string(gain));
     Add(type, gain);
   }
 }

@@ -220,4 +220,21 @@ TEST_F(AlienTurnTest, BookkeepingKeepsTheListsAndTheMissionSet) {
   EXPECT_TRUE(sf::Log::Contains("AI: Remove planet Alien"));
 }
 
+// The alien's plans are diagnostics for its developer: a player's console must not show them.
+TEST_F(AlienTurnTest, TheTurnsLinesStayOffStderrUnlessAskedFor) {
+  AlienPlanet("Alien", {0, 0}, {BuildingType::Mine}, {1, 1, 1, 1, 1});
+  sf::Log::SetEcho(true);
+  for (const bool asked : {false, true}) {
+    sf::Log::SetDetailEcho(asked);
+    testing::internal::CaptureStderr();
+    Ai().TakeTurn();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("AI: ") != std::string::npos, asked) << printed;
+  }
+  sf::Log::SetEcho(false);
+  sf::Log::SetDetailEcho(false);
+  EXPECT_TRUE(sf::Log::Contains("AI: Start turn"));
+  EXPECT_TRUE(sf::Log::Contains("AI: Gain resource Aluminum x 0.5: 1 -> 1"));
+}
+
 } // namespace
