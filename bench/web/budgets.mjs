@@ -1,16 +1,15 @@
 // Budgets of the browser build, printed as one table:
-//   - what a first visit downloads, gzipped (the page, the program, its packed files, the icons:
-//     the service worker fetches them all at once);
+//   - what a first visit downloads, as sent compressed (the page, the program, its packed files,
+//     the icons: each once, the service worker keeping what the page fetched);
 //   - the time from navigation to the first drawn menu frame, in headless Chromium on 2 cores
 //     (the median of a few fresh visits);
 //   - the script time of each frame over Kepler's turn-end glide on the phone viewport, 300
 //     frames: the time the game's animation-frame callback runs.
 //   node bench/web/budgets.mjs [PAGE_FOLDER]        (default build/web)
 import { execFileSync, spawnSync } from 'node:child_process';
-import { readdir, readFile } from 'node:fs/promises';
+import { readdir, stat } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 import { startServer } from '../../web/serve.mjs';
 import { launchBrowser, VIEWPORTS } from '../../tests/web/support/browser.mjs';
 import { GamePage } from '../../tests/web/support/game_page.mjs';
@@ -24,15 +23,17 @@ const StartRuns = 3;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// Each file once, as its brotli copy where the build wrote one.
 async function downloadBytes() {
+  const names = await readdir(site);
   let raw = 0;
-  let gzipped = 0;
-  for (const name of await readdir(site)) {
-    const bytes = await readFile(join(site, name));
-    raw += bytes.length;
-    gzipped += gzipSync(bytes, { level: 9 }).length;
+  let sent = 0;
+  for (const name of names.filter((n) => !n.endsWith('.br') && !n.endsWith('.gz'))) {
+    const size = (await stat(join(site, name))).size;
+    raw += size;
+    sent += names.includes(`${name}.br`) ? (await stat(join(site, `${name}.br`))).size : size;
   }
-  return { raw, gzipped };
+  return { raw, sent };
 }
 
 async function newGame(browser) {
@@ -107,7 +108,7 @@ const starts = JSON.parse(pinned.stdout.trim().split('\n').pop());
 const glide = await glideFrameTimes();
 
 const rows = [
-  ['first visit download, gzipped', `${(download.gzipped / 1048576).toFixed(2)} MB (${(download.raw / 1048576).toFixed(2)} MB raw)`, '<= 3 MB'],
+  ['first visit download, as sent', `${(download.sent / 1048576).toFixed(2)} MB (${(download.raw / 1048576).toFixed(2)} MB raw)`, '<= 3 MB'],
   ['first menu frame, 2 cores', `${Math.round(median(starts))} ms (runs: ${starts.map(Math.round).join(', ')})`, '<= 2000 ms'],
   [`script per frame, Kepler glide, ${glide.length} frames`, `median ${median(glide).toFixed(2)} ms, worst ${Math.max(...glide).toFixed(2)} ms`, 'median <= 4 ms'],
 ];
