@@ -19,9 +19,11 @@ public:
   static constexpr float DefaultSoundFXVol = 1.0f;
   static constexpr int DefaultAttackCancelsMove = 1;
   static constexpr int DefaultProvidingToSendFood = 0;
+  // The smallest size keeps text and touch targets at their least on a phone; the largest is
+  // as far as the screens' layouts have room for, beyond which a size would change nothing.
   static constexpr float DefaultUIScale = 1.0f;
-  static constexpr float MinUIScale = 0.75f;
-  static constexpr float MaxUIScale = 1.5f;
+  static constexpr float MinUIScale = 1.0f;
+  static constexpr float MaxUIScale = sf::Canvas::ReferenceHeight / sf::Canvas::MinShortSide;
 
   // Names of the panel's objects, for the screens that place it and for tests.
   static constexpr const char *PanelName = "OptionsPanel";

@@ -64,6 +64,9 @@ TEST_F(Audio, StoredValuesOutOfRangeAreBroughtBackIntoRange) {
   EXPECT_FLOAT_EQ(VolumeController::GetSoundFXVol(), 0.0f);
   EXPECT_FLOAT_EQ(VolumeController::GetUIScale(), VolumeController::MaxUIScale);
   EXPECT_TRUE(VolumeController::GetProvidingToSendFood());
+  // A size below the smallest offered, kept from an older version, reads as the smallest.
+  sf::Preferences::SetFloat(VolumeController::UIScalePrefName, 0.75f);
+  EXPECT_FLOAT_EQ(VolumeController::GetUIScale(), VolumeController::MinUIScale);
 }
 
 TEST_F(Audio, EveryEffectPlaysItsClipOnItsChannel) {

@@ -127,9 +127,9 @@ TEST_F(OptionsPanel, InterfaceSizeScalesTheCanvasAndIsAppliedAtStart) {
   const float before = Control(VolumeController::CloseButtonName).Get<sf::RectTransform>()->WorldRect().width;
   panel->uiScaleSlider->SetValue(1.0f);
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), VolumeController::MaxUIScale);
-  EXPECT_FLOAT_EQ(sf::Preferences::GetFloat(VolumeController::UIScalePrefName, 0.0f), 1.5f);
+  EXPECT_FLOAT_EQ(sf::Preferences::GetFloat(VolumeController::UIScalePrefName, 0.0f), 1.2f);
   const float after = Control(VolumeController::CloseButtonName).Get<sf::RectTransform>()->WorldRect().width;
-  // 1080 pixels leave room for a canvas no smaller than 900 units, so the controls grow by 1.2.
+  // 1080 pixels leave room for a canvas no smaller than 900 units: the largest size is that 1.2.
   EXPECT_NEAR(after / before, 1.2f, 1e-3f);
   panel->uiScaleSlider->SetValue(0.0f);
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), VolumeController::MinUIScale);
@@ -139,7 +139,7 @@ TEST_F(OptionsPanel, InterfaceSizeScalesTheCanvasAndIsAppliedAtStart) {
   backend.Press({track.x + track.width * 2.0f / 3.0f, track.y + track.height * 0.5f});
   backend.RunFrames(5);
   EXPECT_NEAR(panel->uiScaleSlider->Value(), 2.0f / 3.0f, 1e-3f);
-  EXPECT_NEAR(sf::Canvas::UIScale(), 1.25f, 1e-3f);
+  EXPECT_NEAR(sf::Canvas::UIScale(), 1.1333f, 1e-3f);
   backend.Release();
   backend.RunFrames(1);
 
@@ -148,7 +148,7 @@ TEST_F(OptionsPanel, InterfaceSizeScalesTheCanvasAndIsAppliedAtStart) {
   EXPECT_FLOAT_EQ(sf::Canvas::UIScale(), 1.0f);
   AudioManager::AddToScreen();
   restarted.RunFrames(1);
-  EXPECT_NEAR(sf::Canvas::UIScale(), 1.25f, 1e-3f);
+  EXPECT_NEAR(sf::Canvas::UIScale(), 1.1333f, 1e-3f);
 }
 
 } // namespace
