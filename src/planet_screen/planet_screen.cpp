@@ -1,6 +1,7 @@
 #include "planet_screen/planet_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "planet_screen/buildings_manager.h"
@@ -10,6 +11,7 @@
 #include "planet_screen/planet_view_manager.h"
 #include "planet_screen/resources_ui_manager.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "presentation/audio_manager.h"
 #include "presentation/building_caption.h"
 #include "presentation/ui_factory.h"
@@ -19,7 +21,8 @@
 
 namespace {
 // Sizes in canvas units: controls at least 120 (7 mm on a phone) and text at least 44 (2.5 mm).
-constexpr float ItemHeight = 250.0f;
+// Rows grow from this height so the list shows whole rows: none is cut mid-line at rest.
+constexpr float MinItemHeight = 240.0f;
 constexpr int ItemCount = 8;
 // The building icons: two rows of three cells, each a touch target with the icon over its name.
 constexpr int IconColumns = 3;
@@ -119,7 +122,7 @@ ResourcesUIManager &AddResourceBar(sf::SceneObject &canvas, const sf::Rect &area
 
 sf::SceneObject &AddFigure(sf::SceneObject &item, const std::string &name, const float x, const float step,
                            const std::string &picture, const sf::Color color) {
-  sf::SceneObject &figure = UIFactory::CreateElement(item, name, {{0.0f, 0.0f}, {x, 18.0f}, {FigureSize, FigureSize}});
+  sf::SceneObject &figure = UIFactory::CreateElement(item, name, {{0.0f, 0.0f}, {x, 12.0f}, {FigureSize, FigureSize}});
   UIFactory::AddImage(figure, picture, color).blocksTouches = false;
   const float textWidth = step - FigureSize - 14.0f;
   sf::SceneObject &count = UIFactory::CreateLabel(figure, BuildingsManager::CountName,
@@ -132,14 +135,14 @@ sf::SceneObject &AddFigure(sf::SceneObject &item, const std::string &name, const
 
 // One row of the list: a description over up to three lines beside its button, and under them
 // the cost figures and the supply figure, each a resource icon with its amount.
-sf::SceneObject &AddItem(sf::SceneObject &content, const int index, const float width) {
+sf::SceneObject &AddItem(sf::SceneObject &content, const int index, const float width, const float itemHeight) {
   const UIPlacement placement{
-      {0.5f, 1.0f}, {0.0f, -static_cast<float>(index) * ItemHeight}, {width, ItemHeight - 10.0f}};
+      {0.5f, 1.0f}, {0.0f, -static_cast<float>(index) * itemHeight}, {width, itemHeight - 10.0f}};
   sf::SceneObject &item =
       UIFactory::CreatePanel(content, "Item" + std::to_string(index), placement, PictureNames::Panel);
   item.Get<sf::Image>()->blocksTouches = false;
   sf::SceneObject &description = UIFactory::CreateLabel(
-      item, BuildingsManager::DescriptionName, {{0.0f, 1.0f}, {22.0f, -12.0f}, {width - ButtonWidth - 62.0f, 160.0f}},
+      item, BuildingsManager::DescriptionName, {{0.0f, 1.0f}, {22.0f, -8.0f}, {width - ButtonWidth - 62.0f, 156.0f}},
       "", TextSize, sf::TextAlign::Left);
   sf::Label &label = *UIFactory::LabelOf(&description);
   label.overflow = sf::TextOverflow::Wrap;
@@ -163,8 +166,11 @@ sf::SceneObject &AddItem(sf::SceneObject &content, const int index, const float 
 BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas, const sf::Rect &area) {
   const float windowWidth = area.width;
   const float windowHeight = area.height - IconGridHeight - PlanetScreenLayout::Gap;
-  const float listWidth = windowWidth - 40.0f;
-  const float listHeight = windowHeight - TitleHeight - 24.0f;
+  // The right margin is the list's gutter, where its scroll bar shows.
+  const float listWidth = windowWidth - 2.0f * sf::ScrollView::Gutter;
+  const float listHeight = windowHeight - TitleHeight - 14.0f;
+  const float rows = std::max(1.0f, std::floor(listHeight / MinItemHeight));
+  const float itemHeight = std::max(MinItemHeight, listHeight / rows);
   const float cellWidth = std::min(
       IconCellMaxWidth, (windowWidth - IconCellGap * static_cast<float>(IconColumns - 1)) / static_cast<float>(IconColumns));
   sf::SceneObject &root = UIFactory::CreateElement(canvas, "Buildings", FromTopLeft(area));
@@ -205,10 +211,10 @@ BuildingsManager &AddBuildingWindow(sf::SceneObject &canvas, const sf::Rect &are
   sf::SceneObject &content =
       UIFactory::CreateElement(list, sf::ScrollView::ContentName, {{0.5f, 1.0f}, {}, {listWidth, listHeight}});
   for (int i = 0; i < ItemCount; ++i) {
-    manager.buildingWindowItems.push_back(&AddItem(content, i, listWidth));
+    manager.buildingWindowItems.push_back(&AddItem(content, i, listWidth, itemHeight));
   }
   manager.itemsObject = &content;
-  manager.itemHeight = ItemHeight;
+  manager.itemHeight = itemHeight;
   manager.positiveTextColor = PositiveColor;
   manager.negativeTextColor = NegativeColor;
   return manager;

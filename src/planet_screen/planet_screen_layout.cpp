@@ -12,8 +12,10 @@ constexpr float MinColumnWidth = 800.0f;
 constexpr float MinPlanetWidth = 300.0f;
 // Wide enough for the name beside the back control, the header shares the planet's column.
 constexpr float MinHeaderWidth = 560.0f;
-// In portrait the window keeps at least this much height and the planet takes the rest.
+// In portrait the window keeps at least this much height, and takes what a planet this wide
+// leaves, so that long lists show more of their rows.
 constexpr float MinStackedWindowHeight = 800.0f;
+constexpr float MaxStackedPlanetSide = 700.0f;
 
 sf::Rect Square(const float x, const float y, const float width, const float height) {
   const float side = std::max(0.0f, std::min(width, height));
@@ -51,7 +53,8 @@ PlanetScreenLayout PlanetScreenLayout::For(const float w, const float h) {
   const float width = std::min(full, MaxColumnWidth);
   const float x = (w - width) * 0.5f;
   layout.resources = {x, barTop, width, BarHeight};
-  const float windowHeight = std::min(rest, std::max(MinStackedWindowHeight, rest - Gap - full));
+  const float windowHeight =
+      std::min(rest, std::max(MinStackedWindowHeight, rest - Gap - std::min(full, MaxStackedPlanetSide)));
   layout.planet = Square(m, top, full, rest - windowHeight - Gap);
   layout.buildings = {x, h - m - windowHeight, width, windowHeight};
   return layout;

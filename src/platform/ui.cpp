@@ -134,6 +134,23 @@ float ScrollView::ViewHeight() const {
   return rect->WorldRect().height / UnitScale(Object(), *canvas) / Object().LocalScale().y;
 }
 
+bool ScrollView::Overflows() const { return contentHeight > ViewHeight() + 0.5f; }
+
+ScrollView::Bar ScrollView::ScrollBar() const {
+  const RectTransform *rect = Object().Get<RectTransform>();
+  const float view = ViewHeight();
+  if (rect == nullptr || view <= 0.0f || !Overflows()) {
+    return {};
+  }
+  const Rect r = rect->WorldRect();
+  const float unit = r.height / view;
+  const Rect track{r.XMax() + BarGap * unit, r.y, BarWidth * unit, r.height};
+  const float thumbHeight = std::max(track.width * 2.0f, track.height * view / contentHeight);
+  const float share = std::clamp(scroll / (contentHeight - view), 0.0f, 1.0f);
+  const float top = track.YMax() - (track.height - thumbHeight) * share;
+  return {track, {track.x, top - thumbHeight, track.width, thumbHeight}};
+}
+
 void ScrollView::ScrollBy(const float delta, const float viewHeight) {
   scroll = std::clamp(scroll + delta, 0.0f, std::max(0.0f, contentHeight - viewHeight));
 }

@@ -116,16 +116,28 @@ private:
 // A vertical list whose content (the object's child "Content", laid out from the top) scrolls
 // inside the rectangle: the content sits `scroll` canvas units higher than laid out, and what
 // falls outside the rectangle is neither drawn nor touched. Dragging over it and the mouse
-// wheel scroll it.
+// wheel scroll it. A list longer than its view shows a bar in a gutter beside its right edge.
 struct ScrollView : Component {
   static constexpr const char *ContentName = "Content";
   static constexpr float WheelStep = 80.0f;
+  // The gutter the layouts leave right of the view, and the bar drawn in it, in canvas units.
+  static constexpr float BarGap = 4.0f;
+  static constexpr float BarWidth = 16.0f;
+  static constexpr float Gutter = BarGap + BarWidth + 4.0f;
   float contentHeight = 0.0f;
   float scroll = 0.0f;
   void ScrollBy(float delta, float viewHeight);
   void ScrollToTop() { scroll = 0.0f; }
   // The visible height in canvas units.
   float ViewHeight() const;
+  bool Overflows() const;
+  // The bar's track and its thumb, the shown share of the content at its place, in the view's
+  // own space (pixels, or world units for a world-space canvas); empty when everything shows.
+  struct Bar {
+    Rect track;
+    Rect thumb;
+  };
+  Bar ScrollBar() const;
 };
 
 } // namespace sf

@@ -1,5 +1,8 @@
 #include "presentation/galaxy_popup_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/building_caption.h"
@@ -113,11 +116,11 @@ void BuildPlayerInfo(sf::SceneObject &window) {
 // A row of the cargo list: the resource's picture and the chosen amount, then minus, plus and
 // plus ten, each a full-sized touch target.
 void BuildShippingRow(sf::SceneObject &content, const ResourceType type, const float y) {
-  constexpr float width = GalaxyPopupLayout::ShippingWidth - 40.0f;
+  constexpr float width = GalaxyPopupLayout::ShippingListWidth;
   sf::SceneObject &row = UIFactory::CreatePanel(content, ResourcesBase::TypeToString(type),
                                                 {TopCenter, {0.0f, y}, {width, UIFactory::TouchSize}},
                                                 PictureNames::ResourceRow(type, true));
-  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {68.0f, 0.0f}, {88.0f, 60.0f}}, "0", 48.0f);
+  UIFactory::CreateLabel(row, "Count", {{0.0f, 0.5f}, {60.0f, 0.0f}, {88.0f, 60.0f}}, "0", 48.0f);
   const struct {
     const char *name;
     const char *text;
@@ -151,6 +154,12 @@ sf::SceneObject &GalaxyPopupLayout::BuildPopupCanvas() {
   return canvas;
 }
 
+float GalaxyPopupLayout::ShippingHeightFor(const float room) {
+  const float rows = std::floor((room - ShippingListTop - ShippingListBottom) / ShippingRowHeight);
+  return ShippingListTop + ShippingRowHeight * std::clamp(rows, 1.0f, static_cast<float>(ResourceTypeCount)) +
+         ShippingListBottom;
+}
+
 // The lower right corner, over the information panel, which gives way while it is open; as
 // tall as its rows, up to the message line, and the rows scroll where the screen is short.
 sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas) {
@@ -161,13 +170,15 @@ sf::SceneObject &GalaxyPopupLayout::BuildShippingWindow(sf::SceneObject &canvas)
   UIFactory::CreateLabel(window, "Title", {{0.0f, 1.0f}, {24.0f, -14.0f}, {ShippingWidth - 250.0f, UIFactory::TouchSize}},
                          "Ship resources", UIFactory::BodyFontSize, sf::TextAlign::Left);
   constexpr float listTop = ShippingListTop;
-  constexpr float listBottom = ShippingHeight - ShippingListTop - ShippingRowHeight * ResourceTypeCount;
-  sf::SceneObject &list = UIFactory::CreateElement(window, ShippingWindowController::ListName, {TopCenter, {0.0f, -listTop}, {ShippingWidth, 0.0f}});
+  constexpr float listBottom = ShippingListBottom;
+  sf::SceneObject &list =
+      UIFactory::CreateElement(window, ShippingWindowController::ListName, {TopCenter, {0.0f, -listTop}, {ShippingListWidth, 0.0f}});
   auto &listRect = *list.Get<sf::RectTransform>();
   listRect.anchorMin = {0.5f, 0.0f};
   listRect.size.y = -(listTop + listBottom);
   list.Add<sf::ScrollView>().contentHeight = ShippingRowHeight * static_cast<float>(ResourceTypeCount);
-  sf::SceneObject &content = UIFactory::CreateElement(list, sf::ScrollView::ContentName, {TopCenter, {}, {ShippingWidth, 0.0f}});
+  sf::SceneObject &content =
+      UIFactory::CreateElement(list, sf::ScrollView::ContentName, {TopCenter, {}, {ShippingListWidth, 0.0f}});
   auto &contentRect = *content.Get<sf::RectTransform>();
   contentRect.anchorMin = {0.5f, 0.0f};
   for (int i = 0; i < ResourceTypeCount; ++i) {

@@ -123,7 +123,8 @@ void ShippingWindowController::FitHeight() {
     return;
   }
   const float room = screenHeight / sf::Canvas::ScaleFactor() - GalaxyHudLayout::PanelsTop - 16.0f - 16.0f;
-  rect->size.y = std::min(GalaxyPopupLayout::ShippingHeight, room);
+  // Whole rows only, so that none is cut mid-way while the list rests.
+  rect->size.y = GalaxyPopupLayout::ShippingHeightFor(room);
 }
 
 int ShippingWindowController::Increase(sf::SceneObject &count, sf::SceneObject &minus, sf::SceneObject &plus,

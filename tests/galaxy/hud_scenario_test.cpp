@@ -375,7 +375,7 @@ TEST_F(ShortShippingScenario, RowsBelowTheEdgeScrollIntoReachWithFingerSizedCont
   const sf::Vec2 from{view.x + view.width * 0.3f, view.y + view.height * 0.3f};
   backend.Press(from);
   backend.RunFrames(1);
-  for (int step = 1; step <= 4; ++step) {
+  for (int step = 1; step <= 6; ++step) {
     backend.MoveTo({from.x, from.y + view.height * 0.15f * static_cast<float>(step)});
     backend.RunFrames(1);
   }

@@ -1,6 +1,7 @@
 // Every screen laid out at every window shape and interface size, with each window and dialog
 // open in turn: nothing partly off the screen, nothing overlapping but a modal layer above, every
-// touch target at least 7 mm and every text at least 2.5 mm on the 6-inch reference phone.
+// touch target at least 7 mm and every text at least 2.5 mm on the 6-inch reference phone, no
+// row cut by a resting list, and room for the bar of every list that scrolls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,7 +124,7 @@ protected:
       ASSERT_TRUE(object != nullptr && object->ActiveInHierarchy()) << state << ": " << path << " is not shown";
     }
     backend->Advance(1.0f);
-    const LayoutAudit::Result result = LayoutAudit::Run(GetParam().size >= 1.0f);
+    const LayoutAudit::Result result = LayoutAudit::Run(true);
     EXPECT_TRUE(result.Clean()) << state << ":\n" << result.Describe();
   }
 
@@ -184,6 +185,15 @@ protected:
     planet.Settle(Owner::Player);
     planet.Object().SetActive(true);
     GalaxyManager::Instance()->UpdatePlanetDrawing(planet);
+  }
+  static void MakeRich(const std::string &name) {
+    Planet &planet = *GalaxyManager::Instance()->FindPlanet(name);
+    for (const BuildingType type : {BuildingType::Mine, BuildingType::Residence, BuildingType::MilitaryBase}) {
+      planet.Buildings(type).SetIsBuilt(true);
+    }
+    for (int i = 0; i < ResourceTypeCount; ++i) {
+      planet.Resources().Add(static_cast<ResourceType>(i), 900);
+    }
   }
   TempDataDir dataDir;
   std::unique_ptr<sf::HeadlessBackend> backend;
@@ -274,6 +284,10 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     break;
   case Area::PlanetScreen:
     OpenGalaxy();
+    // Every list at its longest: five warship rows, and the providing row under the probe's.
+    GalaxyManager::Instance()->SetPackage(4);
+    Settle("Tau Ceti");
+    MakeRich("Kepler 452");
     TapPlanet("Kepler 452");
     Tap("/PopupCanvas/PopupWindow/FrameL");
     backend->RunFrames(2);

@@ -1,7 +1,8 @@
 #pragma once
 // Walks the interface as it is laid out on the screen and measures it on the 6-inch reference
-// phone: controls partly off the screen, controls that overlap, touch targets under 7 mm and
-// text under 2.5 mm. Sizes come from the real font, after any wrapping and shrinking.
+// phone: controls partly off the screen, controls that overlap, touch targets under 7 mm, text
+// under 2.5 mm, rows a resting list cuts mid-way, and lists that scroll with no room for their
+// bar. Sizes come from the real font, after any wrapping and shrinking.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -32,7 +33,12 @@ public:
     Offender overlap;
     Offender smallTouch;
     Offender smallText;
-    bool Clean() const { return !offScreen.found && !overlap.found && !smallTouch.found && !smallText.found; }
+    Offender cutRow;
+    Offender unmarkedScroll;
+    bool Clean() const {
+      return !offScreen.found && !overlap.found && !smallTouch.found && !smallText.found && !cutRow.found &&
+             !unmarkedScroll.found;
+    }
     std::string Describe() const {
       std::ostringstream out;
       const auto line = [&out](const char *kind, const Offender &o) {
@@ -44,11 +50,13 @@ public:
       line("overlap", overlap);
       line("touch area", smallTouch);
       line("text", smallText);
+      line("cut by its list", cutRow);
+      line("scroll bar without room", unmarkedScroll);
       return out.str();
     }
   };
 
-  // Sizes are checked only from interface size 1.0 up: smaller is the player's own choice.
+  // Sizes hold at every interface size the options offer; a caller may leave them out.
   static Result Run(const bool checkSizes) {
     static const Fonts fonts;
     LayoutAudit audit(fonts);
@@ -73,6 +81,7 @@ private:
     float measure = 0.0f; // touch side or text em, pixels
     int order = 0;       // drawing order
     int layer = 0;       // modal layers crossed before it
+    float cut = 0.0f;    // pixels of it a list hides while some of it shows
   };
 
   explicit LayoutAudit(const Fonts &fonts) : fonts(fonts) {
@@ -169,7 +178,27 @@ private:
     if (shown.width <= 0.5f || shown.height <= 0.5f) {
       return;
     }
-    boxes.push_back({&object, kind, shown, measure, order++, layer});
+    const float cut = std::max(rect.width - shown.width, rect.height - shown.height);
+    boxes.push_back({&object, kind, shown, measure, order++, layer, kind == Kind::Touch || kind == Kind::Text ? cut : 0.0f});
+  }
+
+  // A list longer than its view draws its bar in the gutter beside it: that must lie on the
+  // panel that holds the list, and it is checked for overlaps like any panel.
+  void AddScrollBar(const sf::SceneObject &object, const sf::ScrollView &view, const bool screenSpace) {
+    const sf::Rect track = view.ScrollBar().track;
+    if (track.width <= 0.0f) {
+      return;
+    }
+    const sf::Rect bar = ToScreen(track, screenSpace);
+    const sf::SceneObject *holder = object.Parent();
+    while (holder != nullptr && holder->Get<sf::Image>() == nullptr) {
+      holder = holder->Parent();
+    }
+    const sf::RectTransform *holderRect = holder != nullptr ? holder->Get<sf::RectTransform>() : nullptr;
+    if (holderRect == nullptr || !Inside(bar, ToScreen(holderRect->WorldRect(), screenSpace), 0.5f)) {
+      unmarked.push_back(object.Path());
+    }
+    boxes.push_back({&object, Kind::Panel, bar, 0.0f, order++, layer, 0.0f});
   }
 
   void Visit(const sf::SceneObject &object) {
@@ -206,6 +235,10 @@ private:
     }
     for (const sf::SceneObject *child : object.Children()) {
       Visit(*child);
+    }
+    const sf::ScrollView *view = object.Get<sf::ScrollView>();
+    if (view != nullptr && transform != nullptr) {
+      AddScrollBar(object, *view, transform->InScreenSpace());
     }
   }
 
@@ -275,6 +308,12 @@ private:
       if (checkSizes && box.kind == Kind::Text && box.measure * mmPerPixel < MinTextMm - 0.01f) {
         Worse(result.smallText, box.measure * mmPerPixel, false, path + " \"" + box.object->Get<sf::Label>()->text + "\"");
       }
+      if (box.cut * mmPerPixel > 0.05f) {
+        Worse(result.cutRow, box.cut * mmPerPixel, true, path);
+      }
+    }
+    for (const std::string &path : unmarked) {
+      Worse(result.unmarkedScroll, 0.0f, true, path);
     }
     for (size_t i = 0; i < boxes.size(); ++i) {
       for (size_t k = i + 1; k < boxes.size(); ++k) {
@@ -296,6 +335,7 @@ private:
   sf::Rect screen;
   float mmPerPixel = 0.0f;
   std::vector<Box> boxes;
+  std::vector<std::string> unmarked;
   int order = 0;
   int layer = 0;
 };

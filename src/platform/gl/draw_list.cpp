@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -275,11 +276,32 @@ void DrawListBuilder::Walk(SceneObject &object, const Camera *camera, Rect sciss
     AddLabel(object, scissor, frame);
   }
   // Cameras never walk into screen-space canvases, so a scroll view clips in the walk's own space.
-  if (parts.scroll != nullptr && parts.rect != nullptr) {
+  const ScrollView *scroll = parts.rect != nullptr ? parts.scroll : nullptr;
+  const Rect outer = scissor;
+  if (scroll != nullptr) {
     scissor = Intersect(scissor, parts.rect->WorldRect());
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     Walk(*object.Child(i), camera, scissor, frame);
+  }
+  if (scroll != nullptr && (camera == nullptr || camera->layers.count(object.GetLayer()) != 0)) {
+    AddScrollBar(*scroll, screenSpace ? 0.0f : object.Position().z, outer, frame);
+  }
+}
+
+// Over the list's content, in the gutter beside it, so the list says that it scrolls.
+void DrawListBuilder::AddScrollBar(const ScrollView &scroll, const float z, const Rect scissor, FrameList &frame) {
+  static constexpr Color Track{0.45f, 0.55f, 1.0f, 0.22f};
+  static constexpr Color Thumb{0.62f, 0.7f, 1.0f, 0.9f};
+  const AtlasEntry *white = White();
+  const ScrollView::Bar bar = scroll.ScrollBar();
+  if (white == nullptr || !HasSize(bar.track)) {
+    return;
+  }
+  Item &item = Begin(z, 0, white->page, nullptr, StencilUse::None, scissor, frame);
+  for (const auto &[r, color] : {std::pair{bar.track, Track}, std::pair{bar.thumb, Thumb}}) {
+    const Vec2 corners[4] = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
+    Quad(item, frame, corners, white->u0, white->v0, white->u1, white->v1, color, VertexMode::Picture);
   }
 }
 

@@ -110,6 +110,7 @@ private:
   void AddLine(SceneObject &object, FrameList &frame);
   void AddImage(SceneObject &object, Rect scissor, FrameList &frame);
   void AddLabel(SceneObject &object, Rect scissor, FrameList &frame);
+  void AddScrollBar(const ScrollView &scroll, float z, Rect scissor, FrameList &frame);
   void AddText(const Label &label, Rect rect, float pixelsPerUnit, float z, Rect scissor, FrameList &frame);
 
   Item &Begin(float z, int order, int page, const Texture *texture, StencilUse stencil, Rect scissor,
