@@ -195,8 +195,9 @@ struct Placement {
   float x = 0.0f;
   float top = 0.0f;
   float outside = 0.0f; // area of the window outside the view
-  float covered = 0.0f; // area of the heads-up display under it
-  float overPlanet = 0.0f; // the whole area when it lies over the planet
+  float covered = 0.0f;    // area of the heads-up display's lasting panels under it
+  float overPlanet = 0.0f; // area of the planet's picture under it
+  float overGivingWay = 0.0f; // area of the panels that give way under it
   float distance = 0.0f;
 };
 
@@ -222,12 +223,9 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
   }
   const float s = UIHelper::WorldUnitsPerCanvasUnit();
   window.SetLocalScale({s, s, window.LocalScale().z});
-  if (PlaceBeside(p, view, *frame, false) <= 0.0f) {
-    return;
-  }
+  PlaceBeside(p, view, *frame);
   // On a crowded screen the information panel, which shows the same planet, gives way, and so
   // do the message line, the minimap and the objective star while the window is open.
-  PlaceBeside(p, view, *frame, true);
   const sf::Rect placed = GetActiveFrameWorldRect();
   const auto under = [&placed](sf::SceneObject *panel) {
     return panel != nullptr && panel->ActiveSelf() &&
@@ -253,34 +251,39 @@ void PopupWindowController::OnDisable() {
   }
 }
 
-float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view, const sf::SceneObject &frame,
-                                         const bool overGivingWay) {
+void PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view, const sf::SceneObject &frame) {
   const float s = Object().LocalScale().x;
   const sf::Rect frameRect = GetActiveFrameWorldRect();
   const float w = frameRect.width;
   const float h = frameRect.height;
   const float margin = popupMargin * s;
+  // The planet's picture, which the window describes and so must leave in sight.
+  const float radius = Planet::Size * 0.5f;
+  const sf::Rect disc{p.x - radius, p.y - radius, 2.0f * radius, 2.0f * radius};
   // Beside the planet, right first, at the planet's height or slid up or down to keep clear of the
   // heads-up display; the place that covers the least of it wins.
   const std::vector<Obstacle> obstacles = HudObstacles();
   const float lowest = view.YMin() + h + margin;
   const float highest = view.YMax() - margin;
-  std::vector<float> tops{std::clamp(p.y + h / 2.0f, lowest, highest)};
+  std::vector<float> tops{std::clamp(p.y + h / 2.0f, lowest, highest), std::clamp(disc.YMin() - margin, lowest, highest),
+                          std::clamp(disc.YMax() + margin + h, lowest, highest)};
   for (const auto &[o, givesWay] : obstacles) {
     tops.push_back(std::clamp(o.YMin() - margin, lowest, highest));
     tops.push_back(std::clamp(o.YMax() + h + margin, lowest, highest));
   }
-  std::vector<float> xs{p.x + w / 2.0f + margin, p.x - w / 2.0f - margin};
+  std::vector<float> xs{disc.XMax() + w / 2.0f + margin, disc.XMin() - w / 2.0f - margin, p.x};
   for (const auto &[o, givesWay] : obstacles) {
     xs.push_back(std::clamp(o.XMin() - margin - w / 2.0f, view.XMin() + margin + w / 2.0f, view.XMax() - margin - w / 2.0f));
     xs.push_back(std::clamp(o.XMax() + margin + w / 2.0f, view.XMin() + margin + w / 2.0f, view.XMax() - margin - w / 2.0f));
   }
-  // Ranked in this order: the part outside the view, the heads-up display covered, the planet
-  // covered, the distance from the planet; of places alike in one, the next decides.
+  // Ranked in this order: the part outside the view, the lasting panels covered, the planet
+  // covered, the panels that give way covered, the distance from the planet; of places alike in
+  // one, the next decides.
   const float slack = 1e-4f * w * h;
   const auto worse = [slack](const Placement &a, const Placement &b) {
-    const float keys[2][3] = {{a.outside, a.covered, a.overPlanet}, {b.outside, b.covered, b.overPlanet}};
-    for (int k = 0; k < 3; ++k) {
+    const float keys[2][4] = {{a.outside, a.covered, a.overPlanet, a.overGivingWay},
+                              {b.outside, b.covered, b.overPlanet, b.overGivingWay}};
+    for (int k = 0; k < 4; ++k) {
       if (std::fabs(keys[0][k] - keys[1][k]) > slack) {
         return keys[0][k] > keys[1][k];
       }
@@ -292,10 +295,10 @@ float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view,
   for (const float x : xs) {
     for (const float top : tops) {
       const sf::Rect placed{x - w / 2.0f, top - h, w, h};
-      Placement candidate{x, top, std::max(0.0f, w * h - SharedArea(placed, view)), 0.0f,
-                          placed.Contains(p) ? w * h : 0.0f, sf::Vec2::Distance(placed.Center(), p)};
+      Placement candidate{x, top, std::max(0.0f, w * h - SharedArea(placed, view)), 0.0f, SharedArea(placed, disc),
+                          0.0f, sf::Vec2::Distance(placed.Center(), p)};
       for (const auto &[o, givesWay] : obstacles) {
-        candidate.covered += givesWay && overGivingWay ? 0.0f : SharedArea(placed, o);
+        (givesWay ? candidate.overGivingWay : candidate.covered) += SharedArea(placed, o);
       }
       if (!found || worse(best, candidate)) {
         best = candidate;
@@ -303,13 +306,9 @@ float PopupWindowController::PlaceBeside(const sf::Vec2 p, const sf::Rect &view,
       }
     }
   }
-  const float bestX = best.x;
-  const float bestTop = best.top;
-  const float bestCover = best.outside + best.covered;
   // Frames hang from their top edge, so the window's origin goes where that edge lands on `top`.
-  const float y = bestTop - frame.LocalPosition().y * frame.WorldScale().y;
-  Object().SetPosition({bestX, y, UIHelper::SafeFrontZ});
-  return bestCover;
+  const float y = best.top - frame.LocalPosition().y * frame.WorldScale().y;
+  Object().SetPosition({best.x, y, UIHelper::SafeFrontZ});
 }
 
 void PopupWindowController::OpenPlanetScene() {

@@ -39,9 +39,9 @@ private:
   void FillInventory(const Planet &planet) const;
   void FillBuildings(const Planet &planet, sf::SceneObject *buildings) const;
   void Unsubscribe();
-  // Puts the window beside the planet where it covers the least of the heads-up display (or of
-  // all but the panels that give way), and returns how much it still covers or leaves the view.
-  float PlaceBeside(sf::Vec2 planet, const sf::Rect &view, const sf::SceneObject &frame, bool overGivingWay);
+  // Puts the window beside the planet where it covers the least of the heads-up display's panels
+  // that stay, then of the planet, then of the panels that give way.
+  void PlaceBeside(sf::Vec2 planet, const sf::Rect &view, const sf::SceneObject &frame);
 
   sf::Ref<Planet> selectedPlanet;
   sf::ObjectRef activeFrame;

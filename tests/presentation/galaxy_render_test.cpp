@@ -318,14 +318,15 @@ TEST_F(GalaxyRender, AfterTurnsOfPlayShipsProbesCargoAndCoursesAreOnTheMap) {
   EXPECT_GT(veiled, seen + 20);
 }
 
-// At 16:9, at a 19.5:9 phone's shape and in portrait the two windows open side by side, clear of
-// each other, with their texts drawn.
+// From 4:3 to 21:9 and in portrait the two windows open side by side, clear of each other and
+// of the planet they describe, with their texts drawn.
 TEST_F(GalaxyRender, PlanetWindowAndShippingWindowOpenOnAColony) {
   const struct {
     const char *name;
     int width;
     int height;
-  } shapes[] = {{"windows", 1280, 720}, {"windows_19_5x9", 1170, 540}, {"windows_portrait", 468, 1014}};
+  } shapes[] = {{"windows", 1280, 720},         {"windows_19_5x9", 1170, 540}, {"windows_portrait", 468, 1014},
+                {"windows_844x390", 844, 390}, {"windows_21x9", 2520, 1080}, {"windows_4x3", 1024, 768}};
   for (const auto &shape : shapes) {
     SCOPED_TRACE(shape.name);
     sf::Engine::Reset();
@@ -333,12 +334,11 @@ TEST_F(GalaxyRender, PlanetWindowAndShippingWindowOpenOnAColony) {
     OpenGalaxy(PlayedKepler());
     Frames(10);
     const Planet &home = FindPlanet(Home);
-    // A narrow view may not reach the planet from the saved pivot; the player would pan to it.
+    // From the saved pivot a narrow view may not reach the planet, or shows it under the minimap;
+    // the player would pan to it.
     sf::SceneObject &camera = sf::Camera::Main()->Object();
-    if (!sf::Camera::Main()->WorldRect().Contains(home.Object().Position().XY())) {
-      camera.SetPosition({home.Object().Position().x, home.Object().Position().y, camera.Position().z});
-      Frames(2);
-    }
+    camera.SetPosition({home.Object().Position().x, home.Object().Position().y, camera.Position().z});
+    Frames(2);
     Tap(home.Object().Position().XY());
     Frames(20);
     Save(shape.name);
@@ -364,6 +364,13 @@ TEST_F(GalaxyRender, PlanetWindowAndShippingWindowOpenOnAColony) {
     const sf::Rect ship = shipping->Get<sf::RectTransform>()->WorldRect();
     const bool apart = w1.x <= ship.x + 1.0f || w0.x >= ship.XMax() - 1.0f || w1.y <= ship.y + 1.0f || w0.y >= ship.YMax() - 1.0f;
     EXPECT_TRUE(apart);
+    // The planet's picture shows whole beside the window.
+    const sf::Vec2 at = home.Object().Position().XY();
+    const float radius = home.Object().WorldScale().x * 0.5f;
+    EXPECT_FALSE(w.x < at.x + radius && w.XMax() > at.x - radius && w.y < at.y + radius && w.YMax() > at.y - radius)
+        << "the window covers its planet";
+    EXPECT_GT(PlanetPixels(at, radius * sf::Camera::Main()->PixelRect().height / (2.0f * sf::Camera::Main()->orthographicSize)),
+              100);
   }
 }
 

@@ -186,6 +186,18 @@ protected:
     planet.Object().SetActive(true);
     GalaxyManager::Instance()->UpdatePlanetDrawing(planet);
   }
+  // The planet window describes a planet it must leave in sight: no part of its disc lies under it.
+  static void ExpectWindowBesidePlanet(const std::string &name, const std::string &frame) {
+    const Planet &planet = *GalaxyManager::Instance()->FindPlanet(name);
+    const sf::Vec2 at = planet.Object().Position().XY();
+    const float radius = planet.Object().WorldScale().x * 0.5f;
+    const sf::Rect disc{at.x - radius, at.y - radius, 2.0f * radius, 2.0f * radius};
+    const sf::Rect window =
+        sf::Scene::Find("/PopupCanvas/PopupWindow/" + frame)->Get<sf::RectTransform>()->WorldRect();
+    const float w = std::min(disc.XMax(), window.XMax()) - std::max(disc.x, window.x);
+    const float h = std::min(disc.YMax(), window.YMax()) - std::max(disc.y, window.y);
+    EXPECT_FALSE(w > 0.0f && h > 0.0f) << name << "'s window covers " << w << " x " << h << " of its disc";
+  }
   static void MakeRich(const std::string &name) {
     Planet &planet = *GalaxyManager::Instance()->FindPlanet(name);
     for (const BuildingType type : {BuildingType::Mine, BuildingType::Residence, BuildingType::MilitaryBase}) {
@@ -238,9 +250,11 @@ TEST_P(LayoutCheck, EveryWindowFitsTheScreen) {
     Check("map");
     TapPlanet("Kepler 452");
     Check("planet window", {"/PopupCanvas/PopupWindow/FrameL"});
+    ExpectWindowBesidePlanet("Kepler 452", "FrameL");
     OpenGalaxy();
     TapPlanet("Nest");
     Check("alien planet window", {"/PopupCanvas/PopupWindow/FrameM"});
+    ExpectWindowBesidePlanet("Nest", "FrameM");
     OpenGalaxy();
     GalaxyManager::Instance()->FindPlanet("Tau Ceti")->Object().SetActive(true);
     TapPlanet("Tau Ceti");
