@@ -108,6 +108,11 @@ bool RectTransform::ShowsScreenPoint(const Vec2 screenPoint) const {
   return true;
 }
 
+Rect Label::TextArea(const Rect &rect, const float unit) const {
+  const float inset = std::min({padding * unit, rect.width * 0.5f, rect.height * 0.5f});
+  return {rect.x + inset, rect.y + inset, rect.width - 2.0f * inset, rect.height - 2.0f * inset};
+}
+
 void Slider::SetValue(const float v) {
   const float clamped = std::clamp(v, 0.0f, 1.0f);
   if (clamped == value) {

@@ -64,6 +64,11 @@ struct Label : Component {
   TextOverflow overflow = TextOverflow::Overflow;
   bool outline = false;
   Color outlineColor = Color::Black();
+  // Room kept clear inside the rectangle's edges, in canvas units: a panel's own text stays off
+  // its frame.
+  float padding = 0.0f;
+  // The rectangle the text is laid out in, given the label's and the length of a canvas unit.
+  Rect TextArea(const Rect &rect, float unit) const;
 };
 
 struct Image : Component {

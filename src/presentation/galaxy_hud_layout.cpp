@@ -20,6 +20,8 @@ constexpr sf::Vec2 BottomRight{1.0f, 0.0f};
 constexpr sf::Vec2 Center{0.5f, 0.5f};
 constexpr sf::Vec2 Left{0.0f, 0.5f};
 constexpr float Margin = 16.0f;
+// A panel's own text (a dialog's question, the result's title) keeps this far off its frame.
+constexpr float PanelTextPadding = 28.0f;
 // Touch targets of at least 7 mm and text of at least 2.5 mm on a 6-inch phone.
 constexpr float ButtonSize = UIFactory::TouchSize;
 constexpr float BarButtonSize = UIFactory::TouchSize;
@@ -171,6 +173,7 @@ void BuildDialog(sf::SceneObject &canvas) {
   question.fontSize = 50.0f;
   question.color = UIFactory::TextColor;
   question.verticalAlign = sf::TextVerticalAlign::Top;
+  question.padding = PanelTextPadding;
   sf::Label &explanation = *UIFactory::CreateLabel(dialog, "Text", {Center, {0.0f, 30.0f}, {820.0f, 120.0f}}, "", TextSize)
                                 .Get<sf::Label>();
   explanation.color = UIFactory::DimTextColor;
@@ -185,6 +188,7 @@ void BuildVictory(sf::SceneObject &canvas) {
   title.fontSize = 90.0f;
   title.bold = true;
   title.verticalAlign = sf::TextVerticalAlign::Top;
+  title.padding = PanelTextPadding;
   title.outline = true;
   title.color = {1.0f, 0.9f, 0.55f, 1.0f};
   UIFactory::CreateButton(victory, "Button", {{0.5f, 0.0f}, {0.0f, 40.0f}, {320.0f, ButtonSize}}, "Close");

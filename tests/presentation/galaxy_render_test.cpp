@@ -374,6 +374,24 @@ TEST_F(GalaxyRender, PlanetWindowAndShippingWindowOpenOnAColony) {
   }
 }
 
+// On a phone held sideways the exit question stands clear of the dialog's top border.
+TEST_F(GalaxyRender, TheDialogsQuestionKeepsOffItsFrame) {
+  OPEN_OR_SKIP(844, 390);
+  OpenGalaxy(PlayedKepler());
+  Frames(5);
+  sf::Scene::Find("/Canvas/TopBar/Home")->Get<sf::Button>()->Press();
+  Frames(5);
+  Save("exit_question");
+  const sf::Rect dialog = ScreenRect("/Canvas/Dialog");
+  const float unit = sf::Canvas::ScaleFactor();
+  const auto text = [](const Pixel px) { return px.Brightness() > 600; };
+  // A band under the frame's border, inside the panel, holds no letters; the one under it does.
+  const sf::Rect clear{dialog.x + 40.0f * unit, dialog.YMax() - 22.0f * unit, dialog.width - 80.0f * unit, 12.0f * unit};
+  const sf::Rect question{dialog.x + 40.0f * unit, dialog.YMax() - 90.0f * unit, dialog.width - 80.0f * unit, 60.0f * unit};
+  EXPECT_EQ(CountIn(clear, text), 0);
+  EXPECT_GT(CountIn(question, text), 50);
+}
+
 TEST_F(GalaxyRender, ZoomedOutTheViewShowsMorePlanetsAndAWiderOutline) {
   OPEN_OR_SKIP(1280, 720);
   OpenGalaxy(PlayedKepler());

@@ -1,8 +1,8 @@
 #pragma once
 // Walks the interface as it is laid out on the screen and measures it on the 6-inch reference
 // phone: controls partly off the screen, controls that overlap, touch targets under 7 mm, text
-// under 2.5 mm, rows a resting list cuts mid-way, and lists that scroll with no room for their
-// bar. Sizes come from the real font, after any wrapping and shrinking.
+// under 2.5 mm, rows a resting list cuts mid-way, lists that scroll with no room for their bar,
+// and a panel's own text (a dialog's question) against its frame. Sizes come from the real font, after any wrapping and shrinking.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -22,6 +22,7 @@ public:
   static constexpr float PhoneShortSideMm = ReferencePhone::ShortSideMm;
   static constexpr float MinTouchMm = ReferencePhone::MinTouchMm;
   static constexpr float MinTextMm = ReferencePhone::MinTextMm;
+  static constexpr float MinFrameClearanceMm = 0.8f;
 
   struct Offender {
     std::string what;
@@ -35,9 +36,10 @@ public:
     Offender smallText;
     Offender cutRow;
     Offender unmarkedScroll;
+    Offender onFrame;
     bool Clean() const {
       return !offScreen.found && !overlap.found && !smallTouch.found && !smallText.found && !cutRow.found &&
-             !unmarkedScroll.found;
+             !unmarkedScroll.found && !onFrame.found;
     }
     std::string Describe() const {
       std::ostringstream out;
@@ -52,6 +54,7 @@ public:
       line("text", smallText);
       line("cut by its list", cutRow);
       line("scroll bar without room", unmarkedScroll);
+      line("text against its panel's frame", onFrame);
       return out.str();
     }
   };
@@ -129,12 +132,13 @@ private:
   }
 
   // Where the label's letters lie, and their em, in the label's canvas space.
-  sf::Rect InkOf(const sf::Label &label, const sf::RectTransform &transform, const sf::Rect &rect, float &em) const {
+  sf::Rect InkOf(const sf::Label &label, const sf::RectTransform &transform, const sf::Rect &outer, float &em) const {
     const sf::Font &font = label.bold && fonts.bold.Loaded() ? fonts.bold : fonts.regular;
-    float unit = transform.size.y > 0.0f ? rect.height / transform.size.y : 0.0f;
+    float unit = transform.size.y > 0.0f ? outer.height / transform.size.y : 0.0f;
     if (unit <= 0.0f) {
       unit = transform.InScreenSpace() ? sf::Canvas::ScaleFactor() : transform.Object().WorldScale().y;
     }
+    const sf::Rect rect = label.TextArea(outer, unit);
     const sf::TextLayout layout = sf::LayOutText(font, label, rect.width, rect.height, unit);
     float widest = 0.0f;
     for (const sf::TextLine &l : layout.lines) {
@@ -310,6 +314,17 @@ private:
       }
       if (box.cut * mmPerPixel > 0.05f) {
         Worse(result.cutRow, box.cut * mmPerPixel, true, path);
+      }
+      const sf::Image *image = box.object->Get<sf::Image>();
+      if (box.kind == Kind::Text && image != nullptr && image->sliced && !IsControl(*box.object)) {
+        const sf::RectTransform &frame = *box.object->Get<sf::RectTransform>();
+        const sf::Rect r = ToScreen(frame.WorldRect(), frame.InScreenSpace());
+        const float clearance =
+            std::min({box.rect.x - r.x, box.rect.y - r.y, r.XMax() - box.rect.XMax(), r.YMax() - box.rect.YMax()}) *
+            mmPerPixel;
+        if (clearance < MinFrameClearanceMm) {
+          Worse(result.onFrame, clearance, false, path);
+        }
       }
     }
     for (const std::string &path : unmarked) {

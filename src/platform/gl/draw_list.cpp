@@ -537,7 +537,7 @@ void DrawListBuilder::AddLabel(SceneObject &object, const Rect scissor, FrameLis
   if (unit <= 0.0f) {
     unit = screen ? Canvas::ScaleFactor() : object.WorldScale().y;
   }
-  AddText(*label, rect, unit, screen ? 0.0f : object.Position().z, scissor, frame);
+  AddText(*label, label->TextArea(rect, unit), unit, screen ? 0.0f : object.Position().z, scissor, frame);
 }
 
 void DrawListBuilder::AddText(const Label &label, const Rect rect, const float pixelsPerUnit, const float z,
