@@ -112,9 +112,11 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x) {
   }
   // Not a touch target: a press on a card starts a drag of the strip.
   image.blocksTouches = false;
-  auto &title = AddCardLabel(card, "Title", {0.0f, CardSize * 0.5f + 40.0f}, {460.0f, 60.0f}, galaxy.Name, 50.0f, nameColor);
+  // The name and, under it, the size stand above the picture, clear of its glow. Their boxes are
+  // no wider than the step between cards, so a card whose texts fit shows whole.
+  auto &title = AddCardLabel(card, "Title", {0.0f, CardSize * 0.5f + 82.0f}, {TextWidth, 56.0f}, galaxy.Name, 50.0f, nameColor);
   title.bold = true;
-  auto &size = AddCardLabel(card, "Size", {0.0f, CardSize * 0.5f - 50.0f}, {280.0f, 60.0f},
+  auto &size = AddCardLabel(card, "Size", {0.0f, CardSize * 0.5f + 28.0f}, {TextWidth, 48.0f},
                             GalaxyManager::GalaxySizeToString(galaxy.Size), 44.0f, sizeColor);
   size.outline = true;
   size.outlineColor = sf::Color::Black();

@@ -20,7 +20,9 @@ public:
   static constexpr int ToggleCount = 6;
   // The last tutorial chapter; a stored progress at or past it has nothing left to show.
   static constexpr int LastTutorialChapter = 4;
-  static constexpr float CardSize = 300.0f;
+  // A card's picture, and the width of the boxes of its name and size, in layout units.
+  static constexpr float CardSize = 240.0f;
+  static constexpr float TextWidth = 300.0f;
 
   static inline const std::array<const char *, 18> Tips = {
       "Assault ship is more expensive than fighter, but it's much faster and slightly stronger",

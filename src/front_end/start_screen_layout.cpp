@@ -15,9 +15,9 @@ namespace {
 // --- Layout in canvas units from the screen's centre, stacked to fit the 900 units of height the
 // largest interface size leaves: title, tip, the strip with its card's name, the feature icons,
 // the saved progress and the play button with the cleared mark beside it.
-constexpr float TitleY = 395.0f;
-constexpr float TipY = 272.0f;
-constexpr float StripY = -30.0f;
+constexpr float TitleY = 405.0f;
+constexpr float TipY = 282.0f;
+constexpr float StripY = -40.0f;
 constexpr float IndicatorY = -225.0f;
 constexpr float ProgressY = -300.0f;
 constexpr float PlayY = -388.0f;

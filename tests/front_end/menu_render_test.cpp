@@ -13,6 +13,7 @@
 #include "persistence/temp_data_dir.h"
 #include "platform/files.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "platform/screens.h"
 #include "support/gl_fixture.h"
 
@@ -73,6 +74,30 @@ TEST_F(MenuRender, TheStripShowsTheSelectedCardWithItsNeighboursBeside) {
   EXPECT_GT(selected, 800) << "the selected card's galaxy";
   EXPECT_GT(next, 800) << "the next card beside it";
   EXPECT_LT(left, next / 4) << "nothing left of the first card";
+}
+
+// A phone held sideways from 19.5:9 to 21:9 has room for three whole cards, each with its name
+// and size above its picture.
+TEST_F(MenuRender, WidePhonesShowThreeCardsWithTheirTextsAboveThePictures) {
+  backend.reset();
+  ASSERT_TRUE(OpenWindow(1170, 540, "Starfold menu at 19.5:9"));
+  Open("Start");
+  Save("menu_strip_19_5x9");
+  // Cards 500 units apart on a layout 2340 wide: the third one's picture at 0.93 of the width.
+  EXPECT_GT(CountIn(0.9f, 0.38f, 0.96f, 0.55f, Lit), 500) << "the third card";
+  const sf::SceneObject &strip = *sf::Scene::Find("/Canvas/Galaxies");
+  int shown = 0;
+  for (const sf::SceneObject *card : strip.Children()) {
+    if (!card->ActiveSelf()) {
+      continue;
+    }
+    ++shown;
+    const sf::Rect picture = card->Get<sf::RectTransform>()->WorldRect();
+    for (const char *text : {"Title", "Size"}) {
+      EXPECT_GE(card->Find(text)->Get<sf::RectTransform>()->WorldRect().y, picture.YMax()) << card->Name() << " " << text;
+    }
+  }
+  EXPECT_EQ(shown, 3);
 }
 
 TEST_F(MenuRender, FirstPageOfEveryChapterDrawsItsPictureAndCaption) {
