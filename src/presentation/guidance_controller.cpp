@@ -6,7 +6,6 @@
 #include "presentation/ui_helper.h"
 #include "world/math_helper.h"
 #include "world/planet.h"
-#include "world/space_probe.h"
 
 namespace {
 sf::Line &WorldLine(sf::SceneObject &object) {
@@ -40,7 +39,8 @@ void GuidanceController::DrawSpaceProbeGuidance(const sf::Vec2 from, const sf::V
   }
   DrawingHelper::DrawLine(*main, from, to, DrawingHelper::GuidanceColor, DrawingHelper::GuidanceWidth);
   const sf::Vec2 edge = MathHelper::RayAndRectIntersection(UIHelper::MinimapCameraRect(), from, (to - from).Normalized());
-  DrawingHelper::DrawLine(*minimap, from, edge, DrawingHelper::GuidanceColor, SpaceProbe::DefaultRange * 2.0f);
+  DrawingHelper::DrawLine(*minimap, from, edge, DrawingHelper::GuidanceColor,
+                          UIHelper::MinimapCameraRect().height * MinimapCourseShare);
   main->SetActive(true);
   minimap->SetActive(true);
 }

@@ -15,6 +15,9 @@ public:
   static inline const std::string GuidanceMainName = "GuidanceMain";
   static inline const std::string GuidanceMinimapName = "GuidanceMinimap";
   static inline const std::string GuidanceCargosName = "GuidanceCargos";
+  // The course on the minimap is a line this share of the galaxy's extent wide: a band as wide
+  // as the strip the probe sees would cover a quarter of a small galaxy's minimap.
+  static constexpr float MinimapCourseShare = 0.015f;
 
   void Awake() override;
 

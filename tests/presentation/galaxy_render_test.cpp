@@ -27,6 +27,7 @@
 #include "presentation/camera_controller.h"
 #include "presentation/galaxy_screen.h"
 #include "presentation/galaxy_ui_manager.h"
+#include "presentation/guidance_controller.h"
 #include "presentation/minimap_controller.h"
 #include "support/gl_fixture.h"
 #include "world/explored_texture.h"
@@ -390,6 +391,27 @@ TEST_F(GalaxyRender, TheDialogsQuestionKeepsOffItsFrame) {
   const sf::Rect question{dialog.x + 40.0f * unit, dialog.YMax() - 90.0f * unit, dialog.width - 80.0f * unit, 60.0f * unit};
   EXPECT_EQ(CountIn(clear, text), 0);
   EXPECT_GT(CountIn(question, text), 50);
+}
+
+// A proposed launch draws the probe's course on the minimap as a line, not a band across it.
+TEST_F(GalaxyRender, TheProbeCourseOnTheMinimapIsALine) {
+  OPEN_OR_SKIP(844, 390);
+  OpenGalaxy(PlayedKepler());
+  Frames(5);
+  const sf::Vec2 home = FindPlanet(Home).Object().Position().XY();
+  // Straight up from the home planet, so a row of the minimap crosses the course.
+  sf::Scene::Find(std::string("/Galaxy/") + GalaxyManager::GuidanceName)
+      ->Get<GuidanceController>()
+      ->DrawSpaceProbeGuidance(home, home + sf::Vec2{0.0f, 1000.0f});
+  Frames(3);
+  Save("probe_course");
+  const sf::Camera &minimapCamera = *sf::Camera::FindByName("MinimapCamera");
+  const sf::Vec2 at = minimapCamera.WorldToScreen(home + sf::Vec2{0.0f, 1500.0f});
+  const sf::Rect minimap = ScreenRect("/Canvas/Minimap");
+  const int yellow = CountIn({minimap.x, at.y, minimap.width, 1.0f},
+                             [](const Pixel px) { return px.r > 120 && px.g > 110 && px.b < px.r - 50; });
+  EXPECT_GE(yellow, 1) << "the course crosses the row";
+  EXPECT_LE(yellow, static_cast<int>(minimap.width * 0.05f)) << "as a line a few pixels wide";
 }
 
 TEST_F(GalaxyRender, ZoomedOutTheViewShowsMorePlanetsAndAWiderOutline) {

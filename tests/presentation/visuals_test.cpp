@@ -70,7 +70,8 @@ TEST_F(VisualsTest, CourseTowardsAPointOutsideTheGalaxyEndsAtItsEdgeOnTheMinimap
   const sf::Line *minimap = guidance.Object().Find(GuidanceController::GuidanceMinimapName)->Get<sf::Line>();
   EXPECT_FLOAT_EQ(main->points.back().x, 3000.0f);
   EXPECT_FLOAT_EQ(minimap->points.back().x, 2000.0f);
-  EXPECT_FLOAT_EQ(minimap->startWidth, 1000.0f);
+  // A line, not a band: 60 of the galaxy's 4000 units, where the probe's strip is 1000 wide.
+  EXPECT_FLOAT_EQ(minimap->startWidth, 60.0f);
   guidance.DisableSpaceProbeGuidance();
   EXPECT_FALSE(guidance.Object().Find(GuidanceController::GuidanceMainName)->ActiveSelf());
 }
