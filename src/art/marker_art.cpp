@@ -103,6 +103,22 @@ sf::Picture MakeSelection() {
   return raster.ToPicture({1.0f, 1.0f});
 }
 
+// The purple halo round each of the player's planets, which the game's texts call purple: a
+// bright ring a little outside the planet's disc (the disc's edge lies at 0.59 of the picture's
+// radius) in a glow that fades outwards.
+sf::Picture MakePlayerPlanetHalo() {
+  Raster raster(192, 192);
+  const float pixel = raster.PixelU();
+  raster.Shade([&](const float u, const float v) {
+    const float r = std::sqrt(u * u + v * v);
+    const float off = std::abs(r - 0.72f);
+    const float cover = Coverage((off - 0.022f) / pixel) * 0.95f;
+    const float glow = std::exp(-off / (r > 0.72f ? 0.08f : 0.03f)) * 0.6f;
+    return Rgba::Paint(0.8f, 0.42f, 1.0f, cover) + Rgba::Light(0.72f, 0.3f, 1.0f, glow * (1.0f - cover));
+  });
+  return raster.ToPicture({1.7f, 1.7f});
+}
+
 // Four chevrons pointing at the destination.
 sf::Picture MakeMoveTarget() {
   Raster raster(96, 96);
@@ -194,6 +210,7 @@ void AddMarkerPictures(PictureList &out) {
   out.emplace_back(PictureNames::AttackReady, MakeAttackReady());
   out.emplace_back(PictureNames::ProvidingPlanet, MakeProvidingPlanet());
   out.emplace_back(PictureNames::Selection, MakeSelection());
+  out.emplace_back(PictureNames::PlayerPlanetHalo, MakePlayerPlanetHalo());
   out.emplace_back(PictureNames::MoveTarget, MakeMoveTarget());
   out.emplace_back(PictureNames::WarpStation, MakeWarpStation());
   out.emplace_back(PictureNames::WarpDestination, MakeWarpDestination());

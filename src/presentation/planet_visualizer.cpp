@@ -46,6 +46,15 @@ void PlanetVisualizer::DrawGlowingIcon(sf::SceneObject &object) const {
     return;
   }
   sprite->picture = PictureNames::Planet(planet->SpriteIndex(), planet->Type());
+  // The player's planets stand in a purple halo, the colour the game's messages name them by.
+  sf::SceneObject *halo = object.Find(PlayerHaloName);
+  if (halo == nullptr) {
+    halo = &object.CreateChild(PlayerHaloName);
+    // In front: the planet's picture carries an atmosphere that would hide a halo behind it.
+    halo->SetLocalPosition({0.0f, 0.0f, -0.5f});
+    halo->Add<sf::Sprite>().picture = PictureNames::PlayerPlanetHalo;
+  }
+  halo->SetActive(planet->Owner() == Owner::Player);
 }
 
 void PlanetVisualizer::DrawRangeCircle(sf::SceneObject &object) const {

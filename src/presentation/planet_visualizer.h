@@ -7,6 +7,7 @@
 class PlanetVisualizer : public sf::Behaviour {
 public:
   static constexpr float WarpStationSize = 2.0f;
+  static constexpr const char *PlayerHaloName = "PlayerHalo";
 
   // Set by the galaxy loader from the galaxy's size.
   float minimapPlanetIconScale = 1.0f;

@@ -66,6 +66,7 @@ struct PictureNames {
   static constexpr const char *ProvidingPlanet = "marker/providing";
   static constexpr const char *MoveTarget = "marker/move_target";
   static constexpr const char *Selection = "marker/selection";
+  static constexpr const char *PlayerPlanetHalo = "marker/player_planet_halo";
   static constexpr const char *WarpStation = "warp/station";
   static constexpr const char *WarpDestination = "warp/destination";
   static constexpr const char *MinimapAsteroid = "minimap/asteroid";

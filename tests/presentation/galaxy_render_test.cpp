@@ -414,6 +414,29 @@ TEST_F(GalaxyRender, TheProbeCourseOnTheMinimapIsALine) {
   EXPECT_LE(yellow, static_cast<int>(minimap.width * 0.05f)) << "as a line a few pixels wide";
 }
 
+// "Touch purple planet" names the player's planets by their colour: each stands in a purple
+// halo, and a planet nobody owns has none.
+TEST_F(GalaxyRender, ThePlayersPlanetsStandInAPurpleHalo) {
+  OPEN_OR_SKIP(1280, 720);
+  OpenGalaxy(PlayedKepler());
+  const auto purpleAround = [this](const std::string &name) {
+    const sf::Vec2 at = FindPlanet(name).Object().Position().XY();
+    sf::SceneObject &camera = sf::Camera::Main()->Object();
+    camera.SetPosition({at.x, at.y, camera.Position().z});
+    Frames(3);
+    const sf::Camera &main = *sf::Camera::Main();
+    const sf::Vec2 c = main.WorldToScreen(at);
+    const float pixelsPerUnit = main.PixelRect().height / (2.0f * main.orthographicSize);
+    const float outer = 75.0f * pixelsPerUnit;
+    return CountIn({c.x - outer, c.y - outer, 2.0f * outer, 2.0f * outer},
+                   [](const Pixel px) { return px.r > 130 && px.b > 190 && px.g < px.r - 40; });
+  };
+  const int home = purpleAround(Home);
+  Save("purple_home");
+  EXPECT_GT(home, 150) << "the home planet's halo";
+  EXPECT_LT(purpleAround("Proxima"), home / 10) << "a planet nobody owns";
+}
+
 TEST_F(GalaxyRender, ZoomedOutTheViewShowsMorePlanetsAndAWiderOutline) {
   OPEN_OR_SKIP(1280, 720);
   OpenGalaxy(PlayedKepler());
