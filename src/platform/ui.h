@@ -67,7 +67,8 @@ struct Label : Component {
   // Room kept clear inside the rectangle's edges, in canvas units: a panel's own text stays off
   // its frame.
   float padding = 0.0f;
-  // The rectangle the text is laid out in, given the label's and the length of a canvas unit.
+  // The rectangle the text is laid out in: the label's rectangle less the padding, with `unit`
+  // the length of a canvas unit in that rectangle's space.
   Rect TextArea(const Rect &rect, float unit) const;
 };
 

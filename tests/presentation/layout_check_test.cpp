@@ -124,7 +124,7 @@ protected:
       ASSERT_TRUE(object != nullptr && object->ActiveInHierarchy()) << state << ": " << path << " is not shown";
     }
     backend->Advance(1.0f);
-    const LayoutAudit::Result result = LayoutAudit::Run(true);
+    const LayoutAudit::Result result = LayoutAudit::Run(true, true);
     EXPECT_TRUE(result.Clean()) << state << ":\n" << result.Describe();
   }
 

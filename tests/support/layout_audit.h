@@ -59,12 +59,13 @@ public:
     }
   };
 
-  // Sizes hold at every interface size the options offer; a caller may leave them out.
-  static Result Run(const bool checkSizes) {
+  // Sizes hold at every interface size the options offer; a caller may leave them out, and
+  // may hold its lists to resting on whole rows.
+  static Result Run(const bool checkSizes, const bool checkRestingRows = false) {
     static const Fonts fonts;
     LayoutAudit audit(fonts);
     audit.Collect();
-    return audit.Judge(checkSizes);
+    return audit.Judge(checkSizes, checkRestingRows);
   }
 
 private:
@@ -295,7 +296,7 @@ private:
     }
   }
 
-  Result Judge(const bool checkSizes) {
+  Result Judge(const bool checkSizes, const bool checkRestingRows) {
     Result result;
     for (const Box &box : boxes) {
       const std::string path = box.object->Path();
@@ -312,7 +313,7 @@ private:
       if (checkSizes && box.kind == Kind::Text && box.measure * mmPerPixel < MinTextMm - 0.01f) {
         Worse(result.smallText, box.measure * mmPerPixel, false, path + " \"" + box.object->Get<sf::Label>()->text + "\"");
       }
-      if (box.cut * mmPerPixel > 0.05f) {
+      if (checkRestingRows && box.cut * mmPerPixel > 0.05f) {
         Worse(result.cutRow, box.cut * mmPerPixel, true, path);
       }
       const sf::Image *image = box.object->Get<sf::Image>();
