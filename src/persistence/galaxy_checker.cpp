@@ -9,6 +9,7 @@
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_list_document.h"
 #include "persistence/galaxy_save_and_load.h"
+#include "platform/json_parse.h"
 #include "world/planet.h"
 #include "world/resources_base.h"
 
@@ -230,7 +231,6 @@ std::vector<GalaxyProblem> CheckGalaxyListDocument(const std::string_view text, 
 
 bool IsGalaxyListText(const std::string_view text) {
   rapidjson::Document document;
-  document.Parse(text.data(), text.size());
-  return !document.HasParseError() && document.IsObject() && document.HasMember("Galaxies") &&
+  return !sf::ParseJson(document, text) && document.IsObject() && document.HasMember("Galaxies") &&
          !document.HasMember("Planets");
 }

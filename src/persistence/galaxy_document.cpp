@@ -1,6 +1,7 @@
 #include "persistence/galaxy_document.h"
 
 #include <climits>
+#include <cmath>
 
 #include "persistence/dotted_version.h"
 #include "persistence/galaxy_name.h"
@@ -29,33 +30,24 @@ constexpr float MaxRadius = 50.0f;
 constexpr int MaxPackage = 99;
 constexpr float MaxMultiplier = 10.0f;
 
+// The lists are refused as soon as the text holds one entry too many, before the rest is read.
+constexpr sf::JsonListLimit ListLimits[] = {
+    {"ExploredTexture", SaveData::ExploredTextureLength}, {"Planets", GalaxyLimits::Planets},
+    {"SpaceProbes", GalaxyLimits::SpaceProbes},          {"Warships", GalaxyLimits::Warships},
+    {"Cargos", GalaxyLimits::Cargos},                    {"Asteroids", GalaxyLimits::Asteroids},
+    {"BlackHoles", GalaxyLimits::BlackHoles}};
+// Any other list is at most the mission's warships.
+const sf::JsonLimits DocumentLimits{.elements = GalaxyLimits::Warships, .lists = ListLimits};
+
 sf::Vec2 ReadCoordinates(JsonFields &fields, const Value &object, const std::string_view name) {
-  const sf::Vec2 read = fields.Vec2(object, name);
-  const std::string field(name);
-  return {fields.Clamped(read.x, -MaxCoordinate, MaxCoordinate, field + ".x"),
-          fields.Clamped(read.y, -MaxCoordinate, MaxCoordinate, field + ".y")};
-}
-
-int ReadClamped(JsonFields &fields, const Value &object, const std::string_view name, const int low, const int high) {
-  return fields.Clamped(fields.Int(object, name), low, high, name);
-}
-
-float ReadClamped(JsonFields &fields, const Value &object, const std::string_view name, const float low,
-                  const float high) {
-  return fields.Clamped(fields.Float(object, name), low, high, name);
-}
-
-void ClampStocks(JsonFields &fields, SaveData::ResourceArray &stocks, const int high, const std::string_view name) {
-  for (size_t k = 0; k < stocks.size(); ++k) {
-    stocks[k] = fields.Clamped(stocks[k], 0, high, std::string(name) + "[" + std::to_string(k) + "]");
-  }
+  return fields.Vec2(object, name, -MaxCoordinate, MaxCoordinate);
 }
 
 SaveData::Planet ReadPlanet(JsonFields &fields, const Value &object) {
   SaveData::Planet planet;
   planet.Name = fields.String(object, "Name");
   // The empty name is how references say "none", so a planet needs a real one.
-  if (!fields.Failed() && planet.Name.empty()) {
+  if (!fields.Stopped() && planet.Name.empty()) {
     fields.Fail("Name", "the name is empty");
   }
   planet.Active = fields.Bool(object, "Active");
@@ -66,16 +58,13 @@ SaveData::Planet ReadPlanet(JsonFields &fields, const Value &object) {
   fields.RequireRange(planet.Owner, 0, MaxOwner, "Owner");
   planet.SpriteIndex = fields.Int(object, "SpriteIndex");
   fields.RequireRange(planet.SpriteIndex, 0, INT_MAX, "SpriteIndex");
-  planet.Radius = ReadClamped(fields, object, "Radius", 0.0f, MaxRadius);
-  planet.Attack = ReadClamped(fields, object, "Attack", 0, MaxAttack);
-  planet.Health = fields.Clamped(fields.Int(object, "Health"), 0, MaxHealth, "Health");
+  planet.Radius = fields.Float(object, "Radius", 0.0f, MaxRadius);
+  planet.Attack = fields.Int(object, "Attack", 0, MaxAttack);
+  planet.Health = fields.Int(object, "Health", 0, MaxHealth);
   planet.ProvidingTo = fields.String(object, "ProvidingTo");
-  planet.DefaultYields = fields.Ints<ResourceTypeCount>(object, "DefaultYields");
-  ClampStocks(fields, planet.DefaultYields, ResourcesBase::LimitedMaxCount, "DefaultYields");
-  planet.Yields = fields.Ints<ResourceTypeCount>(object, "Yields");
-  ClampStocks(fields, planet.Yields, ResourcesBase::LimitedMaxCount, "Yields");
-  planet.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory");
-  ClampStocks(fields, planet.Inventory, ResourcesBase::LimitedMaxCount, "Inventory");
+  planet.DefaultYields = fields.Ints<ResourceTypeCount>(object, "DefaultYields", 0, ResourcesBase::LimitedMaxCount);
+  planet.Yields = fields.Ints<ResourceTypeCount>(object, "Yields", 0, ResourcesBase::LimitedMaxCount);
+  planet.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory", 0, ResourcesBase::LimitedMaxCount);
   planet.Buildings = fields.Bools<BuildingTypeCount>(object, "Buildings");
   planet.Upgrades = fields.Bools<BuildingTypeCount>(object, "Upgrades");
   planet.WarpDestination = ReadCoordinates(fields, object, "WarpDestination");
@@ -105,10 +94,10 @@ SaveData::Warship ReadWarship(JsonFields &fields, const Value &object) {
   warship.Type = fields.Int(object, "Type");
   fields.RequireRange(warship.Type, static_cast<int>(WarshipType::Fighter), static_cast<int>(WarshipType::SupportShip),
                       "Type");
-  warship.Health = fields.Clamped(fields.Int(object, "Health"), 0, MaxHealth, "Health");
-  warship.Level = fields.Clamped(fields.Int(object, "Level"), 0, Warship::MaxLevel, "Level");
-  warship.AttackWarship = ReadClamped(fields, object, "AttackWarship", 0, MaxAttack);
-  warship.AttackPlanet = ReadClamped(fields, object, "AttackPlanet", 0, MaxAttack);
+  warship.Health = fields.Int(object, "Health", 0, MaxHealth);
+  warship.Level = fields.Int(object, "Level", 0, Warship::MaxLevel);
+  warship.AttackWarship = fields.Int(object, "AttackWarship", 0, MaxAttack);
+  warship.AttackPlanet = fields.Int(object, "AttackPlanet", 0, MaxAttack);
   warship.IsDefenseStation = fields.Bool(object, "IsDefenseStation");
   return warship;
 }
@@ -118,8 +107,7 @@ SaveData::Cargo ReadCargo(JsonFields &fields, const Value &object) {
   cargo.Position = ReadCoordinates(fields, object, "Position");
   cargo.FromPlanetName = fields.String(object, "FromPlanetName");
   cargo.ToPlanetName = fields.String(object, "ToPlanetName");
-  cargo.Resources = fields.Ints<ResourceTypeCount>(object, "Resources");
-  ClampStocks(fields, cargo.Resources, ResourcesBase::LimitedMaxCount, "Resources");
+  cargo.Resources = fields.Ints<ResourceTypeCount>(object, "Resources", 0, ResourcesBase::LimitedMaxCount);
   return cargo;
 }
 
@@ -142,31 +130,21 @@ SaveData::BlackHole ReadBlackHole(JsonFields &fields, const Value &object) {
 
 SaveData::AI ReadAI(JsonFields &fields, const Value &object) {
   SaveData::AI ai;
-  ai.WarshipModeThreshold = fields.Ints<ResourceTypeCount>(object, "WarshipModeThreshold");
-  ClampStocks(fields, ai.WarshipModeThreshold, ResourcesBase::UnlimitedMaxCount, "WarshipModeThreshold");
-  ai.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory");
-  ClampStocks(fields, ai.Inventory, ResourcesBase::UnlimitedMaxCount, "Inventory");
+  ai.WarshipModeThreshold = fields.Ints<ResourceTypeCount>(object, "WarshipModeThreshold", 0, ResourcesBase::UnlimitedMaxCount);
+  ai.Inventory = fields.Ints<ResourceTypeCount>(object, "Inventory", 0, ResourcesBase::UnlimitedMaxCount);
   ai.SettlingTargetPlanetName = fields.String(object, "SettlingTargetPlanetName");
-  ai.AIRandomWorkChances = fields.Floats(object, "AIRandomWorkChances");
+  ai.AIRandomWorkChances = fields.Floats(object, "AIRandomWorkChances", 0.0f, 1.0f);
   if (ai.AIRandomWorkChances.size() > static_cast<size_t>(SaveData::AIRandomWorkCount)) {
     fields.Fail("AIRandomWorkChances", "expected at most " + std::to_string(SaveData::AIRandomWorkCount) +
                                            " chances, found " + std::to_string(ai.AIRandomWorkChances.size()));
   }
-  for (size_t k = 0; k < ai.AIRandomWorkChances.size(); ++k) {
-    ai.AIRandomWorkChances[k] =
-        fields.Clamped(ai.AIRandomWorkChances[k], 0.0f, 1.0f, "AIRandomWorkChances[" + std::to_string(k) + "]");
-  }
-  ai.AttackMissionThreshold = ReadClamped(fields, object, "AttackMissionThreshold", 0, MaxWarships);
-  ai.DefenseWarshipsMinSize = ReadClamped(fields, object, "DefenseWarshipsMinSize", 0, MaxWarships);
-  ai.AttackWarshipsMaxSize = ReadClamped(fields, object, "AttackWarshipsMaxSize", 0, MaxWarships);
-  ai.ResourceGainMultiplier = ReadClamped(fields, object, "ResourceGainMultiplier", 0.0f, MaxMultiplier);
-  ai.SupplyMultiplier = ReadClamped(fields, object, "SupplyMultiplier", 0.0f, MaxMultiplier);
+  ai.AttackMissionThreshold = fields.Int(object, "AttackMissionThreshold", 0, MaxWarships);
+  ai.DefenseWarshipsMinSize = fields.Int(object, "DefenseWarshipsMinSize", 0, MaxWarships);
+  ai.AttackWarshipsMaxSize = fields.Int(object, "AttackWarshipsMaxSize", 0, MaxWarships);
+  ai.ResourceGainMultiplier = fields.Float(object, "ResourceGainMultiplier", 0.0f, MaxMultiplier);
+  ai.SupplyMultiplier = fields.Float(object, "SupplyMultiplier", 0.0f, MaxMultiplier);
   ai.AttackMissionName = fields.String(object, "AttackMissionName");
   ai.AttackMissionWarshipNames = fields.Strings(object, "AttackMissionWarshipNames");
-  if (ai.AttackMissionWarshipNames.size() > static_cast<size_t>(MaxWarships)) {
-    fields.Fail("AttackMissionWarshipNames", std::to_string(ai.AttackMissionWarshipNames.size()) +
-                                                 " entries, at most " + std::to_string(MaxWarships));
-  }
   return ai;
 }
 
@@ -184,36 +162,33 @@ std::vector<int16_t> ReadExploredTexture(JsonFields &fields, const Value &object
   }
   cells.reserve(count);
   for (const Value &element : array->GetArray()) {
-    if (!element.IsInt() || element.GetInt() < INT16_MIN || element.GetInt() > INT16_MAX) {
+    const double cell = element.IsNumber() ? element.GetDouble() : 0.5;
+    if (!(cell >= INT16_MIN && cell <= INT16_MAX && std::trunc(cell) == cell)) {
       fields.Fail("ExploredTexture[" + std::to_string(cells.size()) + "]", "expected a 16-bit integer");
       return {};
     }
-    cells.push_back(static_cast<int16_t>(element.GetInt()));
+    cells.push_back(static_cast<int16_t>(cell));
   }
   return cells;
 }
 
-// Reads every element of a list member with one record reader; a longer list is refused.
+// Reads every element of a list member with one record reader; the parser has refused a list
+// longer than its limit.
 template <typename Record, typename ReadOne>
-std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std::string_view name, const int most,
-                             ReadOne readOne) {
+std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std::string_view name, ReadOne readOne) {
   std::vector<Record> records;
-  if (const Value *array = fields.Array(object, name); array != nullptr && array->Size() > static_cast<unsigned>(most)) {
-    fields.Fail(name, std::to_string(array->Size()) + " entries, at most " + std::to_string(most));
-    return records;
-  }
   fields.EachObject(object, name, [&](const Value &element) { records.push_back(readOne(fields, element)); });
   return records;
 }
 
 void CheckVersion(JsonFields &fields, const std::string &version) {
-  if (!fields.Failed() && !DottedVersion::Parse(version)) {
+  if (!fields.Stopped() && !DottedVersion::Parse(version)) {
     fields.Fail("Version", "\"" + version + "\" is not a dotted version number such as 1.0.6");
   }
 }
 
 void CheckName(JsonFields &fields, const std::string &name) {
-  if (const std::string problem = GalaxyNameProblem(name); !fields.Failed() && !problem.empty()) {
+  if (const std::string problem = GalaxyNameProblem(name); !fields.Stopped() && !problem.empty()) {
     fields.Fail("Name", problem);
   }
 }
@@ -222,7 +197,7 @@ SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
   SaveData::Galaxy galaxy;
   galaxy.Version = fields.String(document, "Version");
   CheckVersion(fields, galaxy.Version);
-  galaxy.Package = ReadClamped(fields, document, "Package", 0, MaxPackage);
+  galaxy.Package = fields.Int(document, "Package", 0, MaxPackage);
   // Below 0 it loads too; the menu shows no progress for it.
   galaxy.TurnCount = fields.Int(document, "TurnCount");
   fields.RequireRange(galaxy.TurnCount, -MaxCount, MaxCount, "TurnCount");
@@ -231,8 +206,8 @@ SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
   galaxy.Pivot = ReadCoordinates(fields, document, "Pivot");
   galaxy.Goal = fields.Int(document, "Goal");
   galaxy.Center = ReadCoordinates(fields, document, "Center");
-  galaxy.HalfHeight = fields.Float(document, "HalfHeight");
-  if (!fields.Failed() && !(galaxy.HalfHeight > 0.0f)) {
+  galaxy.HalfHeight = fields.Float(document, "HalfHeight", -MaxCoordinate, MaxCoordinate);
+  if (!fields.Stopped() && !(galaxy.HalfHeight > 0.0f)) {
     // The galaxy's extent: every map conversion divides by it.
     fields.Fail("HalfHeight", "must be above 0");
   }
@@ -240,12 +215,12 @@ SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
   galaxy.NewWarshipNumber = fields.Int(document, "NewWarshipNumber");
   fields.RequireRange(galaxy.NewWarshipNumber, 0, MaxCount, "NewWarshipNumber");
   galaxy.ExploredTexture = ReadExploredTexture(fields, document);
-  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", GalaxyLimits::Planets, ReadPlanet);
-  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", GalaxyLimits::SpaceProbes, ReadSpaceProbe);
-  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", GalaxyLimits::Warships, ReadWarship);
-  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", GalaxyLimits::Cargos, ReadCargo);
-  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", GalaxyLimits::Asteroids, ReadAsteroid);
-  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", GalaxyLimits::BlackHoles, ReadBlackHole);
+  galaxy.Planets = ReadList<SaveData::Planet>(fields, document, "Planets", ReadPlanet);
+  galaxy.SpaceProbes = ReadList<SaveData::SpaceProbe>(fields, document, "SpaceProbes", ReadSpaceProbe);
+  galaxy.Warships = ReadList<SaveData::Warship>(fields, document, "Warships", ReadWarship);
+  galaxy.Cargos = ReadList<SaveData::Cargo>(fields, document, "Cargos", ReadCargo);
+  galaxy.Asteroids = ReadList<SaveData::Asteroid>(fields, document, "Asteroids", ReadAsteroid);
+  galaxy.BlackHoles = ReadList<SaveData::BlackHole>(fields, document, "BlackHoles", ReadBlackHole);
   // A definition without an alien record plays against the default alien.
   if (const Value *ai = fields.Object(document, "AI"); ai != nullptr) {
     const JsonFields::Scope scope = fields.Enter("AI");
@@ -411,14 +386,14 @@ void WriteList(Out &out, const std::vector<Record> &records, WriteOne writeOne) 
 
 } // namespace
 
-ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::string &fileName) {
+ReadResult<SaveData::Galaxy> ReadGalaxy(const std::string_view text, const std::string &fileName, const ReadMode mode) {
   if (text.size() > GalaxyLimits::DocumentBytes) {
     ReadResult<SaveData::Galaxy> refused;
     refused.error = fileName + ": the document is larger than " +
                     std::to_string(GalaxyLimits::DocumentBytes / (1024u * 1024u)) + " MB";
     return refused;
   }
-  return ReadDocument<SaveData::Galaxy>(text, fileName, ReadGalaxyRecord);
+  return ReadDocument<SaveData::Galaxy>(text, fileName, ReadGalaxyRecord, DocumentLimits, mode);
 }
 
 ReadResult<std::string> ReadVersion(const std::string_view text, const std::string &fileName) {
@@ -426,12 +401,13 @@ ReadResult<std::string> ReadVersion(const std::string_view text, const std::stri
     std::string version = fields.String(document, "Version");
     CheckVersion(fields, version);
     return version;
-  });
+  }, DocumentLimits);
 }
 
 ReadResult<int> ReadTurnCount(const std::string_view text, const std::string &fileName) {
   return ReadDocument<int>(text, fileName,
-                           [](JsonFields &fields, const Value &document) { return fields.Int(document, "TurnCount"); });
+                           [](JsonFields &fields, const Value &document) { return fields.Int(document, "TurnCount"); },
+                           DocumentLimits);
 }
 
 std::string WriteGalaxy(const SaveData::Galaxy &galaxy, const JsonLayout layout) {

@@ -25,7 +25,9 @@ constexpr int BlackHoles = 5000;
 // Reads a whole galaxy document. Refused, with a line naming the file and the field: text that
 // is not JSON, a Version that is not a dotted number, an unusable galaxy Name, fixed-size arrays
 // of the wrong length, enumerations out of range. Health and stocks are clamped with a notice.
-ReadResult<SaveData::Galaxy> ReadGalaxy(std::string_view text, const std::string &fileName);
+// Read for every problem, the record comes with every failure and the unknown members too.
+ReadResult<SaveData::Galaxy> ReadGalaxy(std::string_view text, const std::string &fileName,
+                                        ReadMode mode = ReadMode::FirstProblem);
 
 // Only the Version of a document, a dotted version number.
 ReadResult<std::string> ReadVersion(std::string_view text, const std::string &fileName);

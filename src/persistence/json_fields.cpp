@@ -1,20 +1,14 @@
 #include "persistence/json_fields.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
-
-#include <charconv>
-#include <cstdint>
-#include <cstdlib>
-#include <optional>
-
-#include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
+#include <cstdio>
 
 #include "platform/float_text.h"
 
-JsonFields::JsonFields(std::string fileName) : fileName(std::move(fileName)) {}
+JsonFields::JsonFields(std::string fileName, const ReadMode mode) : fileName(std::move(fileName)), mode(mode) {}
 
 JsonFields::Scope::Scope(JsonFields &fields, std::string step) : fields(fields) {
   fields.path.push_back(std::move(step));
@@ -30,133 +24,127 @@ JsonFields::Scope JsonFields::EnterElement(const std::string_view member, const 
 
 namespace {
 
-// Builds the document with every number read from its text by us: the library's own
-// full-precision reading misreads forms such as 0e99 and overflows inside.
-class NumberTextHandler {
-public:
-  explicit NumberTextHandler(rapidjson::Document &document) : document(document) {}
-
-  bool Null() { return document.Null(); }
-  bool Bool(const bool value) { return document.Bool(value); }
-  bool Int(const int value) { return document.Int(value); }
-  bool Uint(const unsigned value) { return document.Uint(value); }
-  bool Int64(const int64_t value) { return document.Int64(value); }
-  bool Uint64(const uint64_t value) { return document.Uint64(value); }
-  bool Double(const double value) { return document.Double(value); }
-  bool String(const char *text, const rapidjson::SizeType length, const bool copy) {
-    return document.String(text, length, copy);
-  }
-  bool StartObject() { return document.StartObject(); }
-  bool Key(const char *text, const rapidjson::SizeType length, const bool copy) {
-    return document.Key(text, length, copy);
-  }
-  bool EndObject(const rapidjson::SizeType count) { return document.EndObject(count); }
-  bool StartArray() { return document.StartArray(); }
-  bool EndArray(const rapidjson::SizeType count) { return document.EndArray(count); }
-
-  // The reader has checked the JSON number grammar; only the value is ours to work out.
-  bool RawNumber(const char *text, const rapidjson::SizeType length, bool) {
-    const std::string_view number(text, length);
-    if (number.find_first_of(".eE") == std::string_view::npos) {
-      int64_t integer = 0;
-      const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), integer);
-      if (failure == std::errc() && end == number.data() + number.size()) {
-        return document.Int64(integer);
-      }
-    }
-    // Every field that is not an integer is a 32-bit float: when going through the nearest
-    // double would round to another float, the float nearest to the text is kept instead.
-    const std::string copy(number);
-    const double nearest = std::strtod(copy.c_str(), nullptr);
-    const std::optional<float> asFloat = sf::TextToFloat(copy);
-    // FLT_MAX's shortest text reads as a double just above FLT_MAX, so the range is the float's.
-    const bool nearestFits = std::fabs(nearest) <= FLT_MAX;
-    if (asFloat && std::isfinite(*asFloat) && (!nearestFits || static_cast<float>(nearest) != *asFloat)) {
-      return document.Double(static_cast<double>(*asFloat));
-    }
-    return document.Double(nearest);
-  }
-
-private:
-  rapidjson::Document &document;
-};
-
-// The reader refuses an exponent beyond the double range even when the number is zero (0e400).
-// Such zeros get the exponent 0, digit for digit, so the text keeps its length and its offsets.
-std::optional<std::string> WithZeroExponentsForZeros(const std::string_view text) {
-  std::optional<std::string> changed;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-      continue;
-    }
-    if (c != '-' && (c < '0' || c > '9')) {
-      continue;
-    }
-    const size_t end = text.find_first_not_of("0123456789.eE+-", i);
-    const std::string_view number = text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
-    const size_t exponent = number.find_first_of("eE");
-    if (exponent != std::string_view::npos && number.substr(0, exponent).find_first_of("123456789") == std::string_view::npos) {
-      if (!changed) {
-        changed.emplace(text);
-      }
-      for (size_t k = i + exponent + 1; k < i + number.size(); ++k) {
-        if ((*changed)[k] >= '0' && (*changed)[k] <= '9') {
-          (*changed)[k] = '0';
-        }
-      }
-    }
-    i += number.size() - 1;
-  }
-  return changed;
+std::string Indexed(const std::string_view name, const size_t index) {
+  return std::string(name) + "[" + std::to_string(index) + "]";
 }
+
+// A number as a notice shows it: whole numbers in full, others in the float's shortest form.
+std::string NumberText(const double value) {
+  if (!std::isfinite(value)) {
+    return value > 0 ? "a number beyond the double range" : "a negative number beyond the double range";
+  }
+  if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  if (std::fabs(value) <= FLT_MAX) {
+    return sf::FloatToText(static_cast<float>(value));
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// How many single-character edits turn one name into the other.
+size_t EditDistance(const std::string_view a, const std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) {
+    row[j] = j;
+  }
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// Misspellings this close are named as what was meant.
+constexpr size_t NearestNameDistance = 3;
 
 } // namespace
 
-bool JsonFields::Parse(rapidjson::Document &document, const std::string_view text) {
-  const std::optional<std::string> rewritten = WithZeroExponentsForZeros(text);
-  const std::string_view parsed = rewritten ? std::string_view(*rewritten) : text;
-  rapidjson::MemoryStream stream(parsed.data(), parsed.size());
-  rapidjson::Reader reader;
-  auto parse = [&](rapidjson::Document &target) {
-    NumberTextHandler handler(target);
-    // Iterative parsing: a deeply nested document cannot exhaust the stack.
-    return !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(stream, handler)
-                .IsError();
-  };
-  document.Populate(parse);
-  if (reader.HasParseError()) {
-    error = fileName + ": not valid JSON at offset " + std::to_string(reader.GetErrorOffset()) + ": " +
-            rapidjson::GetParseError_En(reader.GetParseErrorCode());
+bool JsonFields::ParseText(rapidjson::Document &document, const std::string_view text, const sf::JsonLimits &limits) {
+  if (const std::optional<sf::JsonParseFailure> failure = sf::ParseJson(document, text, limits)) {
+    errors.push_back(fileName + ": " + (failure->field.empty() ? "" : failure->field + ": ") + failure->reason);
     return false;
   }
   if (!document.IsObject()) {
-    error = fileName + ": the document is not a JSON object";
+    errors.push_back(fileName + ": the document is not a JSON object");
     return false;
   }
   return true;
 }
 
 const JsonFields::Value *JsonFields::Member(const Value &object, const std::string_view name) {
-  if (Failed() || !object.IsObject()) {
+  if (Stopped() || !object.IsObject()) {
     return nullptr;
   }
   const auto found =
       object.FindMember(Value(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size()))));
+  if (mode == ReadMode::EveryProblem) {
+    objectsRead.insert(&object);
+    if (found == object.MemberEnd()) {
+      namesMissing[&object].emplace_back(name);
+    } else {
+      membersFound.insert(&found->value);
+    }
+  }
   if (found == object.MemberEnd() || found->value.IsNull()) {
     return nullptr;
   }
   return &found->value;
+}
+
+std::vector<std::string> JsonFields::UnknownMembers(const Value &document) const {
+  std::vector<std::string> lines;
+  struct Visit {
+    const Value *value;
+    std::string field;
+  };
+  // Depth first and in document order, without recursion: the parser has bounded the depth.
+  std::vector<Visit> pending{{&document, ""}};
+  while (!pending.empty()) {
+    const Visit visit = std::move(pending.back());
+    pending.pop_back();
+    std::vector<Visit> children;
+    if (visit.value->IsObject()) {
+      const bool read = objectsRead.count(visit.value) != 0;
+      const auto missing = namesMissing.find(visit.value);
+      for (const auto &member : visit.value->GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        const std::string field = visit.field.empty() ? std::string(name) : visit.field + "." + std::string(name);
+        if (read && membersFound.count(&member.value) == 0) {
+          std::string line = fileName + ": " + field + ": unknown member";
+          if (missing != namesMissing.end()) {
+            for (const std::string &meant : missing->second) {
+              if (EditDistance(name, meant) <= NearestNameDistance) {
+                line += "; did you mean " + meant + "?";
+                break;
+              }
+            }
+          }
+          lines.push_back(std::move(line));
+          continue;
+        }
+        children.push_back({&member.value, field});
+      }
+    } else if (visit.value->IsArray()) {
+      for (rapidjson::SizeType i = 0; i < visit.value->Size(); ++i) {
+        const Value &element = (*visit.value)[i];
+        if (element.IsObject() || element.IsArray()) {
+          children.push_back({&element, Indexed(visit.field, i)});
+        }
+      }
+    }
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      pending.push_back(std::move(*child));
+    }
+  }
+  return lines;
 }
 
 const JsonFields::Value *JsonFields::Object(const Value &object, const std::string_view name) {
@@ -177,16 +165,46 @@ const JsonFields::Value *JsonFields::Array(const Value &object, const std::strin
   return value;
 }
 
+std::optional<double> JsonFields::WholeNumber(const Value &value, const std::string_view name) {
+  if (!value.IsNumber()) {
+    Fail(name, "expected an integer");
+    return std::nullopt;
+  }
+  const double number = value.GetDouble();
+  // An infinity is a whole number too large for any range, which holds it at its bound.
+  if (std::isfinite(number) && std::trunc(number) != number) {
+    Fail(name, NumberText(number) + " is not a whole number");
+    return std::nullopt;
+  }
+  return number;
+}
+
 int JsonFields::Int(const Value &object, const std::string_view name) {
   const Value *value = Member(object, name);
   if (value == nullptr) {
     return 0;
   }
-  if (!value->IsInt()) {
-    Fail(name, value->IsNumber() ? "expected a 32-bit integer without fraction" : "expected an integer");
+  if (value->IsInt()) {
+    return value->GetInt();
+  }
+  const std::optional<double> number = WholeNumber(*value, name);
+  if (!number) {
     return 0;
   }
-  return value->GetInt();
+  if (*number < INT_MIN || *number > INT_MAX) {
+    Fail(name, NumberText(*number) + " is outside the 32-bit integer range");
+    return 0;
+  }
+  return static_cast<int>(*number);
+}
+
+int JsonFields::Int(const Value &object, const std::string_view name, const int low, const int high) {
+  const Value *value = Member(object, name);
+  if (value == nullptr) {
+    return HeldInside(0, low, high, name);
+  }
+  const std::optional<double> number = WholeNumber(*value, name);
+  return number ? static_cast<int>(HeldInside(*number, low, high, name)) : 0;
 }
 
 bool JsonFields::Bool(const Value &object, const std::string_view name) {
@@ -218,6 +236,18 @@ float JsonFields::Float(const Value &object, const std::string_view name) {
   return static_cast<float>(number);
 }
 
+float JsonFields::Float(const Value &object, const std::string_view name, const float low, const float high) {
+  const Value *value = Member(object, name);
+  if (value == nullptr) {
+    return static_cast<float>(HeldInside(0.0, low, high, name));
+  }
+  if (!value->IsNumber()) {
+    Fail(name, "expected a number");
+    return 0.0f;
+  }
+  return static_cast<float>(HeldInside(value->GetDouble(), low, high, name));
+}
+
 std::string JsonFields::String(const Value &object, const std::string_view name) {
   const Value *value = Member(object, name);
   if (value == nullptr) {
@@ -230,14 +260,14 @@ std::string JsonFields::String(const Value &object, const std::string_view name)
   return std::string(value->GetString(), value->GetStringLength());
 }
 
-sf::Vec2 JsonFields::Vec2(const Value &object, const std::string_view name) {
+sf::Vec2 JsonFields::Vec2(const Value &object, const std::string_view name, const float low, const float high) {
   const Value *value = Object(object, name);
   if (value == nullptr) {
     return {};
   }
   const Scope scope = Enter(name);
-  const float x = Float(*value, "x");
-  const float y = Float(*value, "y");
+  const float x = Float(*value, "x", low, high);
+  const float y = Float(*value, "y", low, high);
   return {x, y};
 }
 
@@ -251,15 +281,16 @@ std::vector<std::string> JsonFields::Strings(const Value &object, const std::str
   for (rapidjson::SizeType i = 0; i < array->Size(); ++i) {
     const Value &element = (*array)[i];
     if (!element.IsString()) {
-      Fail(std::string(name) + "[" + std::to_string(i) + "]", "expected a string");
-      return {};
+      Fail(Indexed(name, i), "expected a string");
+      continue;
     }
     values.emplace_back(element.GetString(), element.GetStringLength());
   }
   return values;
 }
 
-std::vector<float> JsonFields::Floats(const Value &object, const std::string_view name) {
+std::vector<float> JsonFields::Floats(const Value &object, const std::string_view name, const float low,
+                                      const float high) {
   std::vector<float> values;
   const Value *array = Array(object, name);
   if (array == nullptr) {
@@ -268,19 +299,19 @@ std::vector<float> JsonFields::Floats(const Value &object, const std::string_vie
   values.reserve(array->Size());
   for (rapidjson::SizeType i = 0; i < array->Size(); ++i) {
     const Value &element = (*array)[i];
-    const double number = element.IsNumber() ? element.GetDouble() : 0.0;
-    if (!element.IsNumber() || !(std::fabs(number) <= FLT_MAX)) {
-      Fail(std::string(name) + "[" + std::to_string(i) + "]", "expected a 32-bit float");
-      return {};
+    if (!element.IsNumber()) {
+      Fail(Indexed(name, i), "expected a number");
+      values.push_back(0.0f);
+      continue;
     }
-    values.push_back(static_cast<float>(number));
+    values.push_back(static_cast<float>(HeldInside(element.GetDouble(), low, high, Indexed(name, i))));
   }
   return values;
 }
 
 bool JsonFields::ElementCount(const Value *array, const size_t count, const std::string_view name,
                               const std::string_view kind) {
-  if (Failed()) {
+  if (Stopped()) {
     return false;
   }
   const size_t found = array == nullptr ? 0 : array->Size();
@@ -292,44 +323,37 @@ bool JsonFields::ElementCount(const Value *array, const size_t count, const std:
   return true;
 }
 
-int JsonFields::IntElement(const Value &element, const std::string_view name, const size_t index) {
-  if (!element.IsInt()) {
-    Fail(std::string(name) + "[" + std::to_string(index) + "]", "expected an integer");
-    return 0;
-  }
-  return element.GetInt();
+int JsonFields::IntElement(const Value &element, const std::string_view name, const size_t index, const int low,
+                           const int high) {
+  const std::string field = Indexed(name, index);
+  const std::optional<double> number = WholeNumber(element, field);
+  return number ? static_cast<int>(HeldInside(*number, low, high, field)) : 0;
 }
 
 bool JsonFields::BoolElement(const Value &element, const std::string_view name, const size_t index) {
   if (!element.IsBool()) {
-    Fail(std::string(name) + "[" + std::to_string(index) + "]", "expected true or false");
+    Fail(Indexed(name, index), "expected true or false");
     return false;
   }
   return element.GetBool();
 }
 
-int JsonFields::Clamped(const int value, const int low, const int high, const std::string_view name) {
+double JsonFields::HeldInside(const double value, const double low, const double high, const std::string_view name) {
   if (value >= low && value <= high) {
     return value;
   }
-  const int clamped = value < low ? low : high;
-  Notice(name, std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high) +
-                   ", read as " + std::to_string(clamped));
-  return clamped;
+  const double held = value < low ? low : high;
+  Notice(name, NumberText(value) + " is outside " + NumberText(low) + ".." + NumberText(high) + ", read as " +
+                   NumberText(held));
+  return held;
 }
 
 float JsonFields::Clamped(const float value, const float low, const float high, const std::string_view name) {
-  if (value >= low && value <= high) {
-    return value;
-  }
-  const float clamped = value < low ? low : high;
-  Notice(name, sf::FloatToText(value) + " is outside " + sf::FloatToText(low) + ".." + sf::FloatToText(high) +
-                   ", read as " + sf::FloatToText(clamped));
-  return clamped;
+  return static_cast<float>(HeldInside(value, low, high, name));
 }
 
 void JsonFields::RequireRange(const int value, const int low, const int high, const std::string_view name) {
-  if (!Failed() && (value < low || value > high)) {
+  if (!Stopped() && (value < low || value > high)) {
     Fail(name, std::to_string(value) + " is not in the range " + std::to_string(low) + ".." + std::to_string(high));
   }
 }
@@ -352,8 +376,8 @@ std::string JsonFields::FieldName(const std::string_view name) const {
 }
 
 void JsonFields::Fail(const std::string_view name, const std::string_view reason) {
-  if (!Failed()) {
-    error = fileName + ": " + FieldName(name) + ": " + std::string(reason);
+  if (!Stopped()) {
+    errors.push_back(fileName + ": " + FieldName(name) + ": " + std::string(reason));
   }
 }
 

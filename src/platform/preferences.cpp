@@ -1,5 +1,9 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <rapidjson/document.h>
@@ -8,12 +12,16 @@
 #include <variant>
 
 #include "platform/files.h"
+#include "platform/json_parse.h"
 #include "platform/log.h"
 
 namespace sf {
 
 namespace {
 using Value = std::variant<int, float>;
+
+// A handful of numbers; anything larger is not ours.
+const JsonLimits PreferencesLimits{.depth = 4, .values = 10000, .elements = 1000};
 
 struct Store {
   std::optional<std::map<std::string, Value>> values;
@@ -31,19 +39,24 @@ std::map<std::string, Value> ReadFile() {
     return values;
   }
   rapidjson::Document document;
-  document.Parse(text->c_str(), text->size());
-  if (document.HasParseError() || !document.IsObject()) {
-    Log::Error(path + ": not a preferences document; defaults are used");
+  const std::optional<JsonParseFailure> failure = ParseJson(document, *text, PreferencesLimits);
+  if (failure || !document.IsObject()) {
+    Log::Error(path + ": not a preferences document" + (failure ? " (" + failure->reason + ")" : std::string()) +
+               "; defaults are used");
     return values;
   }
   // Walked through a const view: clang finds comparing mutable member iterators ambiguous in C++20.
   const rapidjson::Value &root = document;
   for (const auto &member : root.GetObject()) {
     const std::string name = member.name.GetString();
+    // Held to what the value's type can hold, so no reader meets an infinity or an overflow.
     if (member.value.IsInt()) {
       values[name] = member.value.GetInt();
+    } else if (member.value.IsInt64() || member.value.IsUint64()) {
+      values[name] = member.value.IsInt64() && member.value.GetInt64() < 0 ? INT_MIN : INT_MAX;
     } else if (member.value.IsNumber()) {
-      values[name] = member.value.GetFloat();
+      values[name] = static_cast<float>(std::clamp(member.value.GetDouble(), -static_cast<double>(FLT_MAX),
+                                                   static_cast<double>(FLT_MAX)));
     }
   }
   return values;
@@ -57,20 +70,27 @@ std::map<std::string, Value> &Values() {
   return *store.values;
 }
 
+// The file is replaced only by a whole document: a value the writer refuses (an infinity) leaves
+// the file as it was.
 void WriteFile() {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  writer.StartObject();
+  bool written = writer.StartObject();
   for (const auto &[name, value] : Values()) {
-    writer.Key(name.c_str());
+    written = written && writer.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
     if (std::holds_alternative<int>(value)) {
-      writer.Int(std::get<int>(value));
+      written = written && writer.Int(std::get<int>(value));
     } else {
-      writer.Double(static_cast<double>(std::get<float>(value)));
+      written = written && writer.Double(static_cast<double>(std::get<float>(value)));
     }
   }
-  writer.EndObject();
-  Files::WriteAtomic(Files::DataPath(Preferences::FileName), buffer.GetString());
+  written = written && writer.EndObject();
+  const std::string path = Files::DataPath(Preferences::FileName);
+  if (!written || !writer.IsComplete()) {
+    Log::Error(path + ": the preferences hold a value that cannot be written; the file is left as it was");
+    return;
+  }
+  Files::WriteAtomic(path, buffer.GetString());
 }
 } // namespace
 
@@ -80,8 +100,15 @@ int Preferences::GetInt(const std::string &name, const int defaultValue) {
   if (it == values.end()) {
     return defaultValue;
   }
-  return std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
-                                                  : static_cast<int>(std::get<float>(it->second));
+  if (std::holds_alternative<int>(it->second)) {
+    return std::get<int>(it->second);
+  }
+  // Held to the range of int: converting a float outside it is undefined.
+  const float stored = std::get<float>(it->second);
+  if (stored >= 2147483648.0f) {
+    return INT_MAX;
+  }
+  return stored <= -2147483648.0f ? INT_MIN : static_cast<int>(stored);
 }
 
 float Preferences::GetFloat(const std::string &name, const float defaultValue) {
@@ -102,6 +129,10 @@ void Preferences::SetInt(const std::string &name, const int value) {
 }
 
 void Preferences::SetFloat(const std::string &name, const float value) {
+  if (!std::isfinite(value)) {
+    Log::Error("preferences: " + name + " is not a finite number; not kept");
+    return;
+  }
   Values()[name] = value;
   WriteFile();
 }

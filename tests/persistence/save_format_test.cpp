@@ -206,8 +206,7 @@ TEST(SaveFormat, BrokenDocumentsAreRefusedNamingTheFileAndField) {
       {"\"Owner\": 1", "\"Owner\": 3", "Planets[0].Owner: 3 is not in the range 0..2"},
       {"\"Type\": 2", "\"Type\": -1", "Planets[0].Type: -1 is not in the range 0..2"},
       {"\"Health\": 100", "\"Health\": \"full\"", "Planets[0].Health: expected an integer"},
-      {"\"Health\": 100", "\"Health\": 99.5", "Planets[0].Health: expected a 32-bit integer without fraction"},
-      {"\"Radius\": 2,", "\"Radius\": 1e39,", "Planets[0].Radius: the number is too large for a 32-bit float"},
+      {"\"Health\": 100", "\"Health\": 99.5", "Planets[0].Health: 99.5 is not a whole number"},
       {"\"HalfHeight\": 1500", "\"HalfHeight\": 0", "HalfHeight: must be above 0"},
       {"\"Position\": {\n        \"x\": -600,", "\"Position\": {\n        \"x\": [],", "Planets[0].Position.x: expected a number"},
       {"\"SpriteIndex\": 1,", "\"SpriteIndex\": -1,", "Asteroids[0].SpriteIndex: -1 is not in the range"},
@@ -249,7 +248,7 @@ TEST(SaveFormat, EveryValidJsonNumberFormReadsAsItsValue) {
     const char *text;
     const char *error;
   } refused[] = {{"1e39", "the number is too large for a 32-bit float"},
-                 {"1e400", "Number too big to be stored in double"},
+                 {"1e400", "the number is too large for a 32-bit float"},
                  {"-3.5e38", "the number is too large for a 32-bit float"}};
   for (const auto &c : refused) {
     SCOPED_TRACE(c.text);
@@ -263,9 +262,14 @@ TEST(SaveFormat, EveryValidJsonNumberFormReadsAsItsValue) {
     const char *error;
   } integers[] = {{"-0", 0, ""},
                   {"1000000000", 1000000000, ""},
-                  {"1e2", 0, "expected a 32-bit integer without fraction"},
-                  {"2147483648", 0, "expected a 32-bit integer without fraction"},
-                  {"123456789012345678901234567890", 0, "expected a 32-bit integer without fraction"}};
+                  {"1e2", 100, ""},
+                  {"100.0", 100, ""},
+                  {"2.5e1", 25, ""},
+                  {"-0.0e5", 0, ""},
+                  {"2.5", 0, "2.5 is not a whole number"},
+                  {"2147483648", 0, "2147483648 is outside the 32-bit integer range"},
+                  {"123456789012345678901234567890", 0, "1.2345679e+29 is outside the 32-bit integer range"},
+                  {"1e400", 0, "a number beyond the double range is outside the 32-bit integer range"}};
   for (const auto &c : integers) {
     SCOPED_TRACE(c.text);
     const ReadResult<SaveData::Galaxy> read =
@@ -279,6 +283,79 @@ TEST(SaveFormat, EveryValidJsonNumberFormReadsAsItsValue) {
   }
 }
 
+// A number out of the range play makes sense of is held at the bound with a notice, however it
+// is written: beyond the float, beyond the double, hundreds of digits, or an integer as a float.
+TEST(SaveFormat, NumbersBeyondTheirRangeInAnyFormAreHeldAtTheBound) {
+  const std::string fixture = FixtureText("small_definition.json");
+  const std::string fourHundredDigits = "1" + std::string(399, '0');
+  const struct {
+    const char *what;
+    std::string from;
+    std::string to;
+    float (*value)(const SaveData::Galaxy &);
+    float expected;
+    const char *notice;
+  } cases[] = {
+      {"a coordinate of 1e400", "\"x\": -600,\n        \"y\": 0", "\"x\": 1e400,\n        \"y\": 0",
+       [](const SaveData::Galaxy &g) { return g.Planets[0].Position.x; }, 1000000.0f,
+       "Planets[0].Position.x: a number beyond the double range is outside -1000000..1000000, read as 1000000"},
+      {"a coordinate of -1e400", "\"x\": -600,\n        \"y\": 0", "\"x\": -1e400,\n        \"y\": 0",
+       [](const SaveData::Galaxy &g) { return g.Planets[0].Position.x; }, -1000000.0f, "read as -1000000"},
+      {"a coordinate of 400 digits", "\"x\": -600,\n        \"y\": 0", "\"x\": " + fourHundredDigits + ",\n        \"y\": 0",
+       [](const SaveData::Galaxy &g) { return g.Planets[0].Position.x; }, 1000000.0f, "read as 1000000"},
+      {"a radius beyond the float", "\"Radius\": 2,", "\"Radius\": 1e39,",
+       [](const SaveData::Galaxy &g) { return g.Planets[0].Radius; }, 50.0f,
+       "Planets[0].Radius: 1e+39 is outside 0..50, read as 50"},
+      {"an attack written as a float beyond int", "\"Attack\": 22,", "\"Attack\": 3e10,",
+       [](const SaveData::Galaxy &g) { return static_cast<float>(g.Planets[0].Attack); }, 9999.0f,
+       "Planets[0].Attack: 30000000000 is outside 0..9999, read as 9999"},
+      {"a stock of 1e400", "\"Inventory\": [\n        80,", "\"Inventory\": [\n        1e400,",
+       [](const SaveData::Galaxy &g) { return static_cast<float>(g.Planets[0].Inventory[0]); }, 999.0f,
+       "Planets[0].Inventory[0]: a number beyond the double range is outside 0..999, read as 999"},
+      {"a chance of 1e400", "\"AIRandomWorkChances\": [\n      0.2,", "\"AIRandomWorkChances\": [\n      1e400,",
+       [](const SaveData::Galaxy &g) { return g.AI.AIRandomWorkChances[0]; }, 1.0f, "AI.AIRandomWorkChances[0]:"},
+      {"an extent of 1e400", "\"HalfHeight\": 1500", "\"HalfHeight\": 1e400",
+       [](const SaveData::Galaxy &g) { return g.HalfHeight; }, 1000000.0f, "HalfHeight:"},
+      {"a turn count of 1e2", "\"TurnCount\": 0", "\"TurnCount\": 1e2",
+       [](const SaveData::Galaxy &g) { return static_cast<float>(g.TurnCount); }, 100.0f, ""},
+      {"a health of 100.0", "\"Health\": 100", "\"Health\": 100.0",
+       [](const SaveData::Galaxy &g) { return static_cast<float>(g.Planets[0].Health); }, 100.0f, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReadResult<SaveData::Galaxy> read = ReadGalaxy(Mutated(fixture, c.from, c.to), "test.json");
+    ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_EQ(c.value(*read.value), c.expected);
+    if (*c.notice == '\0') {
+      EXPECT_TRUE(read.notices.empty()) << read.notices[0];
+    } else {
+      EXPECT_TRUE(std::any_of(read.notices.begin(), read.notices.end(),
+                              [&](const std::string &line) { return line.find(c.notice) != std::string::npos; }))
+          << read.notices.size() << " " << (read.notices.empty() ? "" : read.notices[0]);
+    }
+  }
+}
+
+// Refusing a huge document costs little: the list is refused at its first entry too many, before
+// the rest of the text is read into memory.
+TEST(SaveFormat, AListOverItsLimitIsRefusedBeforeTheRestIsRead) {
+  std::string text = "{\"Version\":\"1.1.0\",\"ExploredTexture\":[";
+  text.reserve(48000100);
+  for (int i = 0; i < 24000000; ++i) {
+    text += "0,";
+  }
+  text += "0]}";
+  EXPECT_EQ(ReadGalaxy(text, "big.json").error, "big.json: ExploredTexture: more than 160000 entries");
+  EXPECT_EQ(ReadTurnCount(text, "big.json").error, "big.json: ExploredTexture: more than 160000 entries");
+  // Lists the format does not know are held to the longest one it has inside a record.
+  std::string notes;
+  for (int i = 0; i <= GalaxyLimits::Warships; ++i) {
+    notes += "0,";
+  }
+  EXPECT_EQ(ReadGalaxy("{\"Planets\":[{\"Notes\":[" + notes + "0]}]}", "x.json").error,
+            "x.json: Planets[0].Notes: more than 15000 entries");
+}
+
 TEST(SaveFormat, ADocumentBeyondItsLimitsIsRefusedNamingTheList) {
   const SaveData::Galaxy base = FullGalaxy();
   const struct {
@@ -287,14 +364,14 @@ TEST(SaveFormat, ADocumentBeyondItsLimitsIsRefusedNamingTheList) {
     const char *error;
   } cases[] = {
       {"planets", [](SaveData::Galaxy &g) { g.Planets.resize(GalaxyLimits::Planets + 1, g.Planets[0]); },
-       "big.json: Planets: 5001 entries, at most 5000"},
+       "big.json: Planets: more than 5000 entries"},
       {"warships", [](SaveData::Galaxy &g) { g.Warships.resize(GalaxyLimits::Warships + 1, g.Warships[0]); },
-       "big.json: Warships: 15001 entries, at most 15000"},
+       "big.json: Warships: more than 15000 entries"},
       {"cargos", [](SaveData::Galaxy &g) { g.Cargos.resize(GalaxyLimits::Cargos + 1, g.Cargos[0]); },
-       "big.json: Cargos: 20001 entries, at most 20000"},
+       "big.json: Cargos: more than 20000 entries"},
       {"mission names",
        [](SaveData::Galaxy &g) { g.AI.AttackMissionWarshipNames.assign(GalaxyLimits::Warships + 1, "W"); },
-       "big.json: AI.AttackMissionWarshipNames: 15001 entries, at most 15000"},
+       "big.json: AI.AttackMissionWarshipNames: more than 15000 entries"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,8 @@
 // Preferences, files and text assets.
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <limits>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/files.h"
 #include "platform/float_text.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -44,6 +48,73 @@ TEST_F(Storage, BrokenPreferencesFileFallsBackToDefaults) {
   ASSERT_TRUE(sf::Files::WriteAtomic(sf::Files::DataPath(sf::Preferences::FileName), "{not json"));
   sf::Preferences::Reload();
   EXPECT_EQ(sf::Preferences::GetInt("ProvidingToSendFood", 0), 0);
+}
+
+std::string PreferencesPath() { return sf::Files::DataPath(sf::Preferences::FileName); }
+
+bool LoggedPart(const std::string &part) {
+  const auto &lines = sf::Log::Lines();
+  return std::any_of(lines.begin(), lines.end(), [&](const sf::Log::Line &line) { return line.text.find(part) != std::string::npos; });
+}
+
+// Whatever a stored preferences file holds, the game starts: each value is held to what its
+// type can hold, and text the reader refuses gives the defaults.
+TEST_F(Storage, StoredPreferencesAreHeldToTheirRangeWhenRead) {
+  const struct {
+    const char *what;
+    std::string text;
+    int tutorialIndex;
+    float musicVolume;
+    const char *logged;
+  } cases[] = {
+      {"nested 130,000 deep", std::string(130000, '['), -1, 0.7f, "nested too deeply"},
+      {"nested objects", "{\"MusicVol\":0.5,\"x\":{\"x\":{\"x\":{\"x\":{\"x\":{}}}}}}", -1, 0.7f, "nested too deeply"},
+      {"a float beyond int", "{\"TutorialIndex\":3e10}", INT_MAX, 0.7f, ""},
+      {"a float below int", "{\"TutorialIndex\":-3e10}", INT_MIN, 0.7f, ""},
+      {"an integer beyond int", "{\"TutorialIndex\":12345678901234}", INT_MAX, 0.7f, ""},
+      {"a whole number written as a float", "{\"TutorialIndex\":2e0}", 2, 0.7f, ""},
+      {"a volume beyond float", "{\"MusicVol\":1e39}", -1, FLT_MAX, ""},
+      {"a volume beyond double", "{\"MusicVol\":1e400,\"TutorialIndex\":1e400}", INT_MAX, FLT_MAX, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    sf::Log::Clear();
+    ASSERT_TRUE(sf::Files::WriteAtomic(PreferencesPath(), c.text));
+    sf::Preferences::Reload();
+    EXPECT_EQ(sf::Preferences::GetInt("TutorialIndex", -1), c.tutorialIndex);
+    EXPECT_EQ(sf::Preferences::GetFloat("MusicVol", 0.7f), c.musicVolume);
+    if (*c.logged != '\0') {
+      EXPECT_TRUE(LoggedPart(c.logged));
+    }
+  }
+}
+
+// One value out of range once lost every preference: the next change wrote it as "MusicVol":,
+// which no reader takes.
+TEST_F(Storage, AChangeAfterAnOutOfRangeValueWritesAFileThatReadsBack) {
+  ASSERT_TRUE(sf::Files::WriteAtomic(PreferencesPath(), "{\"MusicVol\":1e39,\"TutorialIndex\":3,\"UIScale\":1.2}"));
+  sf::Preferences::Reload();
+  sf::Preferences::SetFloat("SoundFXVol", 0.5f);
+  sf::Preferences::Reload();
+  EXPECT_EQ(sf::Preferences::GetInt("TutorialIndex", -1), 3);
+  EXPECT_EQ(sf::Preferences::GetFloat("UIScale", 1.0f), 1.2f);
+  EXPECT_EQ(sf::Preferences::GetFloat("SoundFXVol", 1.0f), 0.5f);
+  EXPECT_EQ(sf::Preferences::GetFloat("MusicVol", 0.7f), FLT_MAX);
+  // An infinity offered by a caller is not kept, so it cannot reach the file.
+  sf::Preferences::SetFloat("MusicVol", std::numeric_limits<float>::infinity());
+  sf::Preferences::Reload();
+  EXPECT_EQ(sf::Preferences::GetFloat("MusicVol", 0.7f), FLT_MAX);
+}
+
+TEST_F(Storage, APreferencesWriteThatFailsLeavesTheOldFile) {
+  sf::Preferences::SetInt("TutorialIndex", 2);
+  const std::string before = *sf::Files::ReadAll(PreferencesPath());
+  sf::Files::FailWritesWith(ENOSPC);
+  sf::Preferences::SetInt("TutorialIndex", 3);
+  sf::Files::FailWritesWith(0);
+  EXPECT_EQ(*sf::Files::ReadAll(PreferencesPath()), before);
+  sf::Preferences::Reload();
+  EXPECT_EQ(sf::Preferences::GetInt("TutorialIndex", -1), 2);
 }
 
 std::vector<std::string> FileNames(const std::filesystem::path &dir) {

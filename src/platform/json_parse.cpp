@@ -1,0 +1,251 @@
+#include "platform/json_parse.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include "platform/float_text.h"
+
+namespace sf {
+
+namespace {
+
+// Beyond these the library refuses a number as too big, even one whose value is 0 (0e400).
+constexpr size_t LongestIntegerPart = 300;
+constexpr int LargestExponent = 300;
+
+bool IsDigit(const char c) { return c >= '0' && c <= '9'; }
+
+bool IsBeyondTheLibrary(const std::string_view number) {
+  const size_t start = number[0] == '-' ? 1 : 0;
+  size_t integerDigits = 0;
+  while (start + integerDigits < number.size() && IsDigit(number[start + integerDigits])) {
+    ++integerDigits;
+  }
+  if (integerDigits > LongestIntegerPart) {
+    return true;
+  }
+  const size_t e = number.find_first_of("eE");
+  if (e == std::string_view::npos || e + 1 >= number.size() || number[e + 1] == '-') {
+    return false;
+  }
+  int exponent = 0;
+  for (size_t i = e + 1; i < number.size() && exponent <= LargestExponent; ++i) {
+    if (IsDigit(number[i])) {
+      exponent = exponent * 10 + (number[i] - '0');
+    }
+  }
+  return exponent > LargestExponent;
+}
+
+// The numbers the library would refuse, each replaced by a zero of the same length, so
+// the offsets stay those of the text; the handler reads every number from the original text.
+std::optional<std::string> WithNumbersTheLibraryReads(const std::string_view text) {
+  std::optional<std::string> changed;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' && !IsDigit(c)) {
+      continue;
+    }
+    const size_t end = text.find_first_not_of("0123456789.eE+-", i);
+    const std::string_view number = text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+    if (IsBeyondTheLibrary(number)) {
+      if (!changed) {
+        changed.emplace(text);
+      }
+      // Such a number is at least 5 characters long ("1e301"), room for "0.000".
+      const size_t first = number[0] == '-' ? i + 1 : i;
+      (*changed)[first] = '0';
+      (*changed)[first + 1] = '.';
+      for (size_t k = first + 2; k < i + number.size(); ++k) {
+        (*changed)[k] = '0';
+      }
+    }
+    i += number.size() - 1;
+  }
+  return changed;
+}
+
+// Builds the document and keeps count of what it holds, stopping at the first limit.
+class BoundedHandler {
+public:
+  BoundedHandler(rapidjson::Document &document, const std::string_view original, const rapidjson::MemoryStream &stream,
+                 const JsonLimits &limits)
+      : document(document), original(original), stream(stream), limits(limits) {}
+
+  bool Null() { return Added() && document.Null(); }
+  bool Bool(const bool value) { return Added() && document.Bool(value); }
+  bool Int(const int value) { return Added() && document.Int(value); }
+  bool Uint(const unsigned value) { return Added() && document.Uint(value); }
+  bool Int64(const int64_t value) { return Added() && document.Int64(value); }
+  bool Uint64(const uint64_t value) { return Added() && document.Uint64(value); }
+  bool Double(const double value) { return Added() && document.Double(value); }
+  bool String(const char *text, const rapidjson::SizeType length, const bool copy) {
+    return Added() && document.String(text, length, copy);
+  }
+  bool StartObject() { return Opened(false) && document.StartObject(); }
+  bool Key(const char *text, const rapidjson::SizeType length, const bool copy) {
+    if (!Counted()) {
+      return false;
+    }
+    frames.back().key.assign(text, length);
+    return document.Key(text, length, copy);
+  }
+  bool EndObject(const rapidjson::SizeType count) {
+    frames.pop_back();
+    return document.EndObject(count);
+  }
+  bool StartArray() { return Opened(true) && document.StartArray(); }
+  bool EndArray(const rapidjson::SizeType count) {
+    frames.pop_back();
+    return document.EndArray(count);
+  }
+
+  // The reader has checked the number's grammar; only its value is ours to work out.
+  bool RawNumber(const char *, const rapidjson::SizeType length, bool) {
+    if (!Added()) {
+      return false;
+    }
+    const std::string_view number = original.substr(stream.Tell() - length, length);
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+      int64_t integer = 0;
+      const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), integer);
+      if (failure == std::errc() && end == number.data() + number.size()) {
+        return document.Int64(integer);
+      }
+    }
+    // Every field that is not an integer is a 32-bit float: when going through the nearest
+    // double would round to another float, the float nearest to the text is kept instead.
+    const std::string copy(number);
+    const double nearest = std::strtod(copy.c_str(), nullptr);
+    const std::optional<float> asFloat = TextToFloat(copy);
+    // FLT_MAX's shortest text reads as a double just above FLT_MAX, so the range is the float's.
+    const bool nearestFits = std::fabs(nearest) <= FLT_MAX;
+    if (asFloat && std::isfinite(*asFloat) && (!nearestFits || static_cast<float>(nearest) != *asFloat)) {
+      return document.Double(static_cast<double>(*asFloat));
+    }
+    return document.Double(nearest);
+  }
+
+  const std::optional<JsonParseFailure> &Failure() const { return failure; }
+
+private:
+  struct Frame {
+    bool isArray = false;
+    size_t count = 0;
+    size_t most = 0;
+    std::string key;
+  };
+
+  // The path of the value the innermost frames lead to, as the readers name fields.
+  std::string Path(const size_t levels) const {
+    std::string path;
+    for (size_t i = 0; i < levels; ++i) {
+      if (frames[i].isArray) {
+        path += "[" + std::to_string(frames[i].count - 1) + "]";
+      } else {
+        path += (path.empty() ? "" : ".") + frames[i].key;
+      }
+    }
+    return path;
+  }
+
+  bool Fail(std::string field, std::string reason) {
+    failure = JsonParseFailure{std::move(field), std::move(reason)};
+    return false;
+  }
+
+  bool Counted() {
+    if (++values > limits.values) {
+      return Fail("", "the document holds more than " + std::to_string(limits.values) + " values");
+    }
+    return true;
+  }
+
+  bool Added() {
+    if (!Counted()) {
+      return false;
+    }
+    if (!frames.empty() && frames.back().isArray && ++frames.back().count > frames.back().most) {
+      return Fail(Path(frames.size() - 1), "more than " + std::to_string(frames.back().most) + " entries");
+    }
+    return true;
+  }
+
+  bool Opened(const bool isArray) {
+    if (!Added()) {
+      return false;
+    }
+    if (frames.size() >= static_cast<size_t>(limits.depth)) {
+      return Fail("", "nested too deeply (more than " + std::to_string(limits.depth) + " levels) at offset " +
+                          std::to_string(stream.Tell()));
+    }
+    Frame frame{isArray, 0, limits.elements, {}};
+    if (isArray && frames.size() == 1 && !frames[0].isArray) {
+      for (const JsonListLimit &list : limits.lists) {
+        if (list.member == frames[0].key) {
+          frame.most = list.most;
+        }
+      }
+    }
+    frames.push_back(std::move(frame));
+    return true;
+  }
+
+  rapidjson::Document &document;
+  const std::string_view original;
+  const rapidjson::MemoryStream &stream;
+  const JsonLimits &limits;
+  std::vector<Frame> frames;
+  size_t values = 0;
+  std::optional<JsonParseFailure> failure;
+};
+
+} // namespace
+
+std::optional<JsonParseFailure> ParseJson(rapidjson::Document &document, const std::string_view text,
+                                          const JsonLimits &limits) {
+  const std::optional<std::string> rewritten = WithNumbersTheLibraryReads(text);
+  const std::string_view parsed = rewritten ? std::string_view(*rewritten) : text;
+  rapidjson::MemoryStream stream(parsed.data(), parsed.size());
+  rapidjson::Reader reader;
+  std::optional<JsonParseFailure> failure;
+  auto parse = [&](rapidjson::Document &target) {
+    BoundedHandler handler(target, text, stream, limits);
+    const bool ok =
+        !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(stream, handler).IsError();
+    failure = handler.Failure();
+    return ok;
+  };
+  document.Populate(parse);
+  if (failure) {
+    return failure;
+  }
+  if (reader.HasParseError()) {
+    return JsonParseFailure{"", "not valid JSON at offset " + std::to_string(reader.GetErrorOffset()) + ": " +
+                                    rapidjson::GetParseError_En(reader.GetParseErrorCode())};
+  }
+  return std::nullopt;
+}
+
+} // namespace sf
