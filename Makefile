@@ -66,14 +66,14 @@ FUZZ_RUNS ?= 100000
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DSTARFOLD_SANITIZE=ON -DSTARFOLD_FUZZ=ON -DSTARFOLD_BENCH=OFF >/dev/null
-	cmake --build build/fuzz --target fuzz_galaxy_document starfold-sim -j $(JOBS)
+	cmake --build build/fuzz --target fuzz_outside_text starfold-sim -j $(JOBS)
 	rm -rf build/fuzz/seeds && mkdir -p build/fuzz/seeds build/fuzz/found build/fuzz/work
 	cp content/Galaxy/*.json tests/fixtures/*.json tests/fuzz/corpus/* build/fuzz/seeds/
 	for g in content/Galaxy/*.json; do n=$$(basename $$g .json); [ $$n = GalaxyList ] && continue; \
 		build/fuzz/src/app/starfold-sim --galaxy $$g --turns 40 --seed 7 --data-dir build/fuzz/progress >/dev/null; done
 	cp build/fuzz/progress/*_save.json build/fuzz/seeds/
 	@# The whole log stays in build/fuzz/fuzz.log; a fault fails the target.
-	ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/fuzz_galaxy_document -runs=$(FUZZ_RUNS) -max_len=4000000 \
+	ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/fuzz_outside_text -runs=$(FUZZ_RUNS) -max_len=4000000 \
 		-artifact_prefix=build/fuzz/found/ build/fuzz/work build/fuzz/seeds >build/fuzz/fuzz.log 2>&1; \
 		status=$$?; tail -5 build/fuzz/fuzz.log; \
 		[ $$status = 0 ] || echo "fuzz: the failing input is in build/fuzz/found/; add it to tests/fuzz/corpus/"; \

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "galaxy_document_target.h"
+#include "outside_text_target.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(FuzzCorpus, EveryInputReadsPlaysAndSavesWithoutAFault) {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string bytes = text.str();
-    EXPECT_EQ(FuzzGalaxyDocument(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()), 0);
+    EXPECT_EQ(FuzzOutsideText(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()), 0);
   }
 }
 
