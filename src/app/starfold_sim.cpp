@@ -224,14 +224,14 @@ int CheckFiles(const int count, char **files) {
   for (int i = 0; i < count; ++i) {
     const std::string file = files[i];
     std::vector<GalaxyProblem> problems;
-    if (const std::optional<std::string> text = sf::Files::ReadAll(file); !text) {
-      problems.push_back({file, "", "cannot be read"});
-    } else if (IsGalaxyListText(*text)) {
-      problems = CheckGalaxyListDocument(*text, file, [&file](const std::string &name) {
+    if (const sf::ReadOutcome read = sf::Files::Read(file); !read.text) {
+      problems.push_back({file, "", "cannot be read: " + read.failure});
+    } else if (IsGalaxyListText(*read.text)) {
+      problems = CheckGalaxyListDocument(*read.text, file, [&file](const std::string &name) {
         return DefinitionBeside(std::filesystem::path(file), name);
       });
     } else {
-      problems = CheckGalaxyDocument(*text, file);
+      problems = CheckGalaxyDocument(*read.text, file);
     }
     for (const GalaxyProblem &problem : problems) {
       std::printf("%s\n", problem.Line().c_str());

@@ -1,17 +1,19 @@
 #include "persistence/galaxy_checker.h"
 
-#include <cmath>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include <rapidjson/document.h>
 
 #include "persistence/galaxy_document.h"
+#include "persistence/galaxy_document_rules.h"
 #include "persistence/galaxy_list_document.h"
 #include "persistence/galaxy_save_and_load.h"
 #include "platform/json_parse.h"
-#include "world/planet.h"
-#include "world/resources_base.h"
+#include "world/picture_names.h"
+#include "world/types.h"
 
 namespace {
 
@@ -33,181 +35,143 @@ GalaxyProblem FromReaderLine(const std::string &fileName, const std::string &lin
   return {fileName, rest.substr(0, split), rest.substr(split + 2)};
 }
 
-class DocumentChecker {
-public:
-  DocumentChecker(const SaveData::Galaxy &galaxy, std::string fileName, std::vector<GalaxyProblem> &problems)
-      : galaxy(galaxy), fileName(std::move(fileName)), problems(problems) {}
-
-  void Run() {
-    CheckNames();
-    CheckReferences();
-    CheckOwners();
-    CheckPlacement();
-    CheckGoal();
-    CheckYields();
+void AddReaderLines(const std::string &fileName, const std::vector<std::string> &lines,
+                    std::vector<GalaxyProblem> &problems) {
+  for (const std::string &line : lines) {
+    problems.push_back(FromReaderLine(fileName, line));
   }
+}
 
-private:
-  void Add(std::string field, std::string reason) { problems.push_back({fileName, std::move(field), std::move(reason)}); }
-
-  bool IsPlanet(const std::string &name) const { return planetNames.count(name) != 0; }
-  bool IsWarship(const std::string &name) const { return warshipNames.count(name) != 0; }
-
-  template <typename Record>
-  void CheckNameList(const std::vector<Record> &records, const std::string_view list, std::set<std::string> &names) {
-    for (size_t i = 0; i < records.size(); ++i) {
-      const std::string &name = records[i].Name;
-      if (name.empty()) {
-        Add(Indexed(list, i) + ".Name", "the name is empty");
-      } else if (!names.insert(name).second) {
-        Add(Indexed(list, i) + ".Name", "the name \"" + name + "\" is used more than once");
-      }
-    }
+// "Planets[12].Position" concerns Planets, index 12.
+void AttachObject(GalaxyProblem &problem) {
+  const size_t open = problem.field.find('[');
+  const size_t close = problem.field.find(']');
+  if (open == std::string::npos || close == std::string::npos || close < open + 2 ||
+      problem.field.find('.') < open) {
+    return;
   }
-
-  void CheckNames() {
-    CheckNameList(galaxy.Planets, "Planets", planetNames);
-    CheckNameList(galaxy.Warships, "Warships", warshipNames);
+  const std::string index = problem.field.substr(open + 1, close - open - 1);
+  if (index.size() > 9 || index.find_first_not_of("0123456789") != std::string::npos) {
+    return;
   }
+  problem.objectList = problem.field.substr(0, open);
+  problem.objectIndex = std::stoi(index);
+}
 
-  void RequirePlanet(const std::string &name, std::string field) {
-    if (!name.empty() && !IsPlanet(name)) {
-      Add(std::move(field), "no planet is named \"" + name + "\"");
+// Problems are of one kind when they differ only in indexes, numbers and quoted names.
+std::string KindOf(const GalaxyProblem &problem) {
+  std::string kind;
+  const std::string whole = problem.field + "|" + problem.reason;
+  bool quoted = false;
+  for (const char c : whole) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && !std::isdigit(static_cast<unsigned char>(c))) {
+      kind += c;
     }
   }
+  return kind;
+}
 
-  void CheckReferences() {
-    for (size_t i = 0; i < galaxy.Planets.size(); ++i) {
-      RequirePlanet(galaxy.Planets[i].ProvidingTo, Indexed("Planets", i) + ".ProvidingTo");
-    }
-    for (size_t i = 0; i < galaxy.SpaceProbes.size(); ++i) {
-      const std::string &start = galaxy.SpaceProbes[i].StartPlanetName;
-      const std::string field = Indexed("SpaceProbes", i) + ".StartPlanetName";
-      start.empty() ? Add(field, "the probe names no start planet") : RequirePlanet(start, field);
-    }
-    for (size_t i = 0; i < galaxy.Cargos.size(); ++i) {
-      const SaveData::Cargo &cargo = galaxy.Cargos[i];
-      for (const auto &[name, member] : {std::pair{&cargo.FromPlanetName, "FromPlanetName"},
-                                         std::pair{&cargo.ToPlanetName, "ToPlanetName"}}) {
-        const std::string field = Indexed("Cargos", i) + "." + member;
-        name->empty() ? Add(field, "the route names no planet") : RequirePlanet(*name, field);
-      }
-    }
-    RequirePlanet(galaxy.AI.SettlingTargetPlanetName, "AI.SettlingTargetPlanetName");
-    RequirePlanet(galaxy.AI.AttackMissionName, "AI.AttackMissionName");
-    for (size_t i = 0; i < galaxy.AI.AttackMissionWarshipNames.size(); ++i) {
-      const std::string &name = galaxy.AI.AttackMissionWarshipNames[i];
-      if (!IsWarship(name)) {
-        Add(Indexed("AI.AttackMissionWarshipNames", i), "no warship is named \"" + name + "\"");
-      }
+// Every problem once (the reader and the rules may both find one) with its object, and no more
+// than ProblemsShownOfOneKind of any kind: the next line of that kind says how many others there are.
+std::vector<GalaxyProblem> Bounded(std::vector<GalaxyProblem> found) {
+  std::vector<GalaxyProblem> problems;
+  std::set<std::string> lines;
+  std::map<std::string, size_t> total;
+  for (GalaxyProblem &problem : found) {
+    if (lines.insert(problem.Line()).second) {
+      ++total[KindOf(problem)];
+      problems.push_back(std::move(problem));
     }
   }
-
-  void CheckOwners() {
-    for (const SaveData::Planet &planet : galaxy.Planets) {
-      if (planet.Owner == static_cast<int>(Owner::Player)) {
-        return;
-      }
+  std::vector<GalaxyProblem> shown;
+  std::map<std::string, size_t> seen;
+  for (GalaxyProblem &problem : problems) {
+    const std::string kind = KindOf(problem);
+    const size_t count = ++seen[kind];
+    if (count > ProblemsShownOfOneKind) {
+      continue;
     }
-    Add("Planets", "no planet is owned by the player");
-  }
-
-  void CheckPlacement() {
-    const float half = galaxy.HalfHeight;
-    for (size_t i = 0; i < galaxy.Planets.size(); ++i) {
-      const SaveData::Planet &planet = galaxy.Planets[i];
-      const float radius = planet.Radius * Planet::Size;
-      const sf::Vec2 offset{planet.Position.x - galaxy.Center.x, planet.Position.y - galaxy.Center.y};
-      if (std::fabs(offset.x) + radius > half || std::fabs(offset.y) + radius > half) {
-        Add(Indexed("Planets", i) + ".Position", "the planet reaches outside the galaxy's extent (Center ± HalfHeight)");
-      }
-      for (size_t j = 0; j < i; ++j) {
-        const SaveData::Planet &other = galaxy.Planets[j];
-        const float reach = radius + other.Radius * Planet::Size;
-        if (std::hypot(planet.Position.x - other.Position.x, planet.Position.y - other.Position.y) < reach) {
-          Add(Indexed("Planets", i) + ".Position", "the planet overlaps " + Indexed("Planets", j) + " \"" + other.Name + "\"");
-        }
-      }
+    const std::string file = problem.file;
+    std::string field = problem.field;
+    AttachObject(problem);
+    shown.push_back(std::move(problem));
+    if (count == ProblemsShownOfOneKind && total[kind] > count) {
+      shown.push_back({file, std::move(field),
+                       "and " + std::to_string(total[kind] - count) + " more problems like the one above"});
     }
   }
+  return shown;
+}
 
-  void CheckGoal() {
-    const int residence = ToIndex(BuildingType::Residence);
-    if (galaxy.Goal > 0) {
-      // Uninhabitable planets can never hold a residence; terraformable ones can after terraforming.
-      int colonisable = 0;
-      for (const SaveData::Planet &planet : galaxy.Planets) {
-        colonisable += planet.Type != static_cast<int>(PlanetType::Uninhabitable) ? 1 : 0;
-      }
-      if (galaxy.Goal > colonisable) {
-        Add("Goal", "the goal asks for " + std::to_string(galaxy.Goal) + " colonised planets but only " +
-                        std::to_string(colonisable) + " planets can hold a residence");
-      }
-      return;
-    }
-    for (const SaveData::Planet &planet : galaxy.Planets) {
-      if (planet.Owner == static_cast<int>(Owner::Alien) && planet.Buildings[residence]) {
-        return;
-      }
-    }
-    Add("Goal", "a conquest goal needs an alien planet with a residence, and there is none");
-  }
-
-  void CheckRange(const SaveData::ResourceArray &values, const std::string &field, const int high) {
-    for (size_t k = 0; k < values.size(); ++k) {
-      if (values[k] < 0 || values[k] > high) {
-        Add(Indexed(field, k), std::to_string(values[k]) + " is outside 0.." + std::to_string(high));
-      }
+// The galaxy name a file's own name promises: NAME.json, NAME_save.json or NAME_save.bak.json.
+std::optional<std::string> NameOfFile(const std::string &fileName) {
+  std::string name = std::filesystem::path(fileName).filename().string();
+  for (const std::string_view ending : {"_save.bak.json", "_save.json", ".json"}) {
+    if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0) {
+      return name.substr(0, name.size() - ending.size());
     }
   }
-
-  // Stocks out of range are clamped by the reader, which leaves a notice for each.
-  void CheckYields() {
-    for (size_t i = 0; i < galaxy.Planets.size(); ++i) {
-      CheckRange(galaxy.Planets[i].DefaultYields, Indexed("Planets", i) + ".DefaultYields", ResourcesBase::LimitedMaxCount);
-      CheckRange(galaxy.Planets[i].Yields, Indexed("Planets", i) + ".Yields", ResourcesBase::LimitedMaxCount);
-    }
-  }
-
-  const SaveData::Galaxy &galaxy;
-  const std::string fileName;
-  std::vector<GalaxyProblem> &problems;
-  std::set<std::string> planetNames;
-  std::set<std::string> warshipNames;
-};
+  return std::nullopt;
+}
 
 } // namespace
 
 std::vector<GalaxyProblem> CheckGalaxyDocument(const std::string_view text, const std::string &fileName) {
   std::vector<GalaxyProblem> problems;
+  const ReadResult<SaveData::Galaxy> every = ReadGalaxy(text, fileName, ReadMode::EveryProblem);
+  AddReaderLines(fileName, every.errors, problems);
+  // What only the loader refuses (a newer version, a picture that does not exist).
   const GalaxySaveAndLoad loader;
-  const ReadResult<SaveData::Galaxy> read = loader.Read(text, fileName);
-  if (!read.Ok()) {
-    problems.push_back(FromReaderLine(fileName, read.error));
-    return problems;
+  if (const ReadResult<SaveData::Galaxy> load = loader.Read(text, fileName);
+      !load.error.empty() && std::find(every.errors.begin(), every.errors.end(), load.error) == every.errors.end()) {
+    problems.push_back(FromReaderLine(fileName, load.error));
   }
-  for (const std::string &notice : read.notices) {
-    problems.push_back(FromReaderLine(fileName, notice));
+  if (!every.value) {
+    return Bounded(std::move(problems));
   }
-  DocumentChecker(*read.value, fileName, problems).Run();
-  return problems;
+  AddReaderLines(fileName, every.notices, problems);
+  const SaveData::Galaxy &galaxy = *every.value;
+  if (const std::optional<std::string> named = NameOfFile(fileName); named && *named != galaxy.Name) {
+    problems.push_back({fileName, "Name", "the galaxy is named \"" + galaxy.Name + "\" but its file \"" + *named +
+                                              "\": the game finds a galaxy's file by its Name"});
+  }
+  CheckDocumentRules(galaxy, fileName, problems);
+  return Bounded(std::move(problems));
 }
 
 std::vector<GalaxyProblem> CheckGalaxyListDocument(const std::string_view text, const std::string &fileName,
                                                    const DefinitionLookup &definitionOf) {
   std::vector<GalaxyProblem> problems;
-  const ReadResult<GalaxyList::GalaxyList> read = ReadGalaxyList(text, fileName);
-  if (!read.Ok()) {
-    problems.push_back(FromReaderLine(fileName, read.error));
-    return problems;
+  const ReadResult<GalaxyList::GalaxyList> read = ReadGalaxyList(text, fileName, ReadMode::EveryProblem);
+  AddReaderLines(fileName, read.errors, problems);
+  if (!read.value) {
+    return Bounded(std::move(problems));
   }
-  for (const std::string &notice : read.notices) {
-    problems.push_back(FromReaderLine(fileName, notice));
+  AddReaderLines(fileName, read.notices, problems);
+  if (read.value->Galaxies.empty()) {
+    problems.push_back({fileName, "Galaxies", "the list holds no galaxy, so the menu offers none"});
   }
   std::map<std::string, size_t> firstEntry;
   for (size_t i = 0; i < read.value->Galaxies.size(); ++i) {
     const GalaxyList::Galaxy &entry = read.value->Galaxies[i];
     const std::string field = Indexed("Galaxies", i);
+    if (entry.ImageIndex >= PictureNames::MenuGalaxyImageCount) {
+      problems.push_back({fileName, field + ".ImageIndex",
+                          "there is no card picture " + std::to_string(entry.ImageIndex) + " (0.." +
+                              std::to_string(PictureNames::MenuGalaxyImageCount - 1) + ")"});
+    }
+    if (entry.Size < 0 || entry.Size >= static_cast<int>(GalaxySize::Size)) {
+      problems.push_back({fileName, field + ".Size",
+                          std::to_string(entry.Size) + " is not a galaxy size (0.." +
+                              std::to_string(static_cast<int>(GalaxySize::Size) - 1) + ")"});
+    }
+    if (entry.Package < 0 || entry.Package > GalaxyLimits::HighestPackage) {
+      problems.push_back({fileName, field + ".Package",
+                          std::to_string(entry.Package) + " is not a content level (0.." +
+                              std::to_string(GalaxyLimits::HighestPackage) + ")"});
+    }
     if (const auto [first, added] = firstEntry.emplace(entry.Name, i); !added) {
       problems.push_back({fileName, field + ".Name", "\"" + entry.Name + "\" is listed again after " + Indexed("Galaxies", first->second)});
       continue;
@@ -226,7 +190,7 @@ std::vector<GalaxyProblem> CheckGalaxyListDocument(const std::string_view text, 
                               std::to_string(galaxy.value->Package)});
     }
   }
-  return problems;
+  return Bounded(std::move(problems));
 }
 
 bool IsGalaxyListText(const std::string_view text) {

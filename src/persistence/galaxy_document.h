@@ -20,6 +20,8 @@ constexpr int Warships = 15000;
 constexpr int Cargos = 20000;
 constexpr int Asteroids = 5000;
 constexpr int BlackHoles = 5000;
+// The content levels galaxies are made for; the tutorial has a chapter for each above 0.
+constexpr int HighestPackage = 4;
 } // namespace GalaxyLimits
 
 // Reads a whole galaxy document. Refused, with a line naming the file and the field: text that

@@ -5,7 +5,8 @@
 #include "persistence/galaxy_name.h"
 #include "persistence/json_fields.h"
 
-ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, const std::string &fileName) {
+ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, const std::string &fileName,
+                                                  const ReadMode mode) {
   return ReadDocument<GalaxyList::GalaxyList>(text, fileName, [](JsonFields &fields, const JsonFields::Value &document) {
     GalaxyList::GalaxyList list;
     list.Version = fields.String(document, "Version");
@@ -23,7 +24,7 @@ ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, c
       list.Galaxies.push_back(std::move(galaxy));
     });
     return list;
-  });
+  }, {}, mode);
 }
 
 std::string WriteGalaxyList(const GalaxyList::GalaxyList &list, const JsonLayout layout) {

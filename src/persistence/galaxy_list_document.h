@@ -8,5 +8,6 @@
 #include "persistence/json_out.h"
 #include "persistence/read_result.h"
 
-ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(std::string_view text, const std::string &fileName);
+ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(std::string_view text, const std::string &fileName,
+                                                  ReadMode mode = ReadMode::FirstProblem);
 std::string WriteGalaxyList(const GalaxyList::GalaxyList &list, JsonLayout layout);
