@@ -73,6 +73,9 @@ fuzz: deps
 		build/fuzz/src/app/starfold-sim --galaxy $$g --turns 40 --seed 7 --data-dir build/fuzz/progress >/dev/null; done
 	cp build/fuzz/progress/*_save.json build/fuzz/seeds/
 	@# The whole log stays in build/fuzz/fuzz.log; a fault fails the target.
+	@# Each input writes several files: in a memory-backed folder where there is one, so that
+	@# waiting for the disk to confirm each write does not hold the run to a few inputs a second.
+	TMPDIR=$$([ -d /dev/shm ] && echo /dev/shm || echo $${TMPDIR:-/tmp}) \
 	ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/fuzz_outside_text -runs=$(FUZZ_RUNS) -max_len=4000000 \
 		-artifact_prefix=build/fuzz/found/ build/fuzz/work build/fuzz/seeds >build/fuzz/fuzz.log 2>&1; \
 		status=$$?; tail -5 build/fuzz/fuzz.log; \

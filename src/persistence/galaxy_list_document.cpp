@@ -5,6 +5,11 @@
 #include "persistence/galaxy_name.h"
 #include "persistence/json_fields.h"
 
+namespace {
+// Far more galaxies than any menu offers; a longer list is refused as soon as it is seen.
+const sf::JsonLimits ListLimits{.elements = 10000};
+} // namespace
+
 ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, const std::string &fileName,
                                                   const ReadMode mode) {
   return ReadDocument<GalaxyList::GalaxyList>(text, fileName, [](JsonFields &fields, const JsonFields::Value &document) {
@@ -24,7 +29,7 @@ ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, c
       list.Galaxies.push_back(std::move(galaxy));
     });
     return list;
-  }, {}, mode);
+  }, ListLimits, mode);
 }
 
 std::string WriteGalaxyList(const GalaxyList::GalaxyList &list, const JsonLayout layout) {
