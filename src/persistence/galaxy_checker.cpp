@@ -46,8 +46,7 @@ void AddReaderLines(const std::string &fileName, const std::vector<std::string> 
 void AttachObject(GalaxyProblem &problem) {
   const size_t open = problem.field.find('[');
   const size_t close = problem.field.find(']');
-  if (open == std::string::npos || close == std::string::npos || close < open + 2 ||
-      problem.field.find('.') < open) {
+  if (open == std::string::npos || close == std::string::npos || close < open + 2 || problem.field.find('.') < open) {
     return;
   }
   const std::string index = problem.field.substr(open + 1, close - open - 1);
@@ -98,8 +97,8 @@ std::vector<GalaxyProblem> Bounded(std::vector<GalaxyProblem> found) {
     AttachObject(problem);
     shown.push_back(std::move(problem));
     if (count == ProblemsShownOfOneKind && total[kind] > count) {
-      shown.push_back({file, std::move(field),
-                       "and " + std::to_string(total[kind] - count) + " more problems like the one above"});
+      shown.push_back(
+          {file, std::move(field), "and " + std::to_string(total[kind] - count) + " more problems like the one above"});
     }
   }
   return shown;
@@ -134,8 +133,9 @@ std::vector<GalaxyProblem> CheckGalaxyDocument(const std::string_view text, cons
   AddReaderLines(fileName, every.notices, problems);
   const SaveData::Galaxy &galaxy = *every.value;
   if (const std::optional<std::string> named = NameOfFile(fileName); named && *named != galaxy.Name) {
-    problems.push_back({fileName, "Name", "the galaxy is named \"" + galaxy.Name + "\" but its file \"" + *named +
-                                              "\": the game finds a galaxy's file by its Name"});
+    problems.push_back({fileName, "Name",
+                        "the galaxy is named \"" + galaxy.Name + "\" but its file \"" + *named +
+                            "\": the game finds a galaxy's file by its Name"});
   }
   CheckDocumentRules(galaxy, fileName, problems);
   return Bounded(std::move(problems));
@@ -173,7 +173,8 @@ std::vector<GalaxyProblem> CheckGalaxyListDocument(const std::string_view text, 
                               std::to_string(GalaxyLimits::HighestPackage) + ")"});
     }
     if (const auto [first, added] = firstEntry.emplace(entry.Name, i); !added) {
-      problems.push_back({fileName, field + ".Name", "\"" + entry.Name + "\" is listed again after " + Indexed("Galaxies", first->second)});
+      problems.push_back({fileName, field + ".Name",
+                          "\"" + entry.Name + "\" is listed again after " + Indexed("Galaxies", first->second)});
       continue;
     }
     const std::optional<std::string> definition = definitionOf(entry.Name);

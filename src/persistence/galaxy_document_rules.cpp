@@ -42,7 +42,9 @@ public:
   }
 
 private:
-  void Add(std::string field, std::string reason) { problems.push_back({fileName, std::move(field), std::move(reason)}); }
+  void Add(std::string field, std::string reason) {
+    problems.push_back({fileName, std::move(field), std::move(reason)});
+  }
 
   bool IsPlanet(const std::string &name) const { return planetNames.count(name) != 0; }
   bool IsWarship(const std::string &name) const { return warshipNames.count(name) != 0; }
@@ -115,8 +117,8 @@ private:
     }
     for (size_t i = 0; i < galaxy.Cargos.size(); ++i) {
       const SaveData::Cargo &cargo = galaxy.Cargos[i];
-      for (const auto &[name, member] : {std::pair{&cargo.FromPlanetName, "FromPlanetName"},
-                                         std::pair{&cargo.ToPlanetName, "ToPlanetName"}}) {
+      for (const auto &[name, member] :
+           {std::pair{&cargo.FromPlanetName, "FromPlanetName"}, std::pair{&cargo.ToPlanetName, "ToPlanetName"}}) {
         const std::string field = Indexed("Cargos", i) + "." + member;
         name->empty() ? Add(field, "the route names no planet") : RequirePlanet(*name, field);
       }
@@ -147,7 +149,8 @@ private:
       const float radius = RadiusOf(i);
       const sf::Vec2 offset{planet.Position.x - galaxy.Center.x, planet.Position.y - galaxy.Center.y};
       if (std::fabs(offset.x) + radius > half || std::fabs(offset.y) + radius > half) {
-        Add(Indexed("Planets", i) + ".Position", "the planet reaches outside the galaxy's extent (Center ± HalfHeight)");
+        Add(Indexed("Planets", i) + ".Position",
+            "the planet reaches outside the galaxy's extent (Center ± HalfHeight)");
       }
       if (const size_t other = FirstPlanetWithin(planet.Position, radius, i); other != None) {
         Add(Indexed("Planets", i) + ".Position", "the planet overlaps " + PlanetNamed(other));
@@ -167,9 +170,9 @@ private:
     for (size_t i = 0; i < galaxy.BlackHoles.size(); ++i) {
       if (const size_t planet = FirstPlanetWithin(galaxy.BlackHoles[i].Position, BlackHole::Range, None);
           planet != None) {
-        Add(Indexed("BlackHoles", i) + ".Position",
-            "the black hole's range (" + std::to_string(static_cast<int>(BlackHole::Range)) + ") reaches " +
-                PlanetNamed(planet));
+        Add(Indexed("BlackHoles", i) + ".Position", "the black hole's range (" +
+                                                        std::to_string(static_cast<int>(BlackHole::Range)) +
+                                                        ") reaches " + PlanetNamed(planet));
       }
     }
   }
@@ -207,7 +210,8 @@ private:
   // Stocks out of range are clamped by the reader, which leaves a notice for each.
   void CheckYields() {
     for (size_t i = 0; i < galaxy.Planets.size(); ++i) {
-      CheckRange(galaxy.Planets[i].DefaultYields, Indexed("Planets", i) + ".DefaultYields", ResourcesBase::LimitedMaxCount);
+      CheckRange(galaxy.Planets[i].DefaultYields, Indexed("Planets", i) + ".DefaultYields",
+                 ResourcesBase::LimitedMaxCount);
       CheckRange(galaxy.Planets[i].Yields, Indexed("Planets", i) + ".Yields", ResourcesBase::LimitedMaxCount);
     }
   }

@@ -233,7 +233,8 @@ std::optional<JsonParseFailure> ParseJson(rapidjson::Document &document, const s
   auto parse = [&](rapidjson::Document &target) {
     BoundedHandler handler(target, text, stream, limits);
     const bool ok =
-        !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(stream, handler).IsError();
+        !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(stream, handler)
+             .IsError();
     failure = handler.Failure();
     return ok;
   };

@@ -116,7 +116,8 @@ void AsPreferences(const std::string &text) {
     Broken("the preferences written do not parse");
   }
   sf::Preferences::Reload();
-  if (sf::Preferences::GetFloat("MusicVol", 0.7f) != 0.25f || sf::Preferences::GetInt("TutorialIndex", -1) != (tutorial == 0 ? 1 : 0)) {
+  if (sf::Preferences::GetFloat("MusicVol", 0.7f) != 0.25f ||
+      sf::Preferences::GetInt("TutorialIndex", -1) != (tutorial == 0 ? 1 : 0)) {
     Broken("the preferences written do not read back");
   }
   std::filesystem::remove(path);

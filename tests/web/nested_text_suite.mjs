@@ -3,42 +3,23 @@
 // an out-of-range number must not cost the player the other preferences when one changes.
 //   node --test tests/web/nested_text_suite.mjs   (the page built in build/web, or STARFOLD_WEB_DIR)
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { startServer } from '../../web/serve.mjs';
-import { launchBrowser, VIEWPORTS } from './support/browser.mjs';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+import { VIEWPORTS } from './support/browser.mjs';
 import { GamePage } from './support/game_page.mjs';
 import { regionStats } from './support/png.mjs';
+import { servedSite } from './support/served_site.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = process.env.STARFOLD_WEB_DIR || join(here, '../../build/web');
-const shots = process.env.STARFOLD_SCREENSHOT_DIR || join(here, 'screenshots');
+const site = servedSite();
 const viewport = VIEWPORTS.landscape;
-
-let server;
-let url;
-let browser;
-
-before(async () => {
-  await mkdir(shots, { recursive: true });
-  ({ server, url } = await startServer(site));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
 
 // A fresh phone whose stored preferences hold the text, as the next start finds them.
 async function phoneWithStoredPreferences(text) {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
   const game = new GamePage(page, viewport);
-  await game.open(url);
+  await game.open(site.url);
   await game.storageSettled();
   await page.evaluate(async (stored) => {
     FS.writeFile('/data/preferences.json', stored);
@@ -53,7 +34,7 @@ async function phoneWithStoredPreferences(text) {
 async function assertMenuDrawn(game, name) {
   await game.waitFor('/Canvas/Galaxies', (p) => p.shown, 'the galaxy strip');
   await game.frames(20);
-  const image = await game.screenshot(join(shots, `${name}.png`));
+  const image = await game.screenshot(join(site.shots, `${name}.png`));
   const title = await game.probe('/Canvas/Title');
   const ratio = viewport.deviceScaleFactor;
   const box = { x: title.x * ratio, y: title.y * ratio, width: title.width * ratio, height: title.height * ratio };
