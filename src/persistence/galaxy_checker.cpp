@@ -1,5 +1,6 @@
 #include "persistence/galaxy_checker.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>

@@ -5,6 +5,7 @@
 // keeps every failure and can tell which members no field asked for.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
