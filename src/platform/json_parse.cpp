@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include "platform/float_text.h"
@@ -45,51 +44,84 @@ bool IsBeyondTheLibrary(const std::string_view number) {
   return exponent > LargestExponent;
 }
 
-// The numbers the library would refuse, each replaced by a zero of the same length, so
-// the offsets stay those of the text; the handler reads every number from the original text.
-std::optional<std::string> WithNumbersTheLibraryReads(const std::string_view text) {
-  std::optional<std::string> changed;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
+// Serves the text to the library's reader, each number it would refuse replaced by a zero of the
+// same length ("0.000") as the reader reaches it, so the offsets stay those of the text and a
+// reader that stops early has looked at no more than it read; the handler reads every number
+// from the original text.
+class NumberSafeStream {
+public:
+  using Ch = char;
+
+  explicit NumberSafeStream(const std::string_view text) : text(text) { Arrive(); }
+
+  Ch Peek() const { return position < text.size() ? At(position) : '\0'; }
+  Ch Take() {
+    const Ch c = Peek();
+    if (position < text.size()) {
+      Leave(text[position]);
+      ++position;
+      Arrive();
     }
-    if (c == '"') {
-      inString = true;
-      continue;
-    }
-    if (c != '-' && !IsDigit(c)) {
-      continue;
-    }
-    const size_t end = text.find_first_not_of("0123456789.eE+-", i);
-    const std::string_view number = text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
-    if (IsBeyondTheLibrary(number)) {
-      if (!changed) {
-        changed.emplace(text);
-      }
-      // Such a number is at least 5 characters long ("1e301"), room for "0.000".
-      const size_t first = number[0] == '-' ? i + 1 : i;
-      (*changed)[first] = '0';
-      (*changed)[first + 1] = '.';
-      for (size_t k = first + 2; k < i + number.size(); ++k) {
-        (*changed)[k] = '0';
-      }
-    }
-    i += number.size() - 1;
+    return c;
   }
-  return changed;
-}
+  size_t Tell() const { return position; }
+
+  // The reader only reads.
+  Ch *PutBegin() { return nullptr; }
+  void Put(Ch) {}
+  void Flush() {}
+  size_t PutEnd(Ch *) { return 0; }
+
+private:
+  Ch At(const size_t at) const {
+    if (!replaced || at < tokenStart || at >= tokenEnd) {
+      return text[at];
+    }
+    const size_t digits = text[tokenStart] == '-' ? tokenStart + 1 : tokenStart;
+    if (at < digits) {
+      return '-';
+    }
+    return at == digits + 1 ? '.' : '0';
+  }
+
+  // Keeps track of strings, where digits are text.
+  void Leave(const char c) {
+    if (escaped) {
+      escaped = false;
+    } else if (inString && c == '\\') {
+      escaped = true;
+    } else if (c == '"') {
+      inString = !inString;
+    }
+  }
+
+  void Arrive() {
+    if (inString || position >= text.size() || position < tokenEnd) {
+      return;
+    }
+    const char c = text[position];
+    if (c != '-' && !IsDigit(c)) {
+      return;
+    }
+    const size_t end = text.find_first_not_of("0123456789.eE+-", position);
+    tokenStart = position;
+    tokenEnd = end == std::string_view::npos ? text.size() : end;
+    replaced = IsBeyondTheLibrary(text.substr(tokenStart, tokenEnd - tokenStart));
+  }
+
+  const std::string_view text;
+  size_t position = 0;
+  bool inString = false;
+  bool escaped = false;
+  size_t tokenStart = 0;
+  size_t tokenEnd = 0;
+  bool replaced = false;
+};
 
 // Builds the document and keeps count of what it holds, stopping at the first limit.
 class BoundedHandler {
 public:
-  BoundedHandler(rapidjson::Document &document, const std::string_view original, const rapidjson::MemoryStream &stream,
+  BoundedHandler(rapidjson::Document &document, const std::string_view original, const NumberSafeStream &stream,
                  const JsonLimits &limits)
       : document(document), original(original), stream(stream), limits(limits) {}
 
@@ -214,7 +246,7 @@ private:
 
   rapidjson::Document &document;
   const std::string_view original;
-  const rapidjson::MemoryStream &stream;
+  const NumberSafeStream &stream;
   const JsonLimits &limits;
   std::vector<Frame> frames;
   size_t values = 0;
@@ -225,9 +257,7 @@ private:
 
 std::optional<JsonParseFailure> ParseJson(rapidjson::Document &document, const std::string_view text,
                                           const JsonLimits &limits) {
-  const std::optional<std::string> rewritten = WithNumbersTheLibraryReads(text);
-  const std::string_view parsed = rewritten ? std::string_view(*rewritten) : text;
-  rapidjson::MemoryStream stream(parsed.data(), parsed.size());
+  NumberSafeStream stream(text);
   rapidjson::Reader reader;
   std::optional<JsonParseFailure> failure;
   auto parse = [&](rapidjson::Document &target) {
