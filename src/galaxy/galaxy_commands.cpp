@@ -44,10 +44,11 @@ void GalaxyManager::Update() {
     return;
   }
   const sf::InputState &input = sf::Input::State();
-  RouteTap();
+  // The press first, then the tap it ends: a press closes the windows that the tap may open.
   if (input.pointerPressed) {
     OnPointerDown();
   }
+  RouteTap();
   if (input.touches.size() > 1) {
     multiTouching = true;
   }

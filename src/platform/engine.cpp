@@ -6,6 +6,7 @@
 #include "platform/animation.h"
 #include "platform/engine_state.h"
 #include "platform/physics.h"
+#include "platform/pointer_sequence.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -145,10 +146,10 @@ void FlushDestroyed() {
     CompactRegistries();
 }
 
-void SwitchScreen() {
+bool SwitchScreen() {
   auto &state = State();
   if (state.pendingScreen.empty()) {
-    return;
+    return false;
   }
   const std::string name = std::exchange(state.pendingScreen, {});
   for (auto *root : Scene::Roots()) {
@@ -162,6 +163,7 @@ void SwitchScreen() {
   if (it != state.screens.end()) {
     it->second();
   }
+  return true;
 }
 } // namespace
 
@@ -173,6 +175,7 @@ void Engine::Step(const float deltaSeconds) {
   state.now += deltaSeconds;
   ++state.frame;
 
+  SequencePointer();
   DeliverTouches();
 
   state.fixedAccumulator += deltaSeconds;
@@ -188,7 +191,9 @@ void Engine::Step(const float deltaSeconds) {
   AdvanceAnimators(deltaSeconds);
 
   FlushDestroyed();
-  SwitchScreen();
+  if (SwitchScreen()) {
+    WithholdTouchUnderWay();
+  }
   SweepRoutines();
 }
 
@@ -201,7 +206,7 @@ int QuietFixedSteps() {
   const auto &state = State();
   const InputState &in = state.input;
   if (state.wakeupsSeen != state.wakeups || !state.pendingDestroy.empty() || !state.pendingScreen.empty() ||
-      !in.touches.empty() || in.pointerHeld || in.pointerPressed || in.pointerReleased || in.wheel != 0.0f ||
+      PointerEdgesWaiting() || !in.touches.empty() || in.pointerHeld || in.pointerPressed || in.pointerReleased || in.wheel != 0.0f ||
       in.confirmPressed || in.backPressed) {
     return 0;
   }
@@ -391,6 +396,7 @@ void Engine::Reset() {
   state.pendingScreen.clear();
   state.input = InputState{};
   state.press = PressTracking{};
+  state.pointer = PointerSequence{};
   state.uiScale = 1.0f;
   Preferences::Reload();
 }

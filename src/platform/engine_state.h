@@ -1,5 +1,6 @@
 #pragma once
 // Internal to the seam: the single state behind Scene, Time, Routines, Screens and Input.
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -47,6 +48,17 @@ struct PressTracking {
   ObjectRef scrollView; // the list a drag moves
   Vec2 last;            // pointer position of the previous frame
   bool wheelTaken = false; // a list under the pointer scrolled by this frame's wheel
+};
+
+// A press (down) or a release of the pointer, where it happened.
+struct PointerEdge {
+  bool down = false;
+  Vec2 at;
+};
+
+struct PointerSequence {
+  std::deque<PointerEdge> waiting; // edges due to the coming frames, one a frame
+  bool withheld = false;           // the touch under way began on the previous screen
 };
 
 struct EngineState {
@@ -106,6 +118,7 @@ struct EngineState {
 
   InputState input;
   PressTracking press;
+  PointerSequence pointer;
   float uiScale = 1.0f;
 };
 

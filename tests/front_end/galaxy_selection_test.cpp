@@ -244,6 +244,22 @@ TEST_F(GalaxySelection, SettingsButtonOpensTheOptionsPanelOnce) {
   EXPECT_TRUE(sounds.UI().empty()) << "already shown: nothing";
 }
 
+// A press and its release in one frame, as a quick finger on a busy phone gives.
+TEST_F(GalaxySelection, QuickTapsOpenWhatSlowTapsOpen) {
+  backend.QuickTap(CentreOf(StartScreenNames::SettingsButton));
+  backend.RunFrames(2);
+  ASSERT_TRUE(Menu().options->ActiveSelf());
+  Menu().options->SetActive(false);
+  auto &legend = *sf::Scene::Find(StartScreenNames::Legend)->Get<GalaxySetupController>();
+  backend.QuickTap(CentreOf(StartScreenNames::InfoButton));
+  backend.RunFrames(2);
+  EXPECT_TRUE(legend.IsShown());
+  backend.Advance(6.0f);
+  backend.QuickTap(CentreOf(StartScreenNames::PlayButton));
+  backend.RunFrames(2);
+  EXPECT_NE(sf::Screens::Current(), "Start");
+}
+
 TEST_F(GalaxySelection, FeatureLegendSlidesInOnceAndHidesAfterFiveSeconds) {
   auto &legend = *sf::Scene::Find(StartScreenNames::Legend)->Get<GalaxySetupController>();
   const float hiddenX = legend.Object().LocalPosition().x;

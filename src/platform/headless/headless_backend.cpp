@@ -112,6 +112,12 @@ void HeadlessBackend::Tap(const Vec2 screenPoint) {
   RunFrames(1);
 }
 
+void HeadlessBackend::QuickTap(const Vec2 screenPoint) {
+  Press(screenPoint);
+  Release();
+  RunFrames(1);
+}
+
 void HeadlessBackend::SetTouches(const int count, const Vec2 at) {
   auto &in = Input::Mutable();
   in.touches.clear();

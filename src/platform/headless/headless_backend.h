@@ -37,6 +37,8 @@ public:
   void Release();
   // Press and release at one point over two frames.
   void Tap(Vec2 screenPoint);
+  // Press and release at one point in one frame, as a quick finger on a busy phone gives.
+  void QuickTap(Vec2 screenPoint);
   void SetTouches(int count, Vec2 at = {});
   void MoveTouch(size_t index, Vec2 screenPoint);
   void Wheel(float steps);
