@@ -409,6 +409,18 @@ std::vector<float> MakeDefenseStation(const double seconds) {
   });
 }
 
+// Two soft low notes, the second a step down: not now, with no alarm in it.
+std::vector<float> MakeRefuse(const double seconds) {
+  SynthOscillator first;
+  SynthOscillator second;
+  OnePoleLowPass soften;
+  return Render(seconds, [&](const float t) {
+    const float a = first.Square(330.0f) * GateEnvelope(t, 0.005f, 0.07f, 0.04f);
+    const float b = second.Square(262.0f) * GateEnvelope(t - 0.13f, 0.005f, 0.09f, 0.06f);
+    return soften.Process(a + b, 1200.0f);
+  });
+}
+
 struct Recipe {
   const char *name;
   double seconds;
@@ -442,6 +454,7 @@ const std::array<Recipe, SoundEffects::Count> &Recipes() {
       {"explosion", 1.4, 0.9f, MakeExplosion},
       {"spark", 0.3, 0.6f, MakeSpark},
       {"defenseStation", 0.95, 0.7f, MakeDefenseStation},
+      {"refuse", 0.32, 0.45f, MakeRefuse},
   }};
   return recipes;
 }

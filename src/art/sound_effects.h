@@ -28,6 +28,7 @@ enum class SoundEffect {
   Explosion,
   Spark,
   DefenseStation,
+  Refuse,
   Size
 };
 

@@ -5,6 +5,7 @@
 #include "galaxy/galaxy_manager.h"
 #include "galaxy/galaxy_sounds.h"
 #include "galaxy/galaxy_view.h"
+#include "galaxy/messages.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/screens.h"
@@ -55,7 +56,9 @@ void GalaxyManager::Update() {
   if (input.pointerReleased) {
     OnPointerUp();
   }
-  if (turnCount == 1 && !nextTurnGuided && sf::Time::Now() - firstTurnStartTime > GuideNextTurnDelay) {
+  // The hint waits while the line asks for a touch, or the arrow would refuse what it points at.
+  if (turnCount == 1 && !nextTurnGuided && sf::Time::Now() - firstTurnStartTime > GuideNextTurnDelay &&
+      !IsCommandPending() && !Messages::IsPrompt(view->ShownMessage())) {
     DisplayMessage(MessageID::GuideNextTurn, 0.0f);
     nextTurnGuided = true;
   }
@@ -311,6 +314,7 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
   GalaxySounds::Play(GalaxySound::ButtonSpace);
   view->DestroyAllPopupButtons();
   ClearMessage(MessageID::LaunchSpaceProbe, false);
+  ClearMessage(MessageID::TurnWaitsForProbeLaunch, false);
   view->DrawSpaceProbeGuidance(PositionOf(launching->Object()), p);
   view->ShowPopupButton("Launch", p, false, [this, p] {
     Planet *planet = ProbeLaunchingPlanet();
@@ -324,6 +328,7 @@ void GalaxyManager::ShowLaunchSpaceProbe() {
       probe->SetTargetPosition(p);
     }
     view->DisableSpaceProbeGuidance();
+    ClearMessage(MessageID::TurnWaitsForProbeLaunch, false);
     SetProbeLaunchingPlanet(nullptr);
     view->DestroyAllPopupButtons();
   });
@@ -411,6 +416,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
     view->ShowPopupButton("Send", PositionOf(toPlanet->Object()), true, [this, toRef] {
       GalaxySounds::Play(GalaxySound::Ship);
       ClearMessage(MessageID::ProvidingTo, false);
+      ClearMessage(MessageID::TurnWaitsForShipping, false);
       Planet *from = ProvidingPlanet();
       Planet *to = toRef.Get();
       if (from != nullptr && to != nullptr) {
@@ -424,6 +430,7 @@ void GalaxyManager::ShowSelectProvidingTo() {
   view->ShowPopupButton("Cancel", PositionOf(providing->Object()), true, [this] {
     GalaxySounds::Play(GalaxySound::ButtonClickShort);
     ClearMessage(MessageID::ProvidingTo, false);
+    ClearMessage(MessageID::TurnWaitsForShipping, false);
     SetProvidingPlanet(nullptr);
     view->DestroyAllPopupButtons();
   });
@@ -446,6 +453,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
   GalaxySounds::Play(GalaxySound::ButtonSpace);
   view->DestroyAllPopupButtons();
   ClearMessage(MessageID::WarpStationSetup, false);
+  ClearMessage(MessageID::TurnWaitsForWarpSetup, false);
   moveTarget->SetPosition({p.x, p.y, moveTarget->Position().z});
   moveTarget->SetActive(true);
   view->ShowPopupButton("Setup", p, true, [this, p] {
@@ -456,6 +464,7 @@ void GalaxyManager::ShowSetupWarpDestination() {
     GalaxySounds::Play(GalaxySound::WarpSetup);
     DrawWarp(*planet, p);
     planet->SetupWarpStation(p);
+    ClearMessage(MessageID::TurnWaitsForWarpSetup, false);
     SetWarpStationPlanet(nullptr);
     moveTarget->SetActive(false);
     view->DestroyAllPopupButtons();

@@ -203,6 +203,9 @@ public:
   // --- End of turn.
   // The stepwise end-of-turn sequence; run it as a routine of the heads-up display's object.
   sf::Routine ProcessTurnEnd();
+  // Why the arrow may not end the turn now: the command on the map that waits for a tap, or
+  // Empty when nothing holds it.
+  MessageID TurnEndRefusal() const;
   void ForceTurnEnd();
   void MoveCargos();
   void MoveSpaceProbes();

@@ -19,6 +19,7 @@ enum class GalaxySound {
   ExplosionPlanet,
   Spark,
   DefenseStation,
+  Refuse,
 };
 
 struct GalaxySounds {

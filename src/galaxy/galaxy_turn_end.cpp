@@ -21,6 +21,7 @@
 #include "world/warships_manager.h"
 
 namespace {
+constexpr float RefusalSeconds = 10.0f;
 // Weak handles to a list's objects, for loops that span a pause.
 template <typename List> auto Handles(const List &objects) {
   using T = std::remove_pointer_t<typename List::value_type>;
@@ -63,13 +64,33 @@ void SetHealthMarkerAtOnce(GalaxyManager &galaxy, sf::SceneObject &object, const
 }
 } // namespace
 
+MessageID GalaxyManager::TurnEndRefusal() const {
+  if (ProbeLaunchingPlanet() != nullptr) {
+    return MessageID::TurnWaitsForProbeLaunch;
+  }
+  if (WarpStationPlanet() != nullptr) {
+    return MessageID::TurnWaitsForWarpSetup;
+  }
+  if (ProvidingPlanet() != nullptr) {
+    return MessageID::TurnWaitsForShipping;
+  }
+  // A move left unconfirmed is let go with the turn; any other button is a command half given.
+  if (view->IsPopupButtonOn() && !view->IsMovePopupButton()) {
+    return MessageID::TurnWaitsForPopupButton;
+  }
+  return MessageID::Empty;
+}
+
 sf::Routine GalaxyManager::ProcessTurnEnd() {
-  // Blocked starts are silent: no message, no sound.
-  if (isUIBlocked || ProbeLaunchingPlanet() != nullptr) {
+  // The turn is already ending, or its question is up over the arrow.
+  if (isUIBlocked) {
     co_return;
   }
-  if (WarpStationPlanet() != nullptr || ProvidingPlanet() != nullptr ||
-      (view->IsPopupButtonOn() && !view->IsMovePopupButton())) {
+  // A refusal always says why, or the arrow would look broken. The pending commands' reasons
+  // stand until the command goes on, as their own prompts do.
+  if (const MessageID why = TurnEndRefusal(); why != MessageID::Empty) {
+    GalaxySounds::Play(GalaxySound::Refuse);
+    DisplayMessage(why, why == MessageID::TurnWaitsForPopupButton ? RefusalSeconds : 0.0f);
     co_return;
   }
   isUIBlocked = true;

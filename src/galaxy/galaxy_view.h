@@ -64,6 +64,8 @@ public:
   virtual void DisplayMessage(MessageID messageID, float time) = 0;
   virtual void ClearMessage(MessageID messageID, bool isTurnEndClear) = 0;
   virtual bool IsMessageEmpty() const = 0;
+  // The message on the line; Empty when none shows.
+  virtual MessageID ShownMessage() const = 0;
   virtual void UpdateSupply() = 0;
   virtual void ShowObjectiveProgress() = 0;
   virtual void SetObjectiveAccomplished(bool accomplished) = 0;

@@ -29,6 +29,10 @@ const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::ProgressNotSaved, "Progress could not be saved"},
     {MessageID::BackupNotKept, "Backup could not be kept"},
     {MessageID::NewerProgressKept, "Progress of a newer version kept aside"},
+    {MessageID::TurnWaitsForProbeLaunch, "Launch space probe first: choose where, then touch Launch"},
+    {MessageID::TurnWaitsForWarpSetup, "Place destination station first: choose where, touch Setup"},
+    {MessageID::TurnWaitsForShipping, "Select shipping destination planet first"},
+    {MessageID::TurnWaitsForPopupButton, "Touch the button on the map first, or cancel it"},
 };
 
 bool Messages::IsAction(const MessageID messageID) {
@@ -57,6 +61,26 @@ bool Messages::IsDoNotClearWhenTurnEnd(const MessageID messageID) {
   case MessageID::FoundAsteroidBySpaceProbe:
   case MessageID::FoundAsteroidByWarship:
   case MessageID::SpaceProbeOutOfGalaxy:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool Messages::IsPrompt(const MessageID messageID) {
+  switch (messageID) {
+  case MessageID::SpaceProbeSettle:
+  case MessageID::OpenPlanetWindow:
+  case MessageID::LaunchSpaceProbe:
+  case MessageID::InitTouchPlanet:
+  case MessageID::GuideShipping:
+  case MessageID::ProvidingTo:
+  case MessageID::GuideAttack:
+  case MessageID::WarpStationSetup:
+  case MessageID::TurnWaitsForProbeLaunch:
+  case MessageID::TurnWaitsForWarpSetup:
+  case MessageID::TurnWaitsForShipping:
+  case MessageID::TurnWaitsForPopupButton:
     return true;
   default:
     return false;

@@ -14,6 +14,8 @@ public:
   static bool IsAction(MessageID messageID);
   // The message stays on the line when the turn ends.
   static bool IsDoNotClearWhenTurnEnd(MessageID messageID);
+  // The message asks the player to touch something; hints that can wait do not replace it.
+  static bool IsPrompt(MessageID messageID);
   // The text of a message; the empty text for Size or values outside the table.
   static const std::string &Text(MessageID messageID);
   // The shipping guide names the planet to ship from; the table holds it for Kepler's home.

@@ -29,7 +29,8 @@ AudioManager::AudioManager()
       victory(Clip(SoundEffect::Victory)), warp(Clip(SoundEffect::Warp)), warpSetup(Clip(SoundEffect::WarpSetup)),
       attackLaser(Clip(SoundEffect::AttackLaser)), attack(Clip(SoundEffect::Attack)),
       explosionPlanet(Clip(SoundEffect::ExplosionPlanet)), explosion(Clip(SoundEffect::Explosion)),
-      spark(Clip(SoundEffect::Spark)), defenseStation(Clip(SoundEffect::DefenseStation)) {}
+      spark(Clip(SoundEffect::Spark)), defenseStation(Clip(SoundEffect::DefenseStation)),
+      refuse(Clip(SoundEffect::Refuse)) {}
 
 AudioManager::~AudioManager() { Release(); }
 
@@ -133,6 +134,9 @@ void AudioManager::PlayGalaxySound(const GalaxySound sound) {
   case GalaxySound::DefenseStation:
     PlayDefenseStation();
     break;
+  case GalaxySound::Refuse:
+    PlayRefuse();
+    break;
   }
 }
 
@@ -204,3 +208,4 @@ void AudioManager::PlayExplosionPlanet() { PlayOn(soundBattle, explosionPlanet);
 void AudioManager::PlayExplosion() { PlayOn(soundBattle, explosion); }
 void AudioManager::PlaySpark() { PlayOn(soundBattle, spark); }
 void AudioManager::PlayDefenseStation() { PlayOn(soundBattle, defenseStation); }
+void AudioManager::PlayRefuse() { PlayOn(soundUI, refuse); }

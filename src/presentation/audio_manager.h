@@ -69,6 +69,8 @@ public:
   void PlayExplosion();
   void PlaySpark();
   void PlayDefenseStation();
+  // An action that cannot be done yet; the message line says why.
+  void PlayRefuse();
 
   // The galaxy's sounds, heard while this manager holds Instance.
   void PlayGalaxySound(GalaxySound sound);
@@ -105,6 +107,7 @@ public:
   std::string explosion;
   std::string spark;
   std::string defenseStation;
+  std::string refuse;
 
 private:
   static void PlayOn(sf::SoundChannel *channel, const std::string &clip);

@@ -152,6 +152,11 @@ bool GalaxyScreenView::IsMessageEmpty() const {
   return hud == nullptr || hud->IsMessageEmpty();
 }
 
+MessageID GalaxyScreenView::ShownMessage() const {
+  const GalaxyUIManager *hud = GalaxyUIManager::Find();
+  return hud != nullptr ? hud->currentMessageID : MessageID::Empty;
+}
+
 void GalaxyScreenView::UpdateSupply() {
   if (GalaxyUIManager *hud = GalaxyUIManager::Find()) {
     hud->UpdateSupply();

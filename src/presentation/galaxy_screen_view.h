@@ -45,6 +45,7 @@ public:
   void DisplayMessage(MessageID messageID, float time) override;
   void ClearMessage(MessageID messageID, bool isTurnEndClear) override;
   bool IsMessageEmpty() const override;
+  MessageID ShownMessage() const override;
   void UpdateSupply() override;
   void ShowObjectiveProgress() override;
   void SetObjectiveAccomplished(bool accomplished) override;

@@ -29,5 +29,10 @@ enum class MessageID {
   BackupNotKept = 22,
   // Progress of a newer version was moved aside rather than overwritten; the line names its file.
   NewerProgressKept = 23,
-  Size = 24
+  // Why the arrow did not end the turn: a command started on the map waits for its tap.
+  TurnWaitsForProbeLaunch = 24,
+  TurnWaitsForWarpSetup = 25,
+  TurnWaitsForShipping = 26,
+  TurnWaitsForPopupButton = 27,
+  Size = 28
 };

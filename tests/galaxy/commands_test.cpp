@@ -250,9 +250,12 @@ TEST_F(Commands, LaunchAProbeFromThePlanetScreenAndSettleWithIt) {
   EXPECT_EQ(Message(), "Touch where you want to launch space probe");
   EXPECT_TRUE(Galaxy()->Object().ActiveInHierarchy());
 
-  // The pending launch blocks the end of turn and selection until it is done.
+  // The pending launch blocks the end of turn, saying so, and selection until it is done.
+  audio.Mark();
   EndTurn();
   EXPECT_EQ(Galaxy()->TurnCount(), 1);
+  EXPECT_EQ(Message(), "Launch space probe first: choose where, then touch Launch");
+  EXPECT_EQ(audio.UI(), Clips({&AudioManager::refuse}));
   TapShip(PlayerShip);
   EXPECT_EQ(Galaxy()->ActiveWarship(), nullptr);
 

@@ -47,9 +47,9 @@ protected:
 // --- The message line.
 
 TEST_F(HudScenario, UntimedMessagesStayAndTimedOnesExpireOnGameTime) {
-  Show(MessageID::LaunchSpaceProbe, 0.0f);
+  Show(MessageID::SpacecraftAsteroid, 0.0f);
   backend.Advance(29.0f);
-  EXPECT_EQ(Message(), "Touch where you want to launch space probe");
+  EXPECT_EQ(Message(), "Warship was damaged by asteroid");
   // Half a minute into the first turn the arrow button is pointed out, once, with no time limit.
   backend.Advance(2.0f);
   EXPECT_EQ(Message(), "To finish turn, touch arrow button in the top-right corner");
@@ -68,6 +68,24 @@ TEST_F(HudScenario, UntimedMessagesStayAndTimedOnesExpireOnGameTime) {
   Show(MessageID::ProvidingTo, 0.0f);
   backend.Advance(30.0f);
   EXPECT_EQ(Message(), "Select shipping destination planet");
+}
+
+// The first turn's idle hint must not bury a prompt whose command the arrow would then refuse.
+TEST_F(HudScenario, TheIdleHintWaitsUntilNoPromptAsksForATouch) {
+  OpenPlanetScreen(Home);
+  backend.Advance(31.0f);
+  HandOver("Launch space probe to explore galaxy");
+  backend.Advance(30.0f);
+  EXPECT_EQ(Message(), "Touch where you want to launch space probe");
+  TapControl("/Canvas/NextTurn");
+  EXPECT_EQ(Galaxy()->TurnCount(), 1);
+  backend.Advance(30.0f);
+  EXPECT_EQ(Message(), "Launch space probe first: choose where, then touch Launch");
+
+  TapWorld({-200.0f, -300.0f});
+  TapOnlyPopup("Launch");
+  backend.RunFrames(2);
+  EXPECT_EQ(Message(), "To finish turn, touch arrow button in the top-right corner");
 }
 
 TEST_F(HudScenario, ClearingANamedMessageLeavesAnotherOneShowing) {

@@ -2,7 +2,12 @@
 // messages, and the controller's counts, supply totals and objective check.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "galaxy_fixture.h"
+#include "galaxy/galaxy_sounds.h"
+#include "galaxy/messages.h"
 #include "presentation/popup_button_manager.h"
 #include "platform/drawing.h"
 #include "platform/ui.h"
@@ -30,12 +35,28 @@ TEST_F(TurnEndTest, WithoutAttackersTheOnlyPauseIsTheMovementStep) {
 
 enum class Blocker { UIBlocked, ProbeLaunch, WarpSetup, ProvidingChoice, AttackPopup };
 
-class BlockedStartTest : public GalaxyFixture, public ::testing::WithParamInterface<Blocker> {};
+struct Refusal {
+  Blocker blocker;
+  // What the line says; Empty where the turn is already ending and the arrow lies under it.
+  MessageID why;
+};
 
-TEST_P(BlockedStartTest, NothingHappensAndNothingIsSaid) {
+void PrintTo(const Refusal &refusal, std::ostream *out) { *out << static_cast<int>(refusal.blocker); }
+
+class RefusedStartTest : public GalaxyFixture, public ::testing::WithParamInterface<Refusal> {
+protected:
+  void SetUp() override {
+    GalaxyFixture::SetUp();
+    GalaxySounds::OnSound().Subscribe(this, "record", [this](const GalaxySound sound) { sounds.push_back(sound); });
+  }
+  void TearDown() override { GalaxySounds::OnSound().UnsubscribeAll(this); }
+  std::vector<GalaxySound> sounds;
+};
+
+TEST_P(RefusedStartTest, TheTurnStaysAndTheLineSaysWhyWithTheRefusalSound) {
   Planet &home = AddPlanet("Home", {0, 0}, Owner::Player);
   backend.RunFrames(1);
-  switch (GetParam()) {
+  switch (GetParam().blocker) {
   case Blocker::UIBlocked:
     galaxy->SetIsUIBlocked(true);
     break;
@@ -54,17 +75,26 @@ TEST_P(BlockedStartTest, NothingHappensAndNothingIsSaid) {
   }
   const bool blockedBefore = galaxy->IsUIBlocked();
   hud->ClearMessage(MessageID::Empty, false);
+  sounds.clear();
   EndTurn();
   backend.Advance(2.0f);
   EXPECT_EQ(galaxy->TurnCount(), 1);
   EXPECT_EQ(galaxy->IsUIBlocked(), blockedBefore);
-  EXPECT_TRUE(hud->IsMessageEmpty());
   EXPECT_FALSE(sf::Scene::Find("/Canvas/BlinkPanel")->ActiveSelf());
+  EXPECT_EQ(hud->MessageText(), Messages::Text(GetParam().why));
+  if (GetParam().why == MessageID::Empty) {
+    EXPECT_TRUE(sounds.empty());
+  } else {
+    EXPECT_EQ(sounds, std::vector<GalaxySound>{GalaxySound::Refuse});
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Blockers, BlockedStartTest,
-                         ::testing::Values(Blocker::UIBlocked, Blocker::ProbeLaunch, Blocker::WarpSetup,
-                                           Blocker::ProvidingChoice, Blocker::AttackPopup));
+INSTANTIATE_TEST_SUITE_P(Blockers, RefusedStartTest,
+                         ::testing::Values(Refusal{Blocker::UIBlocked, MessageID::Empty},
+                                           Refusal{Blocker::ProbeLaunch, MessageID::TurnWaitsForProbeLaunch},
+                                           Refusal{Blocker::WarpSetup, MessageID::TurnWaitsForWarpSetup},
+                                           Refusal{Blocker::ProvidingChoice, MessageID::TurnWaitsForShipping},
+                                           Refusal{Blocker::AttackPopup, MessageID::TurnWaitsForPopupButton}));
 
 TEST_F(TurnEndTest, AMoveButtonDoesNotBlockTheTurn) {
   AddPlanet("Home", {0, 0}, Owner::Player);

@@ -100,6 +100,7 @@ TEST_F(Audio, EveryEffectPlaysItsClipOnItsChannel) {
       {&AudioManager::PlayExplosion, SoundEffect::Explosion, true},
       {&AudioManager::PlaySpark, SoundEffect::Spark, true},
       {&AudioManager::PlayDefenseStation, SoundEffect::DefenseStation, true},
+      {&AudioManager::PlayRefuse, SoundEffect::Refuse, false},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(SoundEffects::Count));
   AudioManager &audio = Started();
