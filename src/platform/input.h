@@ -50,6 +50,8 @@ public:
   static constexpr float TapSlopInch = 0.2f;
   // Whether the current press started over a UI element that takes touches.
   static bool PressStartedOverUI();
+  // Whether a UI element that takes touches lies at this screen point.
+  static bool IsOverUI(Vec2 screenPoint);
   // Whether the press under way has moved 0.2 inch or more from where it started.
   static bool PressIsDrag();
   static Vec2 PressStart();

@@ -229,6 +229,7 @@ void DeliverTouches() {
 const InputState &Input::State() { return sf::State().input; }
 InputState &Input::Mutable() { return sf::State().input; }
 bool Input::PressStartedOverUI() { return sf::State().press.overUI; }
+bool Input::IsOverUI(const Vec2 screenPoint) { return TopUIHit(screenPoint).overUI; }
 bool Input::PressIsDrag() { return sf::State().press.drag; }
 Vec2 Input::PressStart() { return sf::State().press.start; }
 bool Input::WheelTakenByList() { return sf::State().press.wheelTaken; }

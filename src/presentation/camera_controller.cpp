@@ -56,13 +56,17 @@ void CameraController::Update() {
   if (input.touches.size() == 2) {
     const sf::Touch &a = input.touches[0];
     const sf::Touch &b = input.touches[1];
-    const float before = sf::Vec2::Distance(a.position - a.delta, b.position - b.delta);
-    const float now = sf::Vec2::Distance(a.position, b.position);
-    Zoom((now - before) * TouchZoomFactor);
+    // Fingers on a panel pinch the panel, which has no zoom: the map stays as it is.
+    if (!sf::Input::PressStartedOverUI() && !sf::Input::IsOverUI(a.position) && !sf::Input::IsOverUI(b.position)) {
+      const float before = sf::Vec2::Distance(a.position - a.delta, b.position - b.delta);
+      const float now = sf::Vec2::Distance(a.position, b.position);
+      Zoom((now - before) * TouchZoomFactor);
+    }
   } else if (panning && input.pointerHeld) {
     Pan();
   }
-  if (input.wheel != 0.0f && !sf::Input::WheelTakenByList()) {
+  // A wheel over a list scrolls it; over any other panel it does nothing.
+  if (input.wheel != 0.0f && !sf::Input::WheelTakenByList() && !sf::Input::IsOverUI(input.pointerPosition)) {
     Zoom(input.wheel * ScrollZoomFactor);
   }
 }

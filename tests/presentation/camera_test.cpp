@@ -1,6 +1,9 @@
 // The main camera's pan and zoom, the minimap's view outline and the hold-to-repeat control.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/camera.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
@@ -66,6 +69,56 @@ TEST(CameraControl, SpreadingTwoFingersZoomsIn) {
   EXPECT_FLOAT_EQ(before, 540.0f);
   EXPECT_FLOAT_EQ(s.camera->orthographicSize, 540.0f - 120.0f);
 }
+
+// A panel over the right half of the screen: a wheel or a pinch there is the panel's, which has
+// nothing to zoom, so the map keeps its zoom.
+struct ZoomGesture {
+  const char *name;
+  bool overPanel;
+  bool pinch;
+};
+
+void PrintTo(const ZoomGesture &gesture, std::ostream *out) { *out << gesture.name; }
+
+class ZoomOverPanel : public testing::TestWithParam<ZoomGesture> {};
+
+TEST_P(ZoomOverPanel, OnlyTheMapZooms) {
+  CameraScene s;
+  auto &canvas = sf::Scene::CreateRoot("Canvas");
+  canvas.Add<sf::Canvas>();
+  canvas.Add<sf::RectTransform>();
+  auto &panel = canvas.CreateChild("Panel");
+  auto &rect = panel.Add<sf::RectTransform>();
+  rect.anchorMin = {0.5f, 0.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  panel.Add<sf::Image>();
+  s.backend.RunFrames(1);
+  const float x = GetParam().overPanel ? 1500.0f : 400.0f;
+  if (GetParam().pinch) {
+    s.backend.Press({x, 540.0f});
+    s.backend.RunFrames(1);
+    s.backend.SetTouches(2, {x - 25.0f, 540.0f});
+    s.backend.RunFrames(1);
+    s.backend.MoveTouch(0, {x - 80.0f, 540.0f});
+    s.backend.MoveTouch(1, {x + 80.0f, 540.0f});
+  } else {
+    s.backend.MoveTo({x, 540.0f});
+    s.backend.Wheel(1.0f);
+  }
+  s.backend.RunFrames(1);
+  if (GetParam().overPanel) {
+    EXPECT_FLOAT_EQ(s.camera->orthographicSize, 540.0f);
+  } else {
+    EXPECT_LT(s.camera->orthographicSize, 540.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CameraControl, ZoomOverPanel,
+                         testing::Values(ZoomGesture{"WheelOverTheMap", false, false},
+                                         ZoomGesture{"WheelOverAPanel", true, false},
+                                         ZoomGesture{"PinchOverTheMap", false, true},
+                                         ZoomGesture{"PinchOverAPanel", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CameraControl, DragKeepsTheGrabbedPointUnderTheFingerAndStopsAtTheGalaxyEdge) {
   CameraScene s;
