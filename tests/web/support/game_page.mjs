@@ -77,6 +77,21 @@ export class GamePage {
     await this.frames(3);
   }
 
+  // A touch whose start and end reach the game in one frame, as a quick finger on a busy phone
+  // gives: both events are sent to the canvas from one task, before the next animation frame.
+  async quickTap(point) {
+    await this.page.evaluate(({ x, y }) => {
+      const canvas = document.getElementById('canvas');
+      const touch = new Touch({ identifier: 9, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y });
+      const send = (type, touches) => canvas.dispatchEvent(new TouchEvent(type, {
+        touches, targetTouches: touches, changedTouches: [touch], bubbles: true, cancelable: true,
+      }));
+      send('touchstart', [touch]);
+      send('touchend', []);
+    }, point);
+    await this.frames(3);
+  }
+
   async tapOn(target) {
     const p = await this.waitFor(target, (q) => q.shown, 'a shown target to tap');
     await this.tap(GamePage.centre(p));

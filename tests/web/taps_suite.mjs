@@ -1,0 +1,107 @@
+// Taps as a phone delivers them, through the real page: a touch whose start and end land in one
+// frame, a tap that switches screens, and the first probe launch with the arrow pressed early.
+//   node --test tests/web/taps_suite.mjs        (the page built in build/web, or STARFOLD_WEB_DIR)
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { startServer } from '../../web/serve.mjs';
+import { launchBrowser, VIEWPORTS } from './support/browser.mjs';
+import { GamePage } from './support/game_page.mjs';
+import { galaxyNames, homePlanet, playCentredGalaxy } from './support/journeys.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.STARFOLD_WEB_DIR || join(here, '../../build/web');
+const shots = process.env.STARFOLD_SCREENSHOT_DIR || join(here, 'screenshots');
+const viewport = VIEWPORTS.landscape;
+const launchPrompt = 'Touch where you want to launch space probe';
+const nextTurnHint = 'To finish turn, touch arrow button in the top-right corner';
+// The first turn points at the arrow after this long.
+const idleHintSeconds = 30;
+
+describe(`taps on a phone ${viewport.width}x${viewport.height}`, () => {
+  let server;
+  let browser;
+  let context;
+  let game;
+  let home;
+  let galaxyOpenedAt;
+  const shot = (name) => join(shots, `taps-${name}.png`);
+
+  before(async () => {
+    await mkdir(shots, { recursive: true });
+    let url;
+    ({ server, url } = await startServer(site));
+    browser = await launchBrowser();
+    context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
+    game = new GamePage(page, viewport);
+    await game.open(url);
+    await game.waitFor('/Canvas/Galaxies', (p) => p.shown, 'the galaxy strip');
+    home = await homePlanet(galaxyNames[0]);
+    await playCentredGalaxy(game);
+    galaxyOpenedAt = Date.now();
+  });
+
+  after(async () => {
+    await context?.close();
+    await browser?.close();
+    server?.close();
+  });
+
+  const planetScreenShown = () => game.waitFor('/PlanetCanvas/PlanetUI/Back', (p) => p.shown, 'the planet screen');
+  const galaxyScreenShown = () => game.waitFor('/Canvas/TurnCount', (p) => p.shown, 'the galaxy screen');
+
+  async function openPlanetWindow(tap) {
+    const planet = await game.waitFor(home, (p) => p.shown, 'the home planet');
+    await tap({ x: planet.x, y: planet.y });
+    await game.frames(5);
+  }
+
+  it('opens the planet window and its information panel on a touch that starts and ends in one frame', async () => {
+    await openPlanetWindow((point) => game.quickTap(point));
+    assert.ok(await game.shown('/PopupCanvas/PopupWindow'), 'the planet window is open');
+    assert.ok(await game.shown('/Canvas/WarshipInfo'), 'the information panel stays open');
+    await game.screenshot(shot('quick-planet-window'));
+  });
+
+  it('lets Back on the planet screen reach nothing on the galaxy screen, quick or slow', async () => {
+    for (const tap of ['quickTap', 'tap', 'quickTap', 'tap']) {
+      await openPlanetWindow((point) => game.tap(point));
+      await game.tapOn('/PopupCanvas/PopupWindow/FrameL');
+      await planetScreenShown();
+      const back = GamePage.centre(await game.probe('/PlanetCanvas/PlanetUI/Back'));
+      await game[tap](back);
+      await galaxyScreenShown();
+      await game.frames(10);
+      assert.equal(await game.shown('/Canvas/Dialog'), false, `a ${tap} on Back opened a dialog of the galaxy screen`);
+    }
+  });
+
+  it('keeps the launch prompt past the idle hint, and the arrow says why the turn waits', async () => {
+    await openPlanetWindow((point) => game.tap(point));
+    await game.tapOn('/PopupCanvas/PopupWindow/FrameL');
+    await planetScreenShown();
+    const wait = galaxyOpenedAt + (idleHintSeconds + 2) * 1000 - Date.now();
+    if (wait > 0) await new Promise((resolve) => setTimeout(resolve, wait));
+    const launch = '/PlanetCanvas/Buildings/Window/List/Content/Item0/Button';
+    await game.tapOn(launch);
+    await galaxyScreenShown();
+    await game.frames(30);
+    assert.equal((await game.probe('/Canvas/Message')).text, launchPrompt);
+
+    await game.tapOn('/Canvas/NextTurn');
+    await game.frames(10);
+    const why = (await game.probe('/Canvas/Message')).text;
+    assert.notEqual(why, '', 'the refused turn end says why');
+    assert.notEqual(why, nextTurnHint, 'the refusal does not point at the arrow again');
+    assert.equal((await game.probe('/Canvas/TurnCount')).text, '1');
+    await game.screenshot(shot('turn-end-refused'));
+  });
+
+  it('logged no uncaught error and no WebGL error', () => {
+    assert.deepEqual(game.problems, []);
+  });
+});
