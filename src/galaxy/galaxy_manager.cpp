@@ -119,6 +119,11 @@ void GalaxyManager::Start() {
   if (visiblePlanets == 1) {
     if (turnCount <= 3) {
       DisplayMessage(MessageID::InitTouchPlanet, 20.0f);
+      for (const Planet *planet : Planets()) {
+        if (planet->Object().ActiveSelf()) {
+          view->KeepInSight(planet->Object().Position().XY());
+        }
+      }
     }
     if (turnCount == 1) {
       view->ShowObjectiveProgress();

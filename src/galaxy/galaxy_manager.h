@@ -293,7 +293,8 @@ private:
   static std::shared_ptr<::ExploredTexture> MakeExploredTexture();
   void BindMapObjectContainers();
   void ExploreOwnPlanets();
-  bool AnyPlayerProbeCanSettle() const;
+  // The first of the player's probes in reach of a planet to settle, or none.
+  SpaceProbe *PlayerProbeThatCanSettle() const;
   bool IsInBlackHole(sf::Vec2 position) const;
   void AttachHazardChecks(Movable &mover, bool isSpaceProbe);
   enum class DelayedSound { Explosion, ExplosionPlanet, Spark };

@@ -56,13 +56,13 @@ void GalaxyManager::MoveSpaceProbes() {
   }
 }
 
-bool GalaxyManager::AnyPlayerProbeCanSettle() const {
-  for (const SpaceProbe *probe : SpaceProbes()) {
+SpaceProbe *GalaxyManager::PlayerProbeThatCanSettle() const {
+  for (SpaceProbe *probe : SpaceProbes()) {
     if (probe->Owner() == Owner::Player && probe->CanSettle()) {
-      return true;
+      return probe;
     }
   }
-  return false;
+  return nullptr;
 }
 
 void GalaxyManager::AsteroidAttackSpaceProbe(Movable *movable, const sf::Vec2 moveStartPos, const bool) {

@@ -16,6 +16,7 @@
 #include "world/observer.h"
 #include "world/planet.h"
 #include "world/resources.h"
+#include "world/space_probe.h"
 #include "world/sorted_by_x.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
@@ -232,8 +233,9 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   onTurnCountChange.Raise();
   UpdateSupply();
   ClearMessage(MessageID::Empty, true);
-  if (AnyPlayerProbeCanSettle()) {
+  if (const SpaceProbe *probe = PlayerProbeThatCanSettle()) {
     DisplayMessage(MessageID::SpaceProbeSettle, 20.0f);
+    view->KeepInSight(probe->Object().Position().XY());
   }
   if (IsMessageEmpty() && turnCount >= 2) {
     if (turnCount <= 4 && SpaceProbes().empty() && PlayerPlanetCount() == 1) {

@@ -64,6 +64,9 @@ public:
   virtual void DisplayMessage(MessageID messageID, float time) = 0;
   virtual void ClearMessage(MessageID messageID, bool isTurnEndClear) = 0;
   virtual bool IsMessageEmpty() const = 0;
+  // Pans the view the least it takes to show a map point that a prompt asks to touch clear of
+  // the interface.
+  virtual void KeepInSight(sf::Vec2 world) = 0;
   // The message on the line; Empty when none shows.
   virtual MessageID ShownMessage() const = 0;
   virtual void UpdateSupply() = 0;

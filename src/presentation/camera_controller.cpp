@@ -30,14 +30,17 @@ void CameraController::Zoom(const float increment) {
   onOrthographicSizeChange.Raise();
 }
 
-void CameraController::Pan() {
-  const sf::Camera &camera = MainCamera();
-  const sf::Vec2 w = camera.ScreenToWorld(sf::Input::State().pointerPosition);
-  const sf::Vec3 c = Object().Position();
+void CameraController::MoveTo(const sf::Vec2 centre) {
   const sf::Rect r = UIHelper::MinimapCameraRect();
-  Object().SetPosition({std::clamp(touchStart.x - w.x + c.x, r.XMin(), r.XMax()),
-                        std::clamp(touchStart.y - w.y + c.y, r.YMin(), r.YMax()), c.z});
+  Object().SetPosition(
+      {std::clamp(centre.x, r.XMin(), r.XMax()), std::clamp(centre.y, r.YMin(), r.YMax()), Object().Position().z});
   onPositionChange.Raise();
+}
+
+void CameraController::Pan() {
+  const sf::Vec2 w = MainCamera().ScreenToWorld(sf::Input::State().pointerPosition);
+  const sf::Vec3 c = Object().Position();
+  MoveTo({touchStart.x - w.x + c.x, touchStart.y - w.y + c.y});
 }
 
 void CameraController::Update() {

@@ -27,6 +27,8 @@ public:
   // Zooms in by a positive increment of half-height, clamped; listeners hear it even when the
   // clamp kept the value.
   void Zoom(float increment);
+  // Centres the view on a point, kept inside the galaxy's extent; listeners hear it.
+  void MoveTo(sf::Vec2 centre);
 
   sf::Event<> onOrthographicSizeChange;
   sf::Event<> onPositionChange;

@@ -9,6 +9,7 @@
 #include "presentation/objective_ui_controller.h"
 #include "presentation/popup_button_manager.h"
 #include "presentation/popup_window_controller.h"
+#include "presentation/prompt_framing.h"
 #include "presentation/shipping_window_controller.h"
 
 namespace {
@@ -151,6 +152,8 @@ bool GalaxyScreenView::IsMessageEmpty() const {
   const GalaxyUIManager *hud = GalaxyUIManager::Find();
   return hud == nullptr || hud->IsMessageEmpty();
 }
+
+void GalaxyScreenView::KeepInSight(const sf::Vec2 world) { PromptFraming::KeepClearOfInterface(world); }
 
 MessageID GalaxyScreenView::ShownMessage() const {
   const GalaxyUIManager *hud = GalaxyUIManager::Find();

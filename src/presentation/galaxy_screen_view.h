@@ -45,6 +45,7 @@ public:
   void DisplayMessage(MessageID messageID, float time) override;
   void ClearMessage(MessageID messageID, bool isTurnEndClear) override;
   bool IsMessageEmpty() const override;
+  void KeepInSight(sf::Vec2 world) override;
   MessageID ShownMessage() const override;
   void UpdateSupply() override;
   void ShowObjectiveProgress() override;

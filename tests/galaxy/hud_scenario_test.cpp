@@ -6,6 +6,9 @@
 #include "galaxy/screen_fixture.h"
 #include "persistence/achievement_save_and_load.h"
 #include "platform/preferences.h"
+#include "world/space_probe.h"
+#include "presentation/camera_controller.h"
+#include "platform/input.h"
 #include "platform/time.h"
 #include "presentation/volume_controller.h"
 #include "world/building.h"
@@ -86,6 +89,22 @@ TEST_F(HudScenario, TheIdleHintWaitsUntilNoPromptAsksForATouch) {
   TapOnlyPopup("Launch");
   backend.RunFrames(2);
   EXPECT_EQ(Message(), "To finish turn, touch arrow button in the top-right corner");
+}
+
+// The settle prompt asks to touch the probe, so the probe must not stay under the top bar.
+TEST_F(HudScenario, TheSettlePromptBringsItsProbeOutFromUnderTheTopBar) {
+  const sf::Vec2 beside = At(PlanetNamed(Second).Object()) + sf::Vec2{60.0f, 0.0f};
+  const SpaceProbe &probe = *Galaxy()->CreateSpaceProbe(PlanetNamed(Home), Owner::Player, beside);
+  const sf::Camera &camera = *sf::Camera::Main();
+  const sf::Vec2 underTheBar{ScreenOf(beside).x, static_cast<float>(sf::Input::State().screenHeight) - 30.0f};
+  CameraController::Main()->MoveTo(camera.Object().Position().XY() + beside - camera.ScreenToWorld(underTheBar));
+  ASSERT_TRUE(sf::Input::IsOverUI(ScreenOf(At(probe.Object()))));
+
+  EndTurnConfirming();
+  ASSERT_EQ(Message(), "Touch space probe if you want to settle down nearby planet");
+  EXPECT_FALSE(sf::Input::IsOverUI(ScreenOf(At(probe.Object()))));
+  TapWorld(At(probe.Object()));
+  EXPECT_FALSE(PopupsOf("Settle").empty());
 }
 
 TEST_F(HudScenario, ClearingANamedMessageLeavesAnotherOneShowing) {
