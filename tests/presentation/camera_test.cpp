@@ -38,6 +38,14 @@ struct CameraScene {
   }
 
   sf::Vec2 CameraPosition() const { return camera->Object().Position().XY(); }
+
+  // The screen-space canvas the interface lies on.
+  static sf::SceneObject &AddCanvas() {
+    auto &canvas = sf::Scene::CreateRoot("Canvas");
+    canvas.Add<sf::Canvas>();
+    canvas.Add<sf::RectTransform>();
+    return canvas;
+  }
 };
 
 TEST(CameraControl, ZoomIsClampedAndAlwaysHeard) {
@@ -84,9 +92,7 @@ class ZoomOverPanel : public testing::TestWithParam<ZoomGesture> {};
 
 TEST_P(ZoomOverPanel, OnlyTheMapZooms) {
   CameraScene s;
-  auto &canvas = sf::Scene::CreateRoot("Canvas");
-  canvas.Add<sf::Canvas>();
-  canvas.Add<sf::RectTransform>();
+  auto &canvas = CameraScene::AddCanvas();
   auto &panel = canvas.CreateChild("Panel");
   auto &rect = panel.Add<sf::RectTransform>();
   rect.anchorMin = {0.5f, 0.0f};
@@ -150,9 +156,7 @@ TEST(CameraControl, APinchEndsTheDragAndLiftingAFingerDoesNotResumeIt) {
 
 TEST(Minimap, ViewOutlineIsTwoPixelsThickAndClampedToTheTexture) {
   CameraScene s;
-  auto &canvas = sf::Scene::CreateRoot("Canvas");
-  canvas.Add<sf::Canvas>();
-  canvas.Add<sf::RectTransform>();
+  auto &canvas = CameraScene::AddCanvas();
   auto &overlay = canvas.CreateChild("MinimapCameraRect");
   overlay.Add<sf::RectTransform>().size = {100.0f, 100.0f};
   overlay.Add<sf::Image>();
