@@ -16,8 +16,8 @@
 #include "world/observer.h"
 #include "world/planet.h"
 #include "world/resources.h"
-#include "world/space_probe.h"
 #include "world/sorted_by_x.h"
+#include "world/space_probe.h"
 #include "world/warship.h"
 #include "world/warships_manager.h"
 

@@ -206,8 +206,8 @@ int QuietFixedSteps() {
   const auto &state = State();
   const InputState &in = state.input;
   if (state.wakeupsSeen != state.wakeups || !state.pendingDestroy.empty() || !state.pendingScreen.empty() ||
-      PointerEdgesWaiting() || !in.touches.empty() || in.pointerHeld || in.pointerPressed || in.pointerReleased || in.wheel != 0.0f ||
-      in.confirmPressed || in.backPressed) {
+      PointerEdgesWaiting() || !in.touches.empty() || in.pointerHeld || in.pointerPressed || in.pointerReleased ||
+      in.wheel != 0.0f || in.confirmPressed || in.backPressed) {
     return 0;
   }
   int steps = Behaviour::AlwaysAtRest;

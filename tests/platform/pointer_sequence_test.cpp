@@ -56,19 +56,20 @@ TEST_P(PointerSequence, EdgesComeOneAFrame) {
 
 const sf::Vec2 Point{400.0f, 300.0f};
 
-INSTANTIATE_TEST_SUITE_P(
-    Input, PointerSequence,
-    testing::Values(Played{"SlowTap", [](sf::HeadlessBackend &b) { b.Tap(Point); },
-                           {"press held touch ", "release ", "", ""}},
-                    Played{"QuickTap", [](sf::HeadlessBackend &b) { b.QuickTap(Point); },
-                           {"press held touch ", "release ", "", ""}},
-                    Played{"TwoQuickTapsInARow",
-                           [](sf::HeadlessBackend &b) {
-                             b.QuickTap(Point);
-                             b.QuickTap(Point);
-                           },
-                           {"press held touch ", "release ", "press held touch ", "release "}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Input, PointerSequence,
+                         testing::Values(Played{"SlowTap",
+                                                [](sf::HeadlessBackend &b) { b.Tap(Point); },
+                                                {"press held touch ", "release ", "", ""}},
+                                         Played{"QuickTap",
+                                                [](sf::HeadlessBackend &b) { b.QuickTap(Point); },
+                                                {"press held touch ", "release ", "", ""}},
+                                         Played{"TwoQuickTapsInARow",
+                                                [](sf::HeadlessBackend &b) {
+                                                  b.QuickTap(Point);
+                                                  b.QuickTap(Point);
+                                                },
+                                                {"press held touch ", "release ", "press held touch ", "release "}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The first screen leaves on a press; the finger then moves and lifts on the second.
 TEST(Input, ATouchThatSwitchedScreensDoesNotReachTheNewScreen) {
