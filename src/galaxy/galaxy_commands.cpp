@@ -105,10 +105,15 @@ void GalaxyManager::OnPointerUp() {
     ShowSetupWarpDestination();
   } else if (ActiveWarship() != nullptr) {
     ShowWarshipMove();
-  } else if (sf::Input::TappedObject() == nullptr && ActivePlanet() != nullptr) {
-    // A planet chosen to attack and then abandoned: a tap on empty map lets it go.
-    SetActivePlanet(nullptr);
-    selected->SetActive(false);
+  } else if (sf::Input::TappedObject() == nullptr && ProvidingPlanet() == nullptr &&
+             !view->PopupButtonsContains(PointerWorld())) {
+    // A tap on empty map lets a waiting choice go: a planet chosen to attack, and the buttons of
+    // a command half given, which would hold the turn (settling has no cancel of its own).
+    if (ActivePlanet() != nullptr) {
+      SetActivePlanet(nullptr);
+      selected->SetActive(false);
+    }
+    view->DestroyAllPopupButtons();
   }
 }
 

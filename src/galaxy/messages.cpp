@@ -32,7 +32,7 @@ const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::TurnWaitsForProbeLaunch, "Launch space probe first: choose where, then touch Launch"},
     {MessageID::TurnWaitsForWarpSetup, "Place destination station first: choose where, touch Setup"},
     {MessageID::TurnWaitsForShipping, "Select shipping destination planet first"},
-    {MessageID::TurnWaitsForPopupButton, "Touch the button on the map first, or cancel it"},
+    {MessageID::TurnWaitsForPopupButton, "Touch the button on the map first, or elsewhere to cancel"},
 };
 
 bool Messages::IsAction(const MessageID messageID) {

@@ -92,7 +92,7 @@ TEST_F(HudScenario, TheIdleHintWaitsUntilNoPromptAsksForATouch) {
 }
 
 // The settle prompt asks to touch the probe, so the probe must not stay under the top bar.
-TEST_F(HudScenario, TheSettlePromptBringsItsProbeOutFromUnderTheTopBar) {
+TEST_F(HudScenario, TheSettlePromptShowsItsProbeInTheClearAndATouchElsewhereCancelsIt) {
   const sf::Vec2 beside = At(PlanetNamed(Second).Object()) + sf::Vec2{60.0f, 0.0f};
   const SpaceProbe &probe = *Galaxy()->CreateSpaceProbe(PlanetNamed(Home), Owner::Player, beside);
   const sf::Camera &camera = *sf::Camera::Main();
@@ -105,6 +105,15 @@ TEST_F(HudScenario, TheSettlePromptBringsItsProbeOutFromUnderTheTopBar) {
   EXPECT_FALSE(sf::Input::IsOverUI(ScreenOf(At(probe.Object()))));
   TapWorld(At(probe.Object()));
   EXPECT_FALSE(PopupsOf("Settle").empty());
+
+  // Settling has no cancel of its own; a touch on empty map lets the choice go, and with it the
+  // hold on the turn.
+  TapControl("/Canvas/NextTurn");
+  EXPECT_EQ(Message(), "Touch the button on the map first, or elsewhere to cancel");
+  const sf::InputState &screen = sf::Input::State();
+  backend.Tap({static_cast<float>(screen.screenWidth) * 0.5f, static_cast<float>(screen.screenHeight) * 0.25f});
+  EXPECT_TRUE(PopupsOf("Settle").empty());
+  EndTurnNow();
 }
 
 TEST_F(HudScenario, ClearingANamedMessageLeavesAnotherOneShowing) {
