@@ -117,6 +117,10 @@ void GalaxyManager::Start() {
     visiblePlanets += planet->Object().ActiveSelf() ? 1 : 0;
   }
   if (visiblePlanets == 1) {
+    // The objective panel first, so that the planet the hint names is kept clear of it too.
+    if (turnCount == 1) {
+      view->ShowObjectiveProgress();
+    }
     if (turnCount <= 3) {
       DisplayMessage(MessageID::InitTouchPlanet, 20.0f);
       for (const Planet *planet : Planets()) {
@@ -124,9 +128,6 @@ void GalaxyManager::Start() {
           view->KeepInSight(planet->Object().Position().XY());
         }
       }
-    }
-    if (turnCount == 1) {
-      view->ShowObjectiveProgress();
     }
   }
   if (turnCount == 1) {
