@@ -39,6 +39,8 @@ EM_BOOL Frame(double, void *userData) {
     sf::Screens::Load("Start");
     game.started = true;
   }
+  // What IndexedDB answered meanwhile reaches the game as part of this frame.
+  sf::WebStorage::TellKept();
   sf::Engine::RunOnce(game.backend);
   return EM_TRUE;
 }

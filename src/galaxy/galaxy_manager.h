@@ -46,6 +46,9 @@ class GalaxyManager : public sf::Behaviour, public IGalaxyMap {
 public:
   static constexpr float AIAttackDelay = 1.5f;
   static constexpr float MoveDelay = 1.5f;
+  // How long the turn end waits for its save to be kept for good before it plays on regardless;
+  // the save's outcome still shows when it comes.
+  static constexpr float SaveWaitLimit = 5.0f;
   static constexpr float ExplosionSoundFXDelay = 0.5f;
   static constexpr float SparkSoundFXDelay = 0.5f;
   static constexpr float WarpMoveDelay = 0.5f;

@@ -3,6 +3,7 @@
 #include "galaxy/galaxy_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "galaxy/galaxy_view.h"
 #include "galaxy/progress_saver.h"
 #include "galaxy/turn_display.h"
+#include "platform/time.h"
 #include "world/building.h"
 #include "world/observer.h"
 #include "world/planet.h"
@@ -59,6 +61,29 @@ private:
   SortedByX<Reach> reaches;
   float longest = 0.0f;
 };
+
+// What the turn end has heard of its save; one heard after the turn end has played on is shown as
+// it comes.
+struct SaveHeard {
+  bool heard = false;
+  bool late = false;
+  SaveOutcome outcome;
+};
+
+// Said until the next turn end, which tries again; over the guidance the turn end leaves. The
+// line holds one: a turn not saved matters most, then what happened to the files before.
+void ShowSaveOutcome(ITurnDisplay *display, const SaveOutcome &saved) {
+  if (display == nullptr) {
+    return;
+  }
+  if (!saved.failure.empty()) {
+    display->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, saved.failure);
+  } else if (!saved.keptAside.empty()) {
+    display->DisplayMessage(MessageID::NewerProgressKept, 0.0f, saved.keptAside);
+  } else if (!saved.backupFailure.empty()) {
+    display->DisplayMessage(MessageID::BackupNotKept, 0.0f, saved.backupFailure);
+  }
+}
 
 void SetHealthMarkerAtOnce(GalaxyManager &galaxy, sf::SceneObject &object, const int health) {
   galaxy.RunUpdateHealthMarker(object.Find("HealthMarker"), health, 0.0f);
@@ -210,23 +235,24 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   RepairDefenseStations();
   RepairPlanets();
   // Saved before the counter advances: a reloaded game resumes at the turn that follows. The
-  // document is taken now; its text and the file follow in the next frames, each in its own.
+  // document is taken now; its text and the file follow in the next frames, each in its own, and
+  // the next turn shows only once the file is kept for good, so a tab closed then loses nothing.
+  const auto save = std::make_shared<SaveHeard>();
   if (progressSaver != nullptr) {
-    // Said until the next turn end, which tries again.
-    progressSaver->SaveOverFrames([hud](const SaveOutcome &saved) {
-      ITurnDisplay *savedHud = hud();
-      if (savedHud == nullptr) {
-        return;
-      }
-      // The line holds one: a turn not saved matters most, then what happened to the files before.
-      if (!saved.failure.empty()) {
-        savedHud->DisplayMessage(MessageID::ProgressNotSaved, 0.0f, saved.failure);
-      } else if (!saved.keptAside.empty()) {
-        savedHud->DisplayMessage(MessageID::NewerProgressKept, 0.0f, saved.keptAside);
-      } else if (!saved.backupFailure.empty()) {
-        savedHud->DisplayMessage(MessageID::BackupNotKept, 0.0f, saved.backupFailure);
+    progressSaver->SaveOverFrames([hud, save](const SaveOutcome &saved) {
+      save->heard = true;
+      save->outcome = saved;
+      if (save->late) {
+        ShowSaveOutcome(hud(), saved);
       }
     });
+    for (const double until = sf::Time::Now() + SaveWaitLimit; !save->heard && sf::Time::Now() < until;) {
+      co_await sf::Wait(0.0f);
+      if (!goOn()) {
+        co_return;
+      }
+    }
+    save->late = true;
   }
   RefreshAttackReady();
   ++turnCount;
@@ -244,6 +270,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
       DisplayMessage(MessageID::GuideMine, 20.0f);
     }
   }
+  ShowSaveOutcome(hud(), save->outcome);
   if (ITurnDisplay *panelHud = hud()) {
     panelHud->HideBlinkPanel();
   }

@@ -217,10 +217,11 @@ void GalaxySaveAndLoad::KeepPrevious(PendingSave &save) const {
 }
 
 std::string GalaxySaveAndLoad::Save() {
-  std::string failure;
-  TakeSave([&failure](const SaveOutcome &saved) { failure = saved.failure; });
+  // Shared: a store that answers later must not write into this frame.
+  const auto failure = std::make_shared<std::string>();
+  TakeSave([failure](const SaveOutcome &saved) { *failure = saved.failure; });
   FinishPendingSave(true);
-  return failure;
+  return *failure;
 }
 
 void GalaxySaveAndLoad::SaveOverFrames(OnSaved onDone) {
@@ -276,29 +277,52 @@ void GalaxySaveAndLoad::StepPendingSave() {
     break;
   }
   if (save.outcome.failure.empty()) {
-    save.outcome.failure = sf::Files::WriteAtomic(save.path, save.text).failure;
+    // The turn is saved once the file is kept for good, which a browser's store answers later;
+    // only then is it the copy a later save keeps as the backup.
+    const auto text = std::make_shared<const std::string>(std::move(save.text));
+    const std::weak_ptr<bool> saver = alive;
+    const auto kept = [this, saver, text, path = save.path, outcome = save.outcome,
+                       onDone = save.onDone](const std::string &failure) {
+      if (failure.empty()) {
+        OnDisk() = {path, ProgressOnDisk::State::Readable, *text};
+      }
+      if (!saver.expired()) {
+        SaveOutcome heard = outcome;
+        heard.failure = failure;
+        TellSaved(path, heard, onDone);
+      }
+    };
+    save.outcome.failure = sf::Files::WriteAtomic(save.path, *text, kept).failure;
   }
-  if (save.outcome.failure.empty()) {
-    OnDisk() = {save.path, ProgressOnDisk::State::Readable, std::move(save.text)};
-    sf::Log::Info("Progress saved into " + save.path);
+  if (!save.outcome.failure.empty()) {
+    TellSaved(save.path, save.outcome, save.onDone);
+  }
+  save.onDone = nullptr;
+}
+
+void GalaxySaveAndLoad::TellSaved(const std::string &path, const SaveOutcome &outcome, const OnSaved &onDone) {
+  lastSave = outcome;
+  if (outcome.failure.empty()) {
+    sf::Log::Info("Progress saved into " + path);
   } else {
-    sf::Log::Error("Progress not saved into " + save.path + ": " + save.outcome.failure);
+    sf::Log::Error("Progress not saved into " + path + ": " + outcome.failure);
   }
-  lastSave = save.outcome;
+  if (onDone) {
+    onDone(outcome);
+  }
 }
 
 void GalaxySaveAndLoad::FinishPendingSave(const bool tell) {
   if (!pending) {
     return;
   }
+  if (!tell) {
+    pending->onDone = nullptr;
+  }
   while (pending->stepsDone < PendingSave::StepCount) {
     StepPendingSave();
   }
-  const auto onDone = std::move(pending->onDone);
   pending.reset();
-  if (tell && onDone) {
-    onDone(lastSave);
-  }
 }
 
 sf::Routine GalaxySaveAndLoad::StepPendingSaveEachFrame(const int number) {
@@ -316,7 +340,10 @@ sf::Routine GalaxySaveAndLoad::StepPendingSaveEachFrame(const int number) {
   }
 }
 
+void GalaxySaveAndLoad::FinishNow() { FinishPendingSave(true); }
+
 void GalaxySaveAndLoad::OnDestroy() {
+  sf::Files::onFlushNeeded().UnsubscribeAll(this);
   FinishPendingSave(false);
   if (GalaxyManager *galaxy = GalaxyManager::Instance(); galaxy != nullptr && galaxy->ProgressSaver() == this) {
     galaxy->SetProgressSaver(nullptr);

@@ -70,6 +70,7 @@ void GalaxySaveAndLoad::Awake() {
     return;
   }
   galaxy->SetProgressSaver(this);
+  sf::Files::onFlushNeeded().Subscribe(this, &GalaxySaveAndLoad::FinishNow);
   if (GalaxyLoadInfo::LoadFileString) {
     LoadHandOver();
     // A definition is judged in play; only a progress file can have been saved decided.

@@ -3,6 +3,7 @@
 // it when the screen starts, writes the progress file at every turn end, and tells the menu how
 // far a progress file has got. Sits on the screen's object "GalaxySaveAndLoad".
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,13 +36,15 @@ public:
   // The running galaxy, compact, into its progress file at once; the turn end spreads the same
   // save over frames (below). The previous progress file is kept as NAME_save.bak.json when it
   // reads back as a document, and as NAME_save.new.json when it is of a newer version. Empty when
-  // the progress is saved, else why not, in the player's words ("disk full").
+  // the progress is saved, else why not, in the player's words ("disk full"); where the store
+  // answers later (a browser), only a write that failed at once is known here.
   std::string Save();
   // The same save spread over the next three frames, so that no frame of the turn end carries all
   // of it: the document is taken at once, its text made in the next frame, the backup kept in the
-  // one after and the file written in the third, then onDone hears what Save would have returned.
-  // A save still under way is finished at once by the next save, by RemoveProgress and when the
-  // saver goes (then without telling).
+  // one after and the file written in the third, then onDone hears what Save would have returned,
+  // once the store has kept the file. A save still under way is finished at once by the next
+  // save, by RemoveProgress, when the page must flush and when the saver goes (then without
+  // telling).
   void SaveOverFrames(OnSaved onDone) override;
   void OnDestroy() override;
   // How the last save went, and why it failed (empty after one that went through).
@@ -79,7 +82,8 @@ private:
   std::string CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const;
   void Build(GalaxyManager &galaxy, const SaveData::Galaxy &document);
 
-  // What this run knows of a galaxy's progress file, learnt when it was loaded or written, so
+  // What this run knows of a galaxy's progress file, learnt when it was loaded or written (and
+  // kept for good by the store: the backup is always a copy the store confirmed), so
   // that a save keeps the previous file without reading it back. Class-level: the galaxy screen,
   // and its saver with it, is built again after every visit to a planet.
   struct ProgressOnDisk {
@@ -127,12 +131,17 @@ private:
   bool TakeSave(OnSaved onDone);
   void StepPendingSave();
   void FinishPendingSave(bool tell);
+  void FinishNow();
+  // Logs how the save into path went, remembers it, and tells onDone.
+  void TellSaved(const std::string &path, const SaveOutcome &outcome, const OnSaved &onDone);
   sf::Routine StepPendingSaveEachFrame(int number);
   std::optional<PendingSave> pending;
   int pendingNumber = 0;
 
   std::string loadError;
   SaveOutcome lastSave;
+  // Answers of the store that come after the saver has gone find it expired.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   // The galaxy's extent and camera pivot as loaded, for a screen without cameras.
   sf::Vec2 center;
   float halfHeight = 0.0f;

@@ -49,14 +49,24 @@ DataDirState &LastDataDir() {
   return state;
 }
 
-std::function<void()> &ChangedListener() {
-  static std::function<void()> listener;
-  return listener;
+Files::Keeper &TheKeeper() {
+  static Files::Keeper keeper;
+  return keeper;
 }
 
-void TellChanged() {
-  if (ChangedListener()) {
-    ChangedListener()();
+// Without a keeper the folder is the disk, where a file written is already kept.
+void Keep(const std::string &path, Files::OnKept onKept) {
+  if (!onKept) {
+    onKept = [path](const std::string &failure) {
+      if (!failure.empty()) {
+        Log::Error("cannot keep " + path + ": " + failure);
+      }
+    };
+  }
+  if (TheKeeper()) {
+    TheKeeper()(path, std::move(onKept));
+  } else {
+    onKept({});
   }
 }
 
@@ -213,6 +223,10 @@ std::string Files::SizeProblem(const size_t bytes) {
 }
 
 WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text) {
+  return WriteAtomic(path, text, nullptr);
+}
+
+WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text, OnKept onKept) {
   const auto fail = [&path](const std::string &failure) {
     Log::Error("cannot write " + path + ": " + failure);
     return WriteOutcome{failure};
@@ -251,7 +265,7 @@ WriteOutcome Files::WriteAtomic(const std::string &path, const std::string &text
     return fail(reasonOf(error));
   }
   SyncFolder(fs::path(path).parent_path().string());
-  TellChanged();
+  Keep(path, std::move(onKept));
   return {};
 }
 
@@ -262,7 +276,7 @@ bool Files::Remove(const std::string &path) {
     Log::Error("cannot remove " + path + ": " + error.message());
     return false;
   }
-  TellChanged();
+  Keep(path, nullptr);
   return true;
 }
 
@@ -283,6 +297,11 @@ int Files::RemoveStaleTemporaries() {
 
 void Files::FailWritesWith(const int error) { InjectedWriteError() = error; }
 
-void Files::SetChangedListener(std::function<void()> listener) { ChangedListener() = std::move(listener); }
+void Files::SetKeeper(Keeper keeper) { TheKeeper() = std::move(keeper); }
+
+Event<> &Files::onFlushNeeded() {
+  static Event<> event;
+  return event;
+}
 
 } // namespace sf

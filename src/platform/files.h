@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/event.h"
+
 namespace sf {
 
 // What a write gives: the file in place, or why not in the player's words ("disk full").
@@ -51,14 +53,23 @@ public:
   // at any step leaves the previous file as it was and no temporary file behind. A text over
   // MaxReadBytes is refused before anything is touched.
   static WriteOutcome WriteAtomic(const std::string &path, const std::string &text);
+  // Hears why a written file is not kept for good, empty once it is.
+  using OnKept = std::function<void(const std::string &failure)>;
+  // The same write; when it went through, onKept hears once the file is kept for good: at once
+  // where the data folder is the disk, when the browser's store answers where it lives there.
+  static WriteOutcome WriteAtomic(const std::string &path, const std::string &text, OnKept onKept);
   // Deletes a file; a file that is not there counts as removed. False, with an error line, otherwise.
   static bool Remove(const std::string &path);
   // Removes temporary files left in the data folder by a write that was cut short (a crash, a
   // kill); the files they were to replace are untouched. Returns how many were removed.
   static int RemoveStaleTemporaries();
-  // Called after every write and removal that succeeded, so a backend that keeps the data folder
-  // elsewhere (a browser's IndexedDB) can store it at once.
-  static void SetChangedListener(std::function<void()> listener);
+  // A backend that keeps the data folder elsewhere (a browser's IndexedDB) is told of every file
+  // written or removed, and tells onKept once its store has the change, or why not.
+  using Keeper = std::function<void(const std::string &path, OnKept onKept)>;
+  static void SetKeeper(Keeper keeper);
+  // Raised when whatever is still to be written must be written now: a page about to be hidden
+  // or closed may never run another frame.
+  static Event<> &onFlushNeeded();
 
   // Test hook: every write fails as the system would with this errno (ENOSPC, EROFS, EACCES);
   // 0 turns it off. Tests run as root, where permissions stop nothing. A program started with

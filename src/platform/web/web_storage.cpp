@@ -2,55 +2,132 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/files.h"
+#include <map>
+#include <utility>
 
 namespace sf {
 
 namespace {
 EM_JS(void, MountAndRead, (const char *dir), {
   var path = UTF8ToString(dir);
-  var storage = Module.starfoldStorage = {ready: false, busy: false, again: false, stored: 0};
+  // dirty: files changed and not yet stored; tickets: writers waiting for the next store; kept:
+  // [ticket, failure] answers for the game to collect.
+  var storage = Module.starfoldStorage = {ready: false, busy: false, dirty: {}, tickets: [], kept: [], stored: 0};
+  var reason = function(error) {
+    var name = error && error.name ? error.name : String(error || 'no answer');
+    return name === 'QuotaExceededError' ? 'browser storage full' : 'browser storage failed (' + name + ')';
+  };
+  // One transaction at a time, each with every file changed so far, so the files of one save
+  // are kept together or not at all. A refused store leaves its files to the next one.
+  storage.store = function() {
+    var files = Object.keys(storage.dirty);
+    if (storage.busy || !storage.ready || (files.length === 0 && storage.tickets.length === 0)) return;
+    var tickets = storage.tickets.splice(0);
+    storage.dirty = {};
+    storage.busy = true;
+    var began = performance.now();
+    var finish = function(failure) {
+      if (failure) files.forEach(function(file) { storage.dirty[file] = true; });
+      else storage.stored++;
+      storage.lastStore = {files: files, milliseconds: performance.now() - began, failure: failure};
+      tickets.forEach(function(ticket) { storage.kept.push([ticket, failure]); });
+      storage.busy = false;
+      if (storage.tickets.length > 0) storage.store();
+    };
+    IDBFS.getDB(path, function(error, db) {
+      if (error || !db) return finish(reason(error));
+      var transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite', {durability: 'strict'});
+      } catch (thrown) {
+        return finish(reason(thrown));
+      }
+      var refused = "";
+      transaction.oncomplete = function() { finish(""); };
+      transaction.onabort = function() { finish(refused || reason(transaction.error)); };
+      try {
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        files.forEach(function(file) {
+          if (!FS.analyzePath(file).exists) {
+            store.delete(file);
+            return;
+          }
+          var stat = FS.stat(file);
+          store.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(file)}, file);
+        });
+        if (transaction.commit) transaction.commit();
+      } catch (thrown) {
+        refused = reason(thrown);
+        try { transaction.abort(); } catch (finished) {}
+      }
+    });
+  };
+  // A phone may stop a hidden page without warning, and a closed one runs no more frames: what
+  // the game still holds is written and stored now.
+  var flush = function() {
+    Module._starfold_flush_data();
+    storage.store();
+  };
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') flush();
+  });
+  window.addEventListener('pagehide', flush);
   FS.mkdirTree(path);
   FS.mount(IDBFS, {}, path);
   FS.syncfs(true, function(error) {
     if (error) console.warn('Starfold: the saved games could not be read from this browser: ' + error);
     storage.ready = true;
+    storage.store();
   });
 });
 
 EM_JS(int, ReadingDone, (), { return Module.starfoldStorage && Module.starfoldStorage.ready ? 1 : 0; });
 
-EM_JS(void, StoreFolder, (), {
+EM_JS(void, StoreFile, (const char *file, int ticket), {
   var storage = Module.starfoldStorage;
-  if (storage.busy) {
-    storage.again = true;
-    return;
-  }
-  storage.busy = true;
-  var run = function() {
-    FS.syncfs(false, function(error) {
-      if (error) console.error('Starfold: the game could not be saved in this browser: ' + error);
-      if (storage.again) {
-        storage.again = false;
-        run();
-        return;
-      }
-      storage.busy = false;
-      storage.stored++;
-    });
-  };
-  run();
+  storage.dirty[UTF8ToString(file)] = true;
+  storage.tickets.push(ticket);
+  storage.store();
 });
+
+// The next answer's ticket with its failure copied into the buffer, or -1 when there is none.
+EM_JS(int, TakeKept, (char *failure, int capacity), {
+  var kept = Module.starfoldStorage.kept.shift();
+  if (!kept) return -1;
+  stringToUTF8(kept[1], failure, capacity);
+  return kept[0];
+});
+
+std::map<int, Files::OnKept> &Waiting() {
+  static std::map<int, Files::OnKept> waiting;
+  return waiting;
+}
 } // namespace
 
 void WebStorage::Open(const std::string &dataDir) {
   Files::SetDataDir(dataDir);
   MountAndRead(dataDir.c_str());
-  Files::SetChangedListener(Flush);
+  Files::SetKeeper(Keep);
 }
 
 bool WebStorage::Ready() { return ReadingDone() != 0; }
 
-void WebStorage::Flush() { StoreFolder(); }
+void WebStorage::Keep(const std::string &path, Files::OnKept onKept) {
+  static int nextTicket = 0;
+  Waiting().emplace(nextTicket, std::move(onKept));
+  StoreFile(path.c_str(), nextTicket++);
+}
+
+void WebStorage::TellKept() {
+  char failure[256];
+  for (int ticket = TakeKept(failure, sizeof failure); ticket >= 0; ticket = TakeKept(failure, sizeof failure)) {
+    if (auto waiting = Waiting().extract(ticket)) {
+      waiting.mapped()(failure);
+    }
+  }
+}
 
 } // namespace sf
+
+// The page's hide and close handlers call this before they store what is pending.
+extern "C" EMSCRIPTEN_KEEPALIVE void starfold_flush_data() { sf::Files::onFlushNeeded().Raise(); }
