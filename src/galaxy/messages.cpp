@@ -33,6 +33,7 @@ const std::map<MessageID, std::string> Messages::Map = {
     {MessageID::TurnWaitsForWarpSetup, "Place destination station first: choose where, touch Setup"},
     {MessageID::TurnWaitsForShipping, "Select shipping destination planet first"},
     {MessageID::TurnWaitsForPopupButton, "Touch the button on the map first, or elsewhere to cancel"},
+    {MessageID::LastTurnNotSaved, "Last turn was not saved; resumed from the turn before"},
 };
 
 bool Messages::IsAction(const MessageID messageID) {
@@ -45,6 +46,7 @@ bool Messages::IsAction(const MessageID messageID) {
   case MessageID::ProgressNotSaved:
   case MessageID::BackupNotKept:
   case MessageID::NewerProgressKept:
+  case MessageID::LastTurnNotSaved:
     return true;
   default:
     return false;

@@ -73,6 +73,9 @@ void GalaxySaveAndLoad::Awake() {
   sf::Files::onFlushNeeded().Subscribe(this, &GalaxySaveAndLoad::FinishNow);
   if (GalaxyLoadInfo::LoadFileString) {
     LoadHandOver();
+    if (loadError.empty() && sf::Files::TakeUnfinished(GalaxyLoadInfo::LoadFileSource)) {
+      StartRoutine(SayLastTurnNotSaved());
+    }
     // A definition is judged in play; only a progress file can have been saved decided.
     if (loadError.empty() && galaxy->TurnCount() > 1) {
       ShowDecidedProgress(*galaxy);
@@ -116,6 +119,14 @@ void GalaxySaveAndLoad::LoadHandOver() {
     OnDisk() = {progressPath, ProgressOnDisk::State::Readable, text};
   } else {
     OnDisk() = JudgeFile(progressPath);
+  }
+}
+
+sf::Routine GalaxySaveAndLoad::SayLastTurnNotSaved() {
+  // After the controller's start step, whose first hints would take the line.
+  co_await sf::Wait(0.0f);
+  if (GalaxyManager *galaxy = GalaxyManager::Instance()) {
+    galaxy->DisplayMessage(MessageID::LastTurnNotSaved, 0.0f);
   }
 }
 

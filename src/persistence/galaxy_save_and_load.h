@@ -78,6 +78,9 @@ private:
   void ShowDecidedProgress(GalaxyManager &galaxy);
   // Loads the hand-over; a broken progress file gives way to its backup.
   void LoadHandOver();
+  // The progress file loaded is the turn before: the store of the last one had not finished
+  // when the game closed.
+  sf::Routine SayLastTurnNotSaved();
   // The refusals that only the loader can judge, such as pictures that do not exist.
   std::string CheckBuildable(const SaveData::Galaxy &document, const std::string &fileName) const;
   void Build(GalaxyManager &galaxy, const SaveData::Galaxy &document);

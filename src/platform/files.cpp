@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -47,6 +48,11 @@ struct DataDirState {
 DataDirState &LastDataDir() {
   static DataDirState state;
   return state;
+}
+
+std::set<std::string> &Unfinished() {
+  static std::set<std::string> paths;
+  return paths;
 }
 
 Files::Keeper &TheKeeper() {
@@ -298,6 +304,10 @@ int Files::RemoveStaleTemporaries() {
 void Files::FailWritesWith(const int error) { InjectedWriteError() = error; }
 
 void Files::SetKeeper(Keeper keeper) { TheKeeper() = std::move(keeper); }
+
+void Files::MarkUnfinished(const std::string &path) { Unfinished().insert(path); }
+
+bool Files::TakeUnfinished(const std::string &path) { return Unfinished().erase(path) > 0; }
 
 Event<> &Files::onFlushNeeded() {
   static Event<> event;

@@ -67,6 +67,10 @@ public:
   // written or removed, and tells onKept once its store has the change, or why not.
   using Keeper = std::function<void(const std::string &path, OnKept onKept)>;
   static void SetKeeper(Keeper keeper);
+  // Told by the keeper at start: the store of this file had not finished when the program
+  // ended (a tab closed mid-store), so the folder holds the copy before. True once per file.
+  static void MarkUnfinished(const std::string &path);
+  static bool TakeUnfinished(const std::string &path);
   // Raised when whatever is still to be written must be written now: a page about to be hidden
   // or closed may never run another frame.
   static Event<> &onFlushNeeded();

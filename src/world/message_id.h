@@ -34,5 +34,7 @@ enum class MessageID {
   TurnWaitsForWarpSetup = 25,
   TurnWaitsForShipping = 26,
   TurnWaitsForPopupButton = 27,
-  Size = 28
+  // The game closed before the store had the last turn's save; play resumed from the turn before.
+  LastTurnNotSaved = 28,
+  Size = 29
 };

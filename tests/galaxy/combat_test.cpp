@@ -229,7 +229,8 @@ TEST(MessagesTest, ActionAndSurvivingKinds) {
   const MessageID actions[] = {MessageID::SpacecraftBlackHole, MessageID::SpaceProbeAsteroid,
                                MessageID::SpaceProbeSettle, MessageID::PlayerPlanetDestroyed,
                                MessageID::AlienPlanetDestroyed, MessageID::ProgressNotSaved,
-                               MessageID::BackupNotKept,        MessageID::NewerProgressKept};
+                               MessageID::BackupNotKept,        MessageID::NewerProgressKept,
+                               MessageID::LastTurnNotSaved};
   const MessageID surviving[] = {MessageID::SpacecraftBlackHole,       MessageID::SpaceProbeAsteroid,
                                  MessageID::SpacecraftAsteroid,        MessageID::PlayerPlanetDestroyed,
                                  MessageID::FoundBlackHole,            MessageID::FoundAsteroidBySpaceProbe,
@@ -247,7 +248,7 @@ TEST(MessagesTest, ActionAndSurvivingKinds) {
   for (const MessageID id : surviving) {
     EXPECT_TRUE(Messages::IsDoNotClearWhenTurnEnd(id));
   }
-  EXPECT_EQ(actionCount, 8);
+  EXPECT_EQ(actionCount, 9);
   EXPECT_EQ(survivingCount, 8);
   EXPECT_EQ(Messages::Map.size(), static_cast<size_t>(MessageID::Size));
   EXPECT_EQ(Messages::Text(MessageID::Size), "");

@@ -1,6 +1,7 @@
 // Where the data folder's store answers later (a browser's IndexedDB), a turn's save counts only
 // once the store has kept it: the next turn shows after that, a refusal is told with its reason,
-// the backup stays the last kept copy, and a page going away has the pending save written at once.
+// the backup stays the last kept copy, a page going away has the pending save written at once, and
+// a resume from a file whose last store never finished says so.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +130,18 @@ TEST_F(KeptSave, APageGoingAwayHasThePendingSaveWrittenAtOnce) {
   EXPECT_EQ(TurnCountIn(progress), Galaxy()->TurnCount());
   Answer("");
   EXPECT_EQ(told, std::vector<std::string>{""});
+}
+
+TEST_F(KeptSave, AResumeFromAFileWhoseLastStoreDidNotFinishSaysSoOnce) {
+  EndTurnAnswered("");
+  const std::string notSaved = "Last turn was not saved; resumed from the turn before";
+  sf::Files::MarkUnfinished(progress);
+  for (const bool told : {true, false}) {
+    ASSERT_TRUE(GalaxyLoadInfo::SetFromProgressOrAsset("Commands"));
+    sf::Screens::Load("Galaxy");
+    backend.RunFrames(3);
+    EXPECT_EQ(Message() == notSaved, told) << Message();
+  }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Saves of the browser build are kept for good and honestly reported: a turn shows as ended only
-// once IndexedDB holds its save, a page hidden and closed right after keeps it, and a store that
-// IndexedDB refuses (a write that throws, a quota used up) says why on the message line while the
-// last kept turn and its backup stay as they were.
+// once IndexedDB holds its save, a page hidden and closed right after keeps it, one closed while
+// the store runs says so at the next start, and a store that IndexedDB refuses (a write that
+// throws, a quota used up) says why on the message line while the last kept turn and its backup
+// stay as they were.
 //   node --test tests/web/durable_saves_suite.mjs   (the page built in build/web, or STARFOLD_WEB_DIR)
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
@@ -18,6 +19,7 @@ const site = process.env.STARFOLD_WEB_DIR || join(here, '../../build/web');
 const shots = process.env.STARFOLD_SCREENSHOT_DIR || join(here, 'screenshots');
 const viewport = VIEWPORTS.landscape;
 const notSaved = 'Progress could not be saved: browser storage full';
+const lastNotSaved = 'Last turn was not saved; resumed from the turn before';
 
 let server;
 let url;
@@ -70,6 +72,23 @@ async function openGalaxy(game) {
 
 const messageLine = async (game) => (await game.probe('/Canvas/Message')).text;
 
+// A busy phone: every store takes two seconds more to commit.
+function slowStores(game) {
+  return game.page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBTransaction.prototype.commit = function () {};
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      const until = performance.now() + 2000;
+      const stall = () => {
+        if (performance.now() < until) this.count().onsuccess = stall;
+      };
+      stall();
+      return request;
+    };
+  });
+}
+
 describe('saves kept in the browser', () => {
   let context;
 
@@ -87,20 +106,7 @@ describe('saves kept in the browser', () => {
     assert.equal(await endTurn(game), '2');
     const store = await game.page.evaluate(() => Module.starfoldStorage.lastStore);
 
-    // A busy phone: every store takes two seconds more to commit.
-    await game.page.evaluate(() => {
-      const put = IDBObjectStore.prototype.put;
-      IDBTransaction.prototype.commit = function () {};
-      IDBObjectStore.prototype.put = function (...args) {
-        const request = put.apply(this, args);
-        const until = performance.now() + 2000;
-        const stall = () => {
-          if (performance.now() < until) this.count().onsuccess = stall;
-        };
-        stall();
-        return request;
-      };
-    });
+    await slowStores(game);
     assert.equal(await endTurn(game), '3');
     assert.deepEqual(await storedTurns(game, galaxy), { progress: 2, backup: 1 }, 'stored before the counter moved on');
     // Hidden, as a phone leaves the tab, then closed with no time for anything more.
@@ -117,6 +123,25 @@ describe('saves kept in the browser', () => {
     assert.equal((await playCentredGalaxy(again)).text, '3');
     await again.page.close();
     t.diagnostic(`the IndexedDB store of ${store.files.join(', ')} took ${store.milliseconds.toFixed(1)} ms`);
+  });
+
+  it('says so on the message line when the page closed before the store of the last turn ended', async () => {
+    const game = await freshPlayer(context);
+    const galaxy = await openGalaxy(game);
+    const turn = (await game.probe('/Canvas/TurnCount')).text;
+    const stored = await storedTurns(game, galaxy);
+    await slowStores(game);
+    await game.tapOn('/Canvas/NextTurn');
+    if (await game.shown('/Canvas/Dialog/Confirm')) await game.tapOn('/Canvas/Dialog/Confirm');
+    await game.page.waitForFunction(() => Module.starfoldStorage.busy, { timeout: 60000 });
+    await game.page.close();
+
+    const again = await freshPlayer(context);
+    await again.open(url);
+    assert.deepEqual(await storedTurns(again, galaxy), stored, 'the cut store left the turn before');
+    assert.equal((await playCentredGalaxy(again)).text, turn);
+    await again.waitFor('/Canvas/Message', (p) => p.text === lastNotSaved, 'the notice of the turn not saved');
+    await again.page.close();
   });
 
   it('says why on the message line when IndexedDB refuses a save, and keeps the last stored turn and backup', async () => {
@@ -137,7 +162,7 @@ describe('saves kept in the browser', () => {
     });
     for (let refused = 0; refused < 2; ++refused) {
       await endTurn(game);
-      assert.equal(await messageLine(game), notSaved);
+      await game.waitFor('/Canvas/Message', (p) => p.text === notSaved, 'the refusal on the message line');
       if (refused === 0) await game.screenshot(join(shots, 'save-refused-landscape.png'));
       await game.storageSettled();
       assert.deepEqual(await storedTurns(game, galaxy), kept, 'nothing replaced in the store');
@@ -154,25 +179,27 @@ describe('saves kept in the browser', () => {
     await game.page.close();
   });
 
-  it('says so when the storage quota is used up, and the next start resumes from the last stored turn', async () => {
-    const game = await freshPlayer(context);
-    const galaxy = await openGalaxy(game);
-    const stored = (await storedTurns(game, galaxy)).progress;
+  it('says so when the storage quota is used up, and the next start resumes from what the store holds', async () => {
+    // A profile of its own, its quota set before the page opens the database that would go on
+    // with the quota it found.
+    const own = await browser.createBrowserContext();
+    const game = await freshPlayer(own);
     const cdp = await game.session();
     const origin = new URL(url).origin;
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-    // Kept up through the reload, so the page's own flush as it goes is refused too.
     try {
-      await endTurn(game);
-      assert.equal(await messageLine(game), notSaved);
-      if (refused === 0) await game.screenshot(join(shots, 'save-refused-landscape.png'));
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+      const galaxy = await openGalaxy(game);
+      assert.equal(await endTurn(game), '2');
+      await game.waitFor('/Canvas/Message', (p) => p.text === notSaved, 'the refusal on the message line');
       await game.storageSettled();
+      assert.deepEqual(await storedTurns(game, galaxy), { progress: null, backup: null });
+      // Still used up through the reload, so the page's own flush as it goes is refused too.
       await game.open();
       await game.waitFor('/Canvas/Galaxies', (p) => p.shown, 'the menu after the reload');
+      assert.equal((await playCentredGalaxy(game)).text, '1');
     } finally {
       await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+      await own.close();
     }
-    assert.equal((await playCentredGalaxy(game)).text, String(stored + 1));
-    await game.page.close();
   });
 });

@@ -12,10 +12,34 @@ EM_JS(void, MountAndRead, (const char *dir), {
   var path = UTF8ToString(dir);
   // dirty: files changed and not yet stored; tickets: writers waiting for the next store; kept:
   // [ticket, failure] answers for the game to collect.
-  var storage = Module.starfoldStorage = {ready: false, busy: false, dirty: {}, tickets: [], kept: [], stored: 0};
+  var storage = Module.starfoldStorage = {ready: false, busy: false, dirty: {}, storing: [], tickets: [], kept: [],
+                                         stored: 0};
   var reason = function(error) {
     var name = error && error.name ? error.name : String(error || 'no answer');
     return name === 'QuotaExceededError' ? 'browser storage full' : 'browser storage failed (' + name + ')';
+  };
+  // The files not stored yet, with the times they were written, stay noted in localStorage until
+  // a store has them: if the page closes first, the next start can tell.
+  var markKey = 'starfold.storing:' + path;
+  storage.mark = function() {
+    try {
+      var stamps = {};
+      Object.keys(storage.dirty).concat(storage.storing).forEach(function(file) {
+        if (FS.analyzePath(file).exists) stamps[file] = FS.stat(file).mtime.getTime();
+      });
+      if (Object.keys(stamps).length > 0) localStorage.setItem(markKey, JSON.stringify(stamps));
+      else localStorage.removeItem(markKey);
+    } catch (unavailable) {}
+  };
+  var unfinished = function() {
+    try {
+      var stamps = JSON.parse(localStorage.getItem(markKey) || '{}');
+      return Object.keys(stamps).filter(function(file) {
+        return !FS.analyzePath(file).exists || FS.stat(file).mtime.getTime() !== stamps[file];
+      });
+    } catch (unreadable) {
+      return [];
+    }
   };
   // One transaction at a time, each with every file changed so far, so the files of one save
   // are kept together or not at all. A refused store leaves its files to the next one.
@@ -26,9 +50,12 @@ EM_JS(void, MountAndRead, (const char *dir), {
     storage.dirty = {};
     storage.busy = true;
     var began = performance.now();
+    storage.storing = files;
     var finish = function(failure) {
+      storage.storing = [];
       if (failure) files.forEach(function(file) { storage.dirty[file] = true; });
       else storage.stored++;
+      storage.mark();
       storage.lastStore = {files: files, milliseconds: performance.now() - began, failure: failure};
       tickets.forEach(function(ticket) { storage.kept.push([ticket, failure]); });
       storage.busy = false;
@@ -76,6 +103,8 @@ EM_JS(void, MountAndRead, (const char *dir), {
   FS.mount(IDBFS, {}, path);
   FS.syncfs(true, function(error) {
     if (error) console.warn('Starfold: the saved games could not be read from this browser: ' + error);
+    storage.unfinished = unfinished();
+    storage.mark();
     storage.ready = true;
     storage.store();
   });
@@ -86,8 +115,18 @@ EM_JS(int, ReadingDone, (), { return Module.starfoldStorage && Module.starfoldSt
 EM_JS(void, StoreFile, (const char *file, int ticket), {
   var storage = Module.starfoldStorage;
   storage.dirty[UTF8ToString(file)] = true;
+  storage.mark();
   storage.tickets.push(ticket);
   storage.store();
+});
+
+// The next file whose store the page did not see finish last time, copied into the buffer; 0
+// when there is none.
+EM_JS(int, TakeUnfinishedFile, (char *file, int capacity), {
+  var next = Module.starfoldStorage.unfinished.shift();
+  if (!next) return 0;
+  stringToUTF8(next, file, capacity);
+  return 1;
 });
 
 // The next answer's ticket with its failure copied into the buffer, or -1 when there is none.
@@ -110,7 +149,15 @@ void WebStorage::Open(const std::string &dataDir) {
   Files::SetKeeper(Keep);
 }
 
-bool WebStorage::Ready() { return ReadingDone() != 0; }
+bool WebStorage::Ready() {
+  if (ReadingDone() == 0) {
+    return false;
+  }
+  for (char file[1024]; TakeUnfinishedFile(file, sizeof file) != 0;) {
+    Files::MarkUnfinished(file);
+  }
+  return true;
+}
 
 void WebStorage::Keep(const std::string &path, Files::OnKept onKept) {
   static int nextTicket = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The data folder of the browser build lives in IndexedDB: it is read once at start, and every
 // file written into it is stored there at once, in the format Emscripten's IDBFS reads back. A
-// write counts as kept only once IndexedDB has committed it; a refusal comes back with its reason.
+// write counts as kept only once IndexedDB has committed it; a refusal comes back with its reason,
+// and a store the page did not see finish is told to the next start.
 #include <string>
 
 #include "platform/files.h"
