@@ -23,6 +23,7 @@ public:
   std::optional<EditorState> Undo();
   std::optional<EditorState> Redo();
   void MarkSaved();
+  const EditorState &Current() const { return states[position]; }
 
   bool CanUndo() const { return position > 0; }
   bool CanRedo() const { return position + 1 < states.size(); }

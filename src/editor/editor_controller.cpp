@@ -1,25 +1,33 @@
 #include "editor/editor_controller.h"
 
+#include <algorithm>
 #include <cmath>
-#include "editor/planet_parameters_visualizer.h"
-#include "world/picture_names.h"
+#include <cstdlib>
+#include <memory>
 
 #include "editor/editor_save_and_load.h"
 #include "editor/editor_session.h"
+#include "editor/editor_sheet.h"
 #include "editor/editor_visualizer.h"
 #include "editor/planet_parameters.h"
+#include "editor/planet_parameters_visualizer.h"
 #include "editor/text_field.h"
 #include "persistence/authored_galaxy.h"
+#include "persistence/galaxy_document.h"
+#include "persistence/galaxy_name.h"
+#include "persistence/galaxy_save_and_load.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/screens.h"
 #include "presentation/camera_controller.h"
 #include "presentation/ui_helper.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
+#include "world/picture_names.h"
 
 namespace {
 
@@ -39,34 +47,73 @@ EditorController *EditorController::Find() {
 }
 
 void EditorController::Open(const std::string &name) {
-  editor->GalaxyName = name;
-  if (!name.empty() && editor->Load()) {
-    message = editor->Message();
-    history.Reset(CurrentState(), true);
+  if (EditorSession::KeptEdits) {
+    EditorSession::Kept kept = std::move(*EditorSession::KeptEdits);
+    EditorSession::KeptEdits.reset();
+    history = std::move(kept.history);
+    savedName = kept.savedName;
+    RestoreState(history.Current());
+    if (sf::Camera *main = sf::Camera::Main()) {
+      main->Object().SetPosition({kept.view.x, kept.view.y, main->Object().Position().z});
+    }
     return;
   }
-  const std::string missing = editor->Message();
+  if (name.empty() || TryOpen(name)) {
+    if (name.empty()) {
+      StartNew("");
+    }
+    return;
+  }
+  const AuthoredGalaxy::Found found = AuthoredGalaxy::FindDefinition(name);
+  const std::string failure = message;
+  // A name that is nothing yet is the author's to take; a file that is there stays untouched.
+  StartNew(found.definition || !found.failure.empty() ? "" : name);
+  message = found.definition || !found.failure.empty() ? failure : failure + "; starting a new galaxy of that name";
+}
+
+bool EditorController::TryOpen(const std::string &name) {
+  const std::string current = editor->GalaxyName;
+  editor->GalaxyName = name;
+  if (!editor->Load()) {
+    editor->GalaxyName = current;
+    message = editor->Message();
+    return false;
+  }
+  savedName = AuthoredGalaxy::FindOwn(name).definition ? editor->GalaxyName : std::string();
+  armed.reset();
+  Select(nullptr);
+  problems.clear();
+  history.Reset(CurrentState(), true);
+  message = editor->Message();
+  return true;
+}
+
+void EditorController::StartNew(const std::string &name) {
   editor->Clear();
   if (sf::Camera *main = sf::Camera::Main()) {
     main->Object().SetPosition({0.0f, 0.0f, main->Object().Position().z});
   }
   editor->minimapCamera->orthographicSize = NewGalaxyHalfHeight;
+  editor->GalaxyName = name;
   if (name.empty()) {
-    // The first free name, so a new galaxy never overwrites an earlier one.
-    for (int i = 1;; ++i) {
+    // The first free name, so a new galaxy never takes an earlier one's.
+    for (int i = 1; editor->GalaxyName.empty(); ++i) {
       const std::string candidate = "Galaxy" + std::to_string(i);
-      if (!AuthoredGalaxy::FindDefinition(candidate)) {
+      if (!AuthoredGalaxy::OwnNameLike(candidate) && !AuthoredGalaxy::IsShipped(candidate)) {
         editor->GalaxyName = candidate;
-        break;
       }
     }
-    message = "New galaxy " + editor->GalaxyName;
-  } else {
-    editor->GalaxyName = name;
-    message = missing + "; starting a new galaxy of that name";
   }
-  selected = nullptr;
+  message = "New galaxy " + editor->GalaxyName;
+  savedName.clear();
+  armed.reset();
+  Select(nullptr);
+  problems.clear();
   history.Reset(CurrentState(), false);
+}
+
+void EditorController::OpenAnother(const std::string &name) {
+  AskIfUnsaved("Discard the unsaved changes and open " + name + "?", [this, name] { TryOpen(name); });
 }
 
 EditorState EditorController::CurrentState() const { return {editor->BuildDocument(), editor->ListEntry}; }
@@ -258,48 +305,196 @@ bool EditorController::RenameSelected(const std::string &name) {
   return true;
 }
 
+std::string EditorController::SaveQuestion() const {
+  const std::string &name = editor->GalaxyName;
+  if (!savedName.empty() && SameFileName(name, savedName)) {
+    return {};
+  }
+  if (const std::optional<std::string> own = AuthoredGalaxy::OwnNameLike(name)) {
+    return "You already have a galaxy named " + *own + ". Replace it with this one? Its present version is kept as " +
+           AuthoredGalaxy::BackupPath(*own) + ".";
+  }
+  if (AuthoredGalaxy::IsShipped(name)) {
+    return name + " is a galaxy of the game. Saving makes a copy of your own named " + name +
+           "; the game's " + name + " stays as it is.";
+  }
+  return {};
+}
+
 bool EditorController::Save() {
+  if (const std::string problem = GalaxyNameProblem(editor->GalaxyName); !problem.empty()) {
+    message = "Cannot save the galaxy: " + problem;
+    return false;
+  }
+  const std::string question = SaveQuestion();
+  if (question.empty() || !ask) {
+    return Write();
+  }
+  ask(question, [this] { Write(); });
+  return false;
+}
+
+bool EditorController::Write() {
   const bool saved = editor->Save();
   message = editor->Message();
-  if (saved) {
-    Commit();
-    history.MarkSaved();
+  if (!saved) {
+    return false;
   }
-  return saved;
+  savedName = editor->GalaxyName;
+  Commit();
+  history.MarkSaved();
+  Check();
+  if (!problems.empty()) {
+    message += "; " + std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems");
+    ShowProblems();
+  }
+  return true;
+}
+
+void EditorController::Check() {
+  problems = CheckGalaxyDocument(WriteGalaxy(editor->BuildDocument(), JsonLayout::Indented), EditedFilePath(editor->GalaxyName));
+}
+
+void EditorController::SaveAs() {
+  const auto name = std::make_shared<std::string>(editor->GalaxyName);
+  sheet->Show("Save as", [this, name](EditorRows &rows) {
+    rows.Text("Name", [name] { return *name; },
+              [name](const std::string &typed) {
+                *name = typed;
+                return true;
+              });
+    rows.Button("Save", [this, name] {
+      sheet->Hide();
+      editor->GalaxyName = *name;
+      Commit();
+      Save();
+    });
+  });
+}
+
+void EditorController::ShowGalaxies() {
+  sheet->Show("Galaxies", [this](EditorRows &rows) {
+    rows.Button("New galaxy", [this] {
+      sheet->Hide();
+      NewGalaxy();
+    });
+    rows.Button("Save as", [this] { SaveAs(); });
+    rows.Heading("Your galaxies");
+    const std::vector<GalaxyList::Galaxy> own = AuthoredGalaxy::List();
+    if (own.empty()) {
+      rows.Heading("None yet: Save puts the galaxy here");
+    }
+    for (const GalaxyList::Galaxy &entry : own) {
+      const std::string name = entry.Name;
+      rows.Entry(
+          name,
+          [this, name] {
+            sheet->Hide();
+            OpenAnother(name);
+          },
+          "Delete", [this, name] { DeleteGalaxy(name); });
+    }
+    rows.Heading("The game's galaxies, to open as a copy");
+    for (const GalaxyList::Galaxy &entry : AuthoredGalaxy::Shipped()) {
+      const std::string name = entry.Name;
+      rows.Button(name, [this, name] {
+        sheet->Hide();
+        OpenAnother(name);
+      });
+    }
+  });
+}
+
+void EditorController::DeleteGalaxy(const std::string &name) {
+  const auto remove = [this, name] {
+    const std::string failure = AuthoredGalaxy::Remove(name);
+    message = failure.empty() ? "Deleted the galaxy " + name : failure;
+    if (failure.empty() && SameFileName(name, savedName)) {
+      savedName.clear();
+    }
+    ShowGalaxies();
+  };
+  if (!ask) {
+    remove();
+    return;
+  }
+  ask("Delete your galaxy " + name + "? Its file and its progress are removed for good.", remove);
+}
+
+void EditorController::ShowProblems() {
+  sheet->Show(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in " + editor->GalaxyName,
+              [this](EditorRows &rows) {
+                for (const GalaxyProblem &problem : problems) {
+                  rows.Button((problem.field.empty() ? "" : problem.field + ": ") + problem.reason,
+                              [this, problem] { SelectProblem(problem); });
+                }
+              });
+}
+
+void EditorController::SelectProblem(const GalaxyProblem &problem) {
+  sheet->Hide();
+  const std::pair<const char *, sf::SceneObject *> lists[] = {
+      {"Planets[", editor->planetsObject}, {"Asteroids[", editor->asteroidsObject}, {"BlackHoles[", editor->blackHolesObject}};
+  for (const auto &[prefix, container] : lists) {
+    const std::string_view start(prefix);
+    if (problem.field.rfind(start, 0) != 0) {
+      continue;
+    }
+    const size_t index = std::strtoul(problem.field.c_str() + start.size(), nullptr, 10);
+    sf::SceneObject *object = index < container->ChildCount() ? container->Child(index) : nullptr;
+    Select(object);
+    if (sf::Camera *main = sf::Camera::Main(); main != nullptr && object != nullptr) {
+      main->Object().SetPosition({object->Position().x, object->Position().y, main->Object().Position().z});
+    }
+    message = problem.reason;
+    return;
+  }
+  Select(nullptr);
+  message = problem.field + ": " + problem.reason;
 }
 
 void EditorController::AskIfUnsaved(const std::string &question, std::function<void()> action) {
-  if (!history.IsUnsaved() || !ask) {
+  // A new galaxy nobody has touched yet has nothing to lose.
+  const bool edited = history.CanUndo() || history.CanRedo();
+  if (!history.IsUnsaved() || !edited || !ask) {
     action();
     return;
   }
   ask(question, std::move(action));
 }
 
-void EditorController::Load() {
-  const std::string name = editor->GalaxyName;
-  AskIfUnsaved("Discard the unsaved changes and load " + name + "?", [this, name] {
-    editor->GalaxyName = name;
-    if (editor->Load()) {
-      Select(nullptr);
-      history.Reset(CurrentState(), true);
-    }
-    message = editor->Message();
-  });
-}
-
 void EditorController::NewGalaxy() {
-  AskIfUnsaved("Discard the unsaved changes and start a new galaxy?", [this] { Open(""); });
+  AskIfUnsaved("Discard the unsaved changes and start a new galaxy?", [this] { StartNew(""); });
 }
 
 void EditorController::TestPlay() {
-  if (Save()) {
-    EditorSession::StartTestPlay(editor->GalaxyName, UIHelper::GetEditorFilePath(editor->GalaxyName));
+  const SaveData::Galaxy document = editor->BuildDocument();
+  const std::string text = WriteGalaxy(document, JsonLayout::Indented);
+  Check();
+  const GalaxySaveAndLoad reader;
+  const ReadResult<SaveData::Galaxy> read = reader.Read(text, EditedFilePath(editor->GalaxyName));
+  // Without a planet of the player's the galaxy screen would open on nothing.
+  const bool hasHome = std::any_of(document.Planets.begin(), document.Planets.end(), [](const SaveData::Planet &planet) {
+    return planet.Owner == static_cast<int>(Owner::Player);
+  });
+  if (!read.Ok() || !hasHome) {
+    message = "Cannot test play: " + (read.Ok() ? std::string("no planet is owned by the player") : read.error);
+    ShowProblems();
+    return;
   }
+  const sf::Camera *main = sf::Camera::Main();
+  EditorSession::StartTestPlay(editor->GalaxyName, text,
+                               {history, savedName, main != nullptr ? main->Object().Position().XY() : sf::Vec2{}});
 }
 
 void EditorController::Leave() {
-  AskIfUnsaved("Leave the editor without saving?", [] { sf::Engine::RequestQuit(); });
+  AskIfUnsaved("Leave the editor without saving?", [] {
+    if (!EditorSession::ExitScreen.empty() && sf::Screens::IsRegistered(EditorSession::ExitScreen)) {
+      sf::Screens::Load(EditorSession::ExitScreen);
+    } else {
+      sf::Engine::RequestQuit();
+    }
+  });
 }
 
 sf::Vec2 EditorController::ViewCenter() const {
@@ -341,7 +536,7 @@ void EditorController::OnDestroy() { sf::Engine::SetCloseHandler({}); }
 void EditorController::HandleKeys() {
   const sf::InputState &input = sf::Input::State();
   const sf::SceneObject *shade = question.Get();
-  if (TextField::Focused() != nullptr || (shade != nullptr && shade->ActiveSelf())) {
+  if (TextField::Focused() != nullptr || (shade != nullptr && shade->ActiveSelf()) || (sheet && sheet->Shown())) {
     return;
   }
   const sf::KeyPresses &keys = input.keys;

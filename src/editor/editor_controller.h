@@ -1,18 +1,22 @@
 #pragma once
 // The author's hands on the editor screen: the palette, tap to select, drag to move, delete,
-// duplicate, undo and redo, save and load, the test play, and the question before changes
-// would be lost. Every edit goes through Commit, which records it for undo.
+// duplicate, undo and redo, open, save and save as, the checker's problems, the test play, and
+// the questions before changes would be lost or a file replaced. Every edit goes through Commit,
+// which records it for undo.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/edit_history.h"
+#include "persistence/galaxy_checker.h"
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
 #include "world/types.h"
 
 class EditorSaveAndLoad;
+class EditorSheet;
 class EditorVisualizer;
 
 // What the palette adds.
@@ -32,6 +36,8 @@ public:
 
   sf::Ref<EditorSaveAndLoad> editor;
   sf::Ref<EditorVisualizer> visuals;
+  // The window of the lists: galaxies to open, problems, the name to save under.
+  sf::Ref<EditorSheet> sheet;
   // The question asked before changes are thrown away: text and the two buttons' actions.
   std::function<void(const std::string &question, std::function<void()> confirm)> ask;
   // The question's shade; while it shows, keys wait for the answer.
@@ -39,9 +45,13 @@ public:
 
   static EditorController *Find();
 
-  // Opens the named galaxy (the author's file or the shipped one), or a new one when the name is
-  // empty or there is no such galaxy yet.
+  // Opens the named galaxy (the author's file or the shipped one) as the screen starts. A name
+  // that is no galaxy yet starts a new galaxy of that name; a file that does not read is not
+  // opened: its error shows over a new galaxy of another name, so it is never replaced unasked.
   void Open(const std::string &name);
+  // Opens another galaxy in place of this one, asking first when there are unsaved changes; a
+  // galaxy that does not read leaves this one as it is.
+  void OpenAnother(const std::string &name);
   void Update() override;
   // Closing the window asks first too, while this editor is on screen.
   void Start() override;
@@ -66,12 +76,27 @@ public:
   void Redo();
   bool IsUnsaved() const { return history.IsUnsaved(); }
 
+  // Saves under the galaxy's name, asking first when that name is another galaxy of the author's
+  // or a shipped one's; then checks it and lists its problems. True when written at once.
   bool Save();
-  // Reads the galaxy named in the settings again, asking first when there are unsaved changes.
-  void Load();
+  // The question to ask before saving under the galaxy's name; empty when there is none.
+  std::string SaveQuestion() const;
+  // The window asking for the name to save under.
+  void SaveAs();
+  // The window of the galaxies to open or copy, with "New galaxy" and "Save as" on top.
+  void ShowGalaxies();
+  // Deletes a galaxy of the author's, after asking.
+  void DeleteGalaxy(const std::string &name);
   void NewGalaxy();
+  // Plays what is on screen, unless the game could not load it; the problems are listed then.
   void TestPlay();
   void Leave();
+
+  // What the checker found at the last save or test play.
+  const std::vector<GalaxyProblem> &Problems() const { return problems; }
+  void ShowProblems();
+  // Selects the planet, belt or black hole that a problem names, and brings it into view.
+  void SelectProblem(const GalaxyProblem &problem);
 
   const std::string &Message() const { return message; }
   void SetMessage(std::string text) { message = std::move(text); }
@@ -81,6 +106,10 @@ public:
   std::string UniquePlanetName(const std::string &base) const;
 
 private:
+  bool TryOpen(const std::string &name);
+  void StartNew(const std::string &name);
+  bool Write();
+  void Check();
   EditorState CurrentState() const;
   void RestoreState(const EditorState &state);
   void AskIfUnsaved(const std::string &question, std::function<void()> action);
@@ -99,4 +128,8 @@ private:
   sf::Vec2 grabOffset;
   bool moved = false;
   std::string message;
+  // The author's galaxy that the screen holds, once opened or saved: saving under its name asks
+  // nothing.
+  std::string savedName;
+  std::vector<GalaxyProblem> problems;
 };

@@ -231,7 +231,6 @@ void EditorPanel::BuildSettings(EditorRows &rows) {
                [editor](const int direction, int) { StepInt(editor->ListEntry.Size, direction, 1, 0, static_cast<int>(GalaxySize::Size) - 1); },
                commit);
   BuildAlien(rows);
-  rows.Button("New galaxy", [c] { c->NewGalaxy(); });
 }
 
 void EditorPanel::BuildAlien(EditorRows &rows) {

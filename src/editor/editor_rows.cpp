@@ -172,3 +172,16 @@ void EditorRows::Button(const std::string &caption, std::function<void()> action
   sf::SceneObject &row = Row(RowHeight);
   UIFactory::CreateButton(row, "Button", {{0.5f, 0.5f}, {}, {Width - 20.0f, ButtonSize}}, caption, std::move(action));
 }
+
+void EditorRows::Entry(const std::string &caption, std::function<void()> action, const std::string &sideCaption,
+                       std::function<void()> sideAction) {
+  sf::SceneObject &row = Row(RowHeight);
+  constexpr float SideWidth = 200.0f;
+  sf::SceneObject &main =
+      UIFactory::CreateButton(row, "Button", {Left, {10.0f, 0.0f}, {Width - SideWidth - 30.0f, ButtonSize}}, caption, std::move(action));
+  main.Get<sf::RectTransform>()->pivot = Left;
+  main.Find("Text")->Get<sf::Label>()->overflow = sf::TextOverflow::Shrink;
+  sf::SceneObject &side =
+      UIFactory::CreateButton(row, "Side", {Right, {-10.0f, 0.0f}, {SideWidth, ButtonSize}}, sideCaption, std::move(sideAction));
+  side.Get<sf::RectTransform>()->pivot = Right;
+}

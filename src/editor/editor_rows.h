@@ -26,6 +26,9 @@ public:
               std::function<void(int direction, int size)> step, std::function<void()> done);
   void Switch(const std::string &caption, std::function<bool()> value, std::function<void()> toggle);
   void Button(const std::string &caption, std::function<void()> action);
+  // A wide button with a narrower one beside it, for a list entry and what else it offers.
+  void Entry(const std::string &caption, std::function<void()> action, const std::string &sideCaption,
+             std::function<void()> sideAction);
 
   // The height the rows take, for the scroll view.
   float Height() const { return -y; }

@@ -110,26 +110,25 @@ bool EditorSaveAndLoad::Save() {
 }
 
 bool EditorSaveAndLoad::Load() {
-  const std::optional<AuthoredGalaxy::Definition> definition = AuthoredGalaxy::FindDefinition(GalaxyName);
-  if (!definition) {
-    message = "There is no galaxy \"" + GalaxyName + "\"";
+  const AuthoredGalaxy::Found found = AuthoredGalaxy::FindDefinition(GalaxyName);
+  if (!found.definition) {
+    message = found.failure.empty() ? "There is no galaxy \"" + GalaxyName + "\"" : found.failure;
     sf::Log::Error(message);
     return false;
   }
+  const AuthoredGalaxy::Definition &definition = *found.definition;
   // Read as the game would, so what loads here also plays.
   const GalaxySaveAndLoad reader;
-  const ReadResult<SaveData::Galaxy> read = reader.Read(definition->text, definition->source);
+  const ReadResult<SaveData::Galaxy> read = reader.Read(definition.text, definition.source);
   if (!read.Ok()) {
-    message = read.error;
+    message = read.error + "; nothing was opened";
     sf::Log::Error(message);
     return false;
   }
-  if (const std::optional<GalaxyList::Galaxy> entry = AuthoredGalaxy::FindEntry(read.value->Name)) {
-    ListEntry = *entry;
-  }
+  ListEntry = AuthoredGalaxy::FindEntry(read.value->Name).value_or(GalaxyList::Galaxy{});
   LoadGalaxy(*read.value);
-  message = "Loaded " + definition->source;
-  sf::Log::Info("Load galaxy from " + definition->source);
+  message = "Loaded " + definition.source;
+  sf::Log::Info("Load galaxy from " + definition.source);
   return true;
 }
 

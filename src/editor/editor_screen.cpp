@@ -9,9 +9,11 @@
 #include "editor/editor_rows.h"
 #include "editor/editor_save_and_load.h"
 #include "editor/editor_session.h"
+#include "editor/editor_sheet.h"
 #include "editor/editor_visualizer.h"
 #include "editor/galaxy_parameter_visualizer.h"
 #include "editor/planet_parameters_visualizer.h"
+#include "persistence/authored_galaxy.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -112,8 +114,8 @@ void BuildToolBar(sf::SceneObject &canvas, EditorController &controller, EditorL
       {"Redo", [&controller] { controller.Redo(); }},
       {"Delete", [&controller] { controller.DeleteSelected(); }},
       {"Duplicate", [&controller] { controller.DuplicateSelected(); }},
+      {"Galaxies", [&controller] { controller.ShowGalaxies(); }},
       {"Save", [&controller] { controller.Save(); }},
-      {"Load", [&controller] { controller.Load(); }},
       {"Test play", [&controller] { controller.TestPlay(); }},
       {"Exit", [&controller] { controller.Leave(); }},
   };
@@ -281,9 +283,11 @@ void BuildEditorScreen() {
   BuildPalette(canvas, controller, editor, layout);
   BuildSidePanel(canvas, controller, layout);
   BuildStatus(canvas, editor, layout);
+  controller.sheet = &EditorSheet::Build(canvas);
   BuildQuestion(canvas, controller);
   layout.Update();
 
+  AuthoredGalaxy::MoveFromOldPlace();
   controller.Open(EditorSession::OpenName);
   if (fromTestPlay) {
     controller.SetMessage("Back from the test play of " + editor.GalaxyName);

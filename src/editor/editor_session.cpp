@@ -3,26 +3,23 @@
 #include <filesystem>
 
 #include "persistence/galaxy_load_info.h"
+#include "persistence/galaxy_name.h"
 #include "platform/files.h"
-#include "platform/log.h"
 #include "platform/screens.h"
 
-void EditorSession::StartTestPlay(const std::string &galaxyName, const std::string &path) {
-  const std::optional<std::string> text = sf::Files::ReadAll(path);
-  if (!text) {
-    sf::Log::Error("Cannot read " + path + " for a test play");
-    return;
-  }
+void EditorSession::StartTestPlay(const std::string &galaxyName, const std::string &text, Kept kept) {
   playerDataDir = sf::Files::DataDir();
   // Every test play starts from the definition, not from the last test play's progress.
   const std::filesystem::path scratch = std::filesystem::path(playerDataDir) / ScratchFolderName;
   std::error_code error;
   std::filesystem::remove_all(scratch, error);
   sf::Files::SetDataDir(scratch.string());
-  GalaxyLoadInfo::LoadFileString = *text;
-  GalaxyLoadInfo::LoadFileSource = path;
+  SetPlayedShelf(GalaxyShelf::Shipped);
+  GalaxyLoadInfo::LoadFileString = text;
+  GalaxyLoadInfo::LoadFileSource = "the test play of " + galaxyName;
   GalaxyLoadInfo::ExitScreen = ScreenName;
   OpenName = galaxyName;
+  KeptEdits = std::move(kept);
   sf::Screens::Load("Galaxy");
 }
 

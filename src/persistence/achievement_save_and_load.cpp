@@ -42,7 +42,7 @@ Record ReadRecord() {
 std::string AchievementSaveAndLoad::FilePath() { return ProgressFilePath(Filename); }
 
 std::string AchievementSaveAndLoad::UnreadablePath() {
-  return sf::Files::DataPath(std::string(Filename) + "_save.unreadable.json");
+  return ProgressFolder() + "/" + Filename + "_save.unreadable.json";
 }
 
 std::vector<std::string> AchievementSaveAndLoad::Load() { return ReadRecord().names; }

@@ -12,7 +12,15 @@ std::string GalaxyLoadInfo::LoadFromAsset(const std::string &name) {
     sf::Log::Error("Cannot load galaxy: " + problem);
     return {};
   }
-  const std::string path = "Galaxy/" + name;
+  const std::string path = DefinitionSource(name);
+  if (PlayedShelf() == GalaxyShelf::Authored) {
+    sf::ReadOutcome read = sf::Files::Read(path);
+    if (!read.text) {
+      sf::Log::Error("Cannot load galaxy: " + path + ": " + read.failure);
+      return {};
+    }
+    return std::move(*read.text);
+  }
   std::optional<std::string> text = sf::Assets::LoadText(path);
   if (!text) {
     sf::Log::Error("Cannot load galaxy: no asset " + path);
@@ -21,9 +29,13 @@ std::string GalaxyLoadInfo::LoadFromAsset(const std::string &name) {
   return std::move(*text);
 }
 
+std::string GalaxyLoadInfo::DefinitionSource(const std::string &name) {
+  return PlayedShelf() == GalaxyShelf::Authored ? EditedFilePath(name) : "Galaxy/" + name;
+}
+
 void GalaxyLoadInfo::SetFromAsset(const std::string &name) {
   LoadFileString = LoadFromAsset(name);
-  LoadFileSource = "Galaxy/" + name;
+  LoadFileSource = DefinitionSource(name);
 }
 
 bool GalaxyLoadInfo::SetFromProgressOrAsset(const std::string &name) {

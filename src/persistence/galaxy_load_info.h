@@ -23,9 +23,12 @@ public:
   // The screen that leaving the galaxy opens: the menu, or the editor after a test play.
   static inline std::string ExitScreen = "Start";
 
-  // The text of the definition asset "Galaxy/" + name; empty, with an error line, when the name
-  // is unusable or there is no such asset.
+  // The text of the galaxy's definition: the asset "Galaxy/" + name, or the author's own file
+  // while an authored galaxy is played; empty, with an error line, when the name is unusable or
+  // there is no such definition.
   static std::string LoadFromAsset(const std::string &name);
+  // Where that definition is: "Galaxy/" + name, or the author's file.
+  static std::string DefinitionSource(const std::string &name);
 
   // Hands over the definition of a galaxy (a new game, or starting over).
   static void SetFromAsset(const std::string &name);

@@ -198,7 +198,7 @@ void GalaxySaveAndLoad::KeepPrevious(PendingSave &save) const {
     if (!newer.text) {
       return;
     }
-    const std::string asidePath = sf::Files::DataPath(save.asideName);
+    const std::string asidePath = ProgressFolder() + "/" + save.asideName;
     if (const sf::WriteOutcome kept = sf::Files::WriteAtomic(asidePath, *newer.text); !kept) {
       save.outcome.failure = "progress of a newer version could not be kept aside: " + kept.failure;
       return;

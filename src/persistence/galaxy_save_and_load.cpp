@@ -449,5 +449,5 @@ std::string GalaxySaveAndLoad::BackupPath(const std::string &galaxyName) {
   // Appended rather than added: g++ 12 at -O3 warns (-Wrestrict, a false positive) on the sum.
   std::string fileName = galaxyName;
   fileName += BackupFileSuffix;
-  return sf::Files::DataPath(fileName);
+  return ProgressFolder() + "/" + fileName;
 }

@@ -119,6 +119,19 @@ private:
 };
 
 // Builds the document and keeps count of what it holds, stopping at the first limit.
+// Where an author looks in an editor: line and column, both from 1, columns counted in bytes.
+std::string LineAndColumn(const std::string_view text, const size_t offset) {
+  size_t line = 1;
+  size_t lineStart = 0;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
 class BoundedHandler {
 public:
   BoundedHandler(rapidjson::Document &document, const std::string_view original, const NumberSafeStream &stream,
@@ -229,8 +242,8 @@ private:
       return false;
     }
     if (frames.size() >= static_cast<size_t>(limits.depth)) {
-      return Fail("", "nested too deeply (more than " + std::to_string(limits.depth) + " levels) at offset " +
-                          std::to_string(stream.Tell()));
+      return Fail("", "nested too deeply (more than " + std::to_string(limits.depth) + " levels) at " +
+                          LineAndColumn(original, stream.Tell()));
     }
     Frame frame{isArray, 0, limits.elements, {}};
     if (isArray && frames.size() == 1 && !frames[0].isArray) {
@@ -273,7 +286,7 @@ std::optional<JsonParseFailure> ParseJson(rapidjson::Document &document, const s
     return failure;
   }
   if (reader.HasParseError()) {
-    return JsonParseFailure{"", "not valid JSON at offset " + std::to_string(reader.GetErrorOffset()) + ": " +
+    return JsonParseFailure{"", "not valid JSON at " + LineAndColumn(text, reader.GetErrorOffset()) + ": " +
                                     rapidjson::GetParseError_En(reader.GetParseErrorCode())};
   }
   return std::nullopt;

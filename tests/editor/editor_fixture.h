@@ -23,6 +23,7 @@
 class EditorFixture : public ::testing::Test {
 protected:
   static constexpr const char *Rows = "/EditorCanvas/SidePanel/List/Content";
+  static constexpr const char *SheetRows = "/EditorCanvas/Sheet/Window/List/Content";
 
   void SetUp() override {
     sf::Log::SetEcho(false);
@@ -65,9 +66,9 @@ protected:
   }
   void TapTool(const std::string &name) { TapControl("/EditorCanvas/ToolBar/" + name); }
   // The side panel's row with this caption (the nth of that caption), and a part of it.
-  static sf::SceneObject *Row(const std::string &caption, const int nth = 0) {
+  static sf::SceneObject *Row(const std::string &caption, const int nth = 0, const char *rows = Rows) {
     int seen = 0;
-    for (sf::SceneObject *row : sf::Scene::Find(Rows)->Children()) {
+    for (sf::SceneObject *row : sf::Scene::Find(rows)->Children()) {
       const sf::SceneObject *label = row->Find("Caption");
       if (label != nullptr && label->Get<sf::Label>()->text == caption && seen++ == nth) {
         return row;
@@ -76,14 +77,27 @@ protected:
     return nullptr;
   }
   // Scrolls the list as far as the author would to bring the row into view, then taps it.
-  void TapRow(const std::string &caption, const std::string &part, const int nth = 0) {
-    const sf::SceneObject *row = Row(caption, nth);
+  void TapRow(const std::string &caption, const std::string &part, const int nth = 0, const char *rows = Rows) {
+    const sf::SceneObject *row = Row(caption, nth, rows);
     ASSERT_NE(row, nullptr) << caption;
     ScrollIntoView(*row);
     TapControl(row->Find(part)->Path());
   }
+  // The sheet's row whose button reads text, scrolled into view, and its part tapped ("Button",
+  // or "Side" for what it offers beside).
+  void TapSheet(const std::string &text, const std::string &part = "Button") {
+    for (sf::SceneObject *row : sf::Scene::Find(SheetRows)->Children()) {
+      const sf::SceneObject *button = row->Find("Button");
+      if (row->ActiveSelf() && button != nullptr && button->Find("Text")->Get<sf::Label>()->text == text) {
+        ScrollIntoView(*row);
+        TapControl(row->Find(part)->Path());
+        return;
+      }
+    }
+    FAIL() << "no row " << text << " in the sheet";
+  }
   void ScrollIntoView(const sf::SceneObject &row) {
-    const sf::SceneObject &list = *sf::Scene::Find(Rows)->Parent();
+    const sf::SceneObject &list = *row.Parent()->Parent();
     sf::ScrollView &scroll = *list.Get<sf::ScrollView>();
     const sf::Rect view = list.Get<sf::RectTransform>()->WorldRect();
     const sf::Rect shown = row.Get<sf::RectTransform>()->WorldRect();

@@ -13,6 +13,7 @@
 #include "persistence/galaxy_checker.h"
 #include "persistence/galaxy_document.h"
 #include "persistence/galaxy_list_document.h"
+#include "persistence/galaxy_name.h"
 #include "platform/assets.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
@@ -151,6 +152,7 @@ TEST_F(EditorSaveAndLoadTest, ATunedAlienIsKeptThroughLoadAndSave) {
   tuned.AI.ResourceGainMultiplier = 1.5f;
   tuned.AI.AIRandomWorkChances[4] = 0.9f;
   tuned.AI.SettlingTargetPlanetName = "Field";
+  std::filesystem::create_directories(AuthoredFolder());
   ASSERT_TRUE(sf::Files::WriteAtomic(UIHelper::GetEditorFilePath("Fixture"), WriteGalaxy(tuned, JsonLayout::Indented)));
   Editor().GalaxyName = "Fixture";
   ASSERT_TRUE(Editor().Load()) << Editor().Message();
@@ -226,7 +228,7 @@ TEST_F(EditorSaveAndLoadTest, AGalaxyTooLargeToBeReadBackIsNotWrittenAndTheEarli
   EXPECT_EQ(ReadTextFile(path), before);
 }
 
-TEST_F(EditorSaveAndLoadTest, SavingAddsTheGalaxyToTheAuthorsListOnceAndKeepsTheShippedOnes) {
+TEST_F(EditorSaveAndLoadTest, SavingListsTheGalaxyOnceInTheAuthorsOwnListAndLeavesTheShippedOne) {
   Editor().GalaxyName = "Mine";
   Editor().Package = 2;
   Editor().ListEntry.ImageIndex = 4;
@@ -238,14 +240,13 @@ TEST_F(EditorSaveAndLoadTest, SavingAddsTheGalaxyToTheAuthorsListOnceAndKeepsThe
   const std::string path = AuthoredGalaxy::ListPath();
   const ReadResult<GalaxyList::GalaxyList> list = ReadGalaxyList(ReadTextFile(path), path);
   ASSERT_TRUE(list.Ok());
-  const ReadResult<GalaxyList::GalaxyList> shipped = ReadGalaxyList(*sf::Assets::LoadText("Galaxy/GalaxyList"), "list");
-  ASSERT_EQ(list.value->Galaxies.size(), shipped.value->Galaxies.size() + 1);
-  EXPECT_EQ(list.value->Galaxies.back(), (GalaxyList::Galaxy{"Mine", 2, 4, 1}));
+  EXPECT_EQ(list.value->Galaxies, (std::vector<GalaxyList::Galaxy>{{"Mine", 2, 4, 1}}));
+  EXPECT_EQ(AuthoredGalaxy::FindEntry("Mine"), (GalaxyList::Galaxy{"Mine", 2, 4, 1}));
   // The list and the definition beside it pass the checker.
   const std::vector<GalaxyProblem> problems =
       CheckGalaxyListDocument(ReadTextFile(path), path, [](const std::string &name) -> std::optional<std::string> {
-        const std::optional<AuthoredGalaxy::Definition> definition = AuthoredGalaxy::FindDefinition(name);
-        return definition ? std::optional(definition->text) : std::nullopt;
+        const AuthoredGalaxy::Found found = AuthoredGalaxy::FindOwn(name);
+        return found.definition ? std::optional(found.definition->text) : std::nullopt;
       });
   EXPECT_TRUE(problems.empty()) << problems.front().Line();
 }
@@ -254,6 +255,7 @@ TEST_F(EditorSaveAndLoadTest, TheAuthorsOwnFileWinsOverTheShippedDefinition) {
   SaveData::Galaxy own = *ReadGalaxy(*sf::Assets::LoadText("Galaxy/Cradle"), "Cradle").value;
   own.Goal = 1;
   own.Planets.resize(2);
+  std::filesystem::create_directories(AuthoredFolder());
   ASSERT_TRUE(sf::Files::WriteAtomic(UIHelper::GetEditorFilePath("Cradle"), WriteGalaxy(own, JsonLayout::Indented)));
   Controller()->Open("Cradle");
   EXPECT_EQ(Editor().Goal, 1);

@@ -172,7 +172,9 @@ TEST_F(EditorScenario, UnsavedChangesAreKeptUnlessTheAuthorAgreesToLoseThem) {
   TapControl(Palette(PaletteHabitable));
   ASSERT_EQ(Editor().planetsObject->ChildCount(), planets + 1);
 
-  TapTool("Load");
+  TapTool("Galaxies");
+  TapSheet("Cradle");
+  EXPECT_FALSE(Shown("/EditorCanvas/Sheet"));
   ASSERT_TRUE(Shown("/EditorCanvas/Question"));
   TapControl("/EditorCanvas/Question/Window/Cancel");
   EXPECT_FALSE(Shown("/EditorCanvas/Question"));
@@ -199,7 +201,8 @@ TEST_F(EditorScenario, UnsavedChangesAreKeptUnlessTheAuthorAgreesToLoseThem) {
   EXPECT_EQ(Editor().planetsObject->ChildCount(), planets + 1);
   EXPECT_TRUE(Controller()->IsUnsaved());
 
-  TapTool("Load");
+  TapTool("Galaxies");
+  TapSheet("Cradle");
   TapControl("/EditorCanvas/Question/Window/Confirm");
   EXPECT_EQ(Editor().planetsObject->ChildCount(), planets);
   EXPECT_FALSE(Controller()->IsUnsaved());

@@ -131,7 +131,7 @@ const HostileCase hostileCases[] = {
        Write(root / "in" / "empty.json", "");
        return (root / "in" / "empty.json").string();
      },
-     "", 3, "not valid JSON at offset 0: The document is empty."},
+     "", 3, "not valid JSON at line 1, column 1: The document is empty."},
     {"DiskFull", PlainGalaxy, "STARFOLD_FAIL_WRITES=ENOSPC ", 4, "progress not saved: disk full"},
     {"ReadOnlyFileSystem", PlainGalaxy, "STARFOLD_FAIL_WRITES=EROFS ", 4, "progress not saved: read-only file system"},
     {"FolderNotWritable", PlainGalaxy, "STARFOLD_FAIL_WRITES=EACCES ", 4, "progress not saved: folder not writable"},

@@ -417,8 +417,10 @@ TEST(SaveFormat, HealthAndStocksOutOfRangeAreClampedWithANotice) {
   EXPECT_EQ(read.notices, expected);
 }
 
-TEST(SaveFormat, GalaxyNamesThatWouldLeaveTheDataFolderAreRefused) {
-  for (const char *name : {"", "a/b", "..", "up..", "a\\b", "Achievement", "tab\there", "bell\x7f"}) {
+TEST(SaveFormat, GalaxyNamesThatWouldLeaveTheDataFolderOrBeAnotherFileOfTheGameAreRefused) {
+  for (const char *name : {"", "a/b", "..", "up..", "a\\b", "Achievement", "tab\there", "bell\x7f", "achievement",
+                           "Tidewater_save", "Achievement_SAVE", "preferences", "GalaxyList", "x_save.bak", "x.BAK",
+                           "x_save.unreadable"}) {
     EXPECT_FALSE(IsUsableGalaxyName(name)) << name;
     const std::string text = Mutated(FixtureText("small_definition.json"), "\"Name\": \"Fixture\"",
                                      "\"Name\": \"" + std::string(name) + "\"");
@@ -429,7 +431,7 @@ TEST(SaveFormat, GalaxyNamesThatWouldLeaveTheDataFolderAreRefused) {
       EXPECT_FALSE(read.Ok());
     }
   }
-  for (const char *name : {"Cradle", "Twin Suns", "Été", "A.B", "Achievements"}) {
+  for (const char *name : {"Cradle", "Twin Suns", "Été", "A.B", "Achievements", "Save_me", "Bakery", "x_saved"}) {
     EXPECT_TRUE(IsUsableGalaxyName(name)) << name;
   }
   const ReadResult<GalaxyList::GalaxyList> list = ReadGalaxyList(

@@ -115,7 +115,7 @@ TEST(UIHelper, PictureNamesEndInTheirNumber) {
 TEST(UIHelper, FilePathsLieInTheDataFolder) {
   EXPECT_EQ(UIHelper::GetSaveFilePath("Andromeda"), sf::Files::DataDir() + "/Andromeda_save.json");
   EXPECT_EQ(UIHelper::GetSaveFilePath("Achievement"), sf::Files::DataDir() + "/Achievement_save.json");
-  EXPECT_EQ(UIHelper::GetEditorFilePath("Andromeda"), sf::Files::DataDir() + "/Andromeda.json");
+  EXPECT_EQ(UIHelper::GetEditorFilePath("Andromeda"), sf::Files::DataDir() + "/galaxies/Andromeda.json");
 }
 
 TEST(UIHelper, MinimapIconSizeScalesWithTheGalaxy) {
