@@ -196,10 +196,20 @@ sf::SceneObject *EditorController::ObjectAt(const sf::Vec2 world) const {
   return best;
 }
 
+sf::SceneObject *EditorController::PlanetNamed(const std::string &name) const {
+  // By name, not by path: a planet's name may hold a "/".
+  for (sf::SceneObject *planet : editor->planetsObject->Children()) {
+    if (planet->Name() == name) {
+      return planet;
+    }
+  }
+  return nullptr;
+}
+
 std::string EditorController::UniquePlanetName(const std::string &base) const {
   for (int i = 1;; ++i) {
     const std::string name = base + " " + std::to_string(i);
-    if (editor->planetsObject->Find(name) == nullptr) {
+    if (PlanetNamed(name) == nullptr) {
       return name;
     }
   }
@@ -295,7 +305,7 @@ bool EditorController::RenameSelected(const std::string &name) {
     message = "A planet needs a name";
     return false;
   }
-  const sf::SceneObject *other = editor->planetsObject->Find(name);
+  const sf::SceneObject *other = PlanetNamed(name);
   if (other != nullptr && other != object) {
     message = "Another planet is already named " + name;
     return false;

@@ -104,6 +104,7 @@ public:
   // The object under a world point, planets first; none when the point is on empty space.
   sf::SceneObject *ObjectAt(sf::Vec2 world) const;
   std::string UniquePlanetName(const std::string &base) const;
+  sf::SceneObject *PlanetNamed(const std::string &name) const;
 
 private:
   bool TryOpen(const std::string &name);

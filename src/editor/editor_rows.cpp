@@ -30,8 +30,9 @@ private:
   std::function<std::string()> value;
 };
 
-// A stepper button: one step at the press, repeats once held, ten at a time after a while; the
-// edit is handed over when the press ends.
+// A stepper button: one step when a tap ends on it; held still for RepeatAfter it repeats, ten at
+// a time after a while. A press that moves is the finger scrolling the list, and changes nothing.
+// The edit is handed over when the press ends.
 class StepButton : public sf::Behaviour {
 public:
   static constexpr double RepeatAfter = 0.5;
@@ -45,21 +46,35 @@ public:
     const sf::InputState &input = sf::Input::State();
     if (input.pointerPressed && Contains(input.pointerPosition)) {
       held = true;
-      downTime = lastStep = sf::Time::Now();
-      step(direction, 1);
+      stepped = false;
+      downTime = sf::Time::Now();
       return;
     }
     if (!held) {
       return;
     }
+    if (sf::Input::PressIsDrag() || sf::Input::MultiTouch()) {
+      held = false;
+      if (stepped) {
+        done();
+      }
+      return;
+    }
     if (input.pointerReleased || !input.pointerHeld) {
       held = false;
-      done();
+      if (!stepped && input.pointerReleased && Contains(input.pointerPosition)) {
+        step(direction, 1);
+        stepped = true;
+      }
+      if (stepped) {
+        done();
+      }
       return;
     }
     const double now = sf::Time::Now();
-    if (now - downTime >= RepeatAfter && now - lastStep >= RepeatEvery) {
+    if (now - downTime >= RepeatAfter && (!stepped || now - lastStep >= RepeatEvery)) {
       step(direction, now - downTime >= FasterAfter ? 10 : 1);
+      stepped = true;
       lastStep = now;
     }
   }
@@ -81,6 +96,7 @@ private:
   std::function<void(int, int)> step;
   std::function<void()> done;
   bool held = false;
+  bool stepped = false;
   double downTime = 0.0;
   double lastStep = 0.0;
 };

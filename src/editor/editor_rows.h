@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the editor's side panel, each a touch target at least 7 mm tall on a phone: a
-// heading, a typed-in text, a stepper with − and + (held down it repeats, faster after a while),
-// a switch and a plain button. Values are read back every frame, so undo shows at once.
+// heading, a typed-in text, a stepper with − and + (acting when a tap ends; held still it
+// repeats, faster after a while; a press that scrolls the list changes nothing), a switch and a
+// plain button. Values are read back every frame, so undo shows at once.
 #include <functional>
 #include <string>
 

@@ -29,6 +29,7 @@ void TextField::Focus() {
   }
   FocusedField() = this;
   text = value ? value() : std::string();
+  full = false;
 }
 
 void TextField::Finish() {
@@ -54,22 +55,38 @@ void TextField::Update() {
     return;
   }
   const sf::InputState &input = sf::Input::State();
-  for (const char c : input.keys.text) {
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && text.size() < MaxLength) {
-      text += c;
+  // Keys in the order they came, so "x" then Backspace erases the x and Enter takes what was
+  // typed before it in the same frame.
+  bool enter = false;
+  const std::string &keys = input.keys.text;
+  for (size_t i = 0; i < keys.size() && !enter; ++i) {
+    const auto byte = static_cast<unsigned char>(keys[i]);
+    if (keys[i] == '\b') {
+      EraseLast(text);
+      full = false;
+    } else if (keys[i] == '\n') {
+      enter = true;
+    } else if (byte >= 0x20 && byte != 0x7f) {
+      // A whole UTF-8 character or none of it.
+      size_t length = 1;
+      while (i + length < keys.size() && (static_cast<unsigned char>(keys[i + length]) & 0xC0) == 0x80) {
+        ++length;
+      }
+      if (text.size() + length <= MaxLength) {
+        text.append(keys, i, length);
+      } else {
+        full = true;
+      }
+      i += length - 1;
     }
   }
-  if (input.keys.backspace) {
-    EraseLast(text);
-  }
   if (label != nullptr) {
-    label->text = text + "|";
+    label->text = text + "|" + (full ? "  (" + std::to_string(MaxLength) + " bytes at most)" : "");
   }
   const sf::RectTransform *rect = Object().Get<sf::RectTransform>();
   const bool pressedElsewhere =
       input.pointerPressed && rect != nullptr && !rect->ContainsScreenPoint(input.pointerPosition);
-  // Space also counts as the confirm key; it types a space here instead.
-  if ((input.confirmPressed && input.keys.text.empty()) || pressedElsewhere) {
+  if (enter || pressedElsewhere) {
     Finish();
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text box typed into from the keyboard: a tap focuses it, Enter or a press elsewhere
-// hands the text over, and a refused text gives way to the value it edits.
+// hands the text over, and a refused text gives way to the value it edits. A text that reaches
+// MaxLength bytes takes no more, and says so.
 #include <functional>
 #include <string>
 
@@ -25,4 +26,6 @@ private:
   void Finish();
 
   std::string text;
+  // A character was left out because the text had reached MaxLength; the field says so.
+  bool full = false;
 };

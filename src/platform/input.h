@@ -18,8 +18,9 @@ struct Touch {
 
 // The editing keys of a desktop keyboard in one frame: typed characters and shortcuts.
 struct KeyPresses {
-  std::string text; // characters typed, UTF-8
-  bool backspace = false;
+  // Characters typed (UTF-8) and the editing keys among them, in the order they came: Backspace
+  // as '\b', Enter as '\n'. One frame may hold several of each.
+  std::string text;
   bool deleteKey = false;
   bool undo = false; // Ctrl+Z
   bool redo = false; // Ctrl+Y or Ctrl+Shift+Z

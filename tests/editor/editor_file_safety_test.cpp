@@ -97,7 +97,7 @@ TEST_F(EditorFileSafety, AFileThatDoesNotReadIsNeitherOpenedNorReplaced) {
   EXPECT_NE(message.find(", column "), std::string::npos) << message;
   EXPECT_NE(message.find("nothing was opened"), std::string::npos) << message;
   EXPECT_NE(Editor().GalaxyName, "Broken");
-  Keys({"", false, false, false, false, true});
+  Keys({"", false, false, false, true});
   EXPECT_EQ(ReadTextFile(EditedFilePath("Broken")), broken);
 
   // Opened from the list while another galaxy is on screen, that galaxy stays.
@@ -196,9 +196,9 @@ TEST_F(EditorFileSafety, TheGalaxiesWindowOpensCopiesAndDeletesAfterAsking) {
   TapSheet("Save as");
   TapRow("Name", "Field", 0, SheetRows);
   for (size_t i = 0; i < std::string("Fixture").size(); ++i) {
-    Keys({"", true, false, false, false, false});
+    Keys({"\b", false, false, false, false});
   }
-  backend.PressKeys({"Copy", false, false, false, false, false});
+  backend.PressKeys({"Copy", false, false, false, false});
   backend.RunFrames(1);
   TapSheet("Save");
   EXPECT_TRUE(fs::exists(EditedFilePath("Copy")));

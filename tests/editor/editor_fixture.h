@@ -114,8 +114,8 @@ protected:
     return row != nullptr ? row->Find("Value")->Get<sf::Label>()->text : "<none>";
   }
   void Type(const std::string &text) {
-    backend.PressKeys({text, false, false, false, false, false});
-    backend.RunFrames(1);
+    // Return in the same frame as the last character, as a fast typist's keys come.
+    backend.PressKeys({text + "\n", false, false, false, false});
     backend.PressConfirm();
     backend.RunFrames(1);
   }

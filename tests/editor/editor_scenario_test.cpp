@@ -35,7 +35,7 @@ protected:
   }
   void EraseTyped(const int count) {
     for (int i = 0; i < count; ++i) {
-      Keys({"", true, false, false, false, false});
+      Keys({"\b", false, false, false, false});
     }
   }
   // The arrow button and the whole end of turn, answering the finish-turn question.
@@ -99,16 +99,16 @@ TEST_F(EditorScenario, AnAuthorBuildsAGalaxyThatTheGameThenPlays) {
   // The black hole deleted by tap and key, the delete undone.
   TapWorld({200.0f, 400.0f});
   EXPECT_EQ(Controller()->Selected(), Editor().blackHolesObject->Child(0));
-  Keys({"", false, true, false, false, false});
+  Keys({"", true, false, false, false});
   EXPECT_EQ(Editor().blackHolesObject->ChildCount(), 0u);
-  Keys({"", false, false, true, false, false});
+  Keys({"", false, true, false, false});
   ASSERT_EQ(Editor().blackHolesObject->ChildCount(), 1u);
   EXPECT_NEAR(At(*Editor().blackHolesObject->Child(0)).x, 200.0f, 0.01f);
   EXPECT_NEAR(At(*Editor().blackHolesObject->Child(0)).y, 400.0f, 0.01f);
   EXPECT_TRUE(Controller()->IsUnsaved());
   EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Status/Unsaved")->Get<sf::Label>()->text, "* unsaved changes");
 
-  Keys({"", false, false, false, false, true});
+  Keys({"", false, false, false, true});
   EXPECT_FALSE(Controller()->IsUnsaved());
   backend.RunFrames(1);
   EXPECT_EQ(sf::Scene::Find("/EditorCanvas/Status/Unsaved")->Get<sf::Label>()->text, "");
@@ -184,7 +184,7 @@ TEST_F(EditorScenario, UnsavedChangesAreKeptUnlessTheAuthorAgreesToLoseThem) {
   ASSERT_TRUE(Shown("/EditorCanvas/Question"));
   // Keys wait for the answer.
   Controller()->Select(Editor().planetsObject->Child(0));
-  Keys({"", false, true, false, false, false});
+  Keys({"", true, false, false, false});
   EXPECT_EQ(Editor().planetsObject->ChildCount(), planets + 1);
   TapControl("/EditorCanvas/Question/Window/Cancel");
   Controller()->Select(nullptr);

@@ -116,7 +116,9 @@ void GLBackend::OnKey(GLFWwindow *window, const int key, int, const int action, 
   PendingInput &p = BackendOf(window)->pending;
   // Held-down erasing keys repeat, as in any text field.
   if (action == GLFW_PRESS || action == GLFW_REPEAT) {
-    p.keys.backspace = p.keys.backspace || key == GLFW_KEY_BACKSPACE;
+    if (key == GLFW_KEY_BACKSPACE) {
+      p.keys.text += '\b';
+    }
     p.keys.deleteKey = p.keys.deleteKey || key == GLFW_KEY_DELETE;
   }
   if (action != GLFW_PRESS) {
@@ -128,6 +130,9 @@ void GLBackend::OnKey(GLFWwindow *window, const int key, int, const int action, 
     p.keys.redo = p.keys.redo || key == GLFW_KEY_Y || (key == GLFW_KEY_Z && shift);
     p.keys.save = p.keys.save || key == GLFW_KEY_S;
     return;
+  }
+  if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
+    p.keys.text += '\n';
   }
   if (key == GLFW_KEY_SPACE || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
     p.confirm = true;

@@ -64,7 +64,7 @@ void HeadlessBackend::Advance(float seconds) {
 int HeadlessBackend::SkipQuietFrames(const int maxFrames) {
   // Input waiting for the next frame is that frame's, played as usual.
   if (pendingPress || pendingRelease || held || pendingWheel != 0.0f || pendingConfirm || pendingBack ||
-      !pendingKeys.text.empty() || pendingKeys.backspace || pendingKeys.deleteKey || pendingKeys.undo ||
+      !pendingKeys.text.empty() || pendingKeys.deleteKey || pendingKeys.undo ||
       pendingKeys.redo || pendingKeys.save) {
     return 0;
   }
