@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "art/art.h"
+#include "editor/editor_screen.h"
+#include "editor/editor_session.h"
 #include "front_end/start_screen_layout.h"
 #include "front_end/tutorial_screen_layout.h"
 #include "planet_screen/planet_screen.h"
@@ -111,6 +113,8 @@ void RegisterGameScreens() {
   Register("Tutorial", BuildTutorialScreen);
   Register("Galaxy", BuildGalaxyScreen);
   Register("Planet", BuildPlanetScreen);
+  // Its pictures are the galaxy screen's, made as its first frames ask for them.
+  sf::Screens::Register(EditorSession::ScreenName, BuildEditorScreen);
 }
 
 void StartMakingPicturesOf(const std::string &screen) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/game_screens.h"
-#include "editor/editor_screen.h"
 #include "editor/editor_session.h"
 #include "persistence/galaxy_load_info.h"
 #include "platform/assets.h"
@@ -58,6 +57,7 @@ int main(const int argc, char **argv) {
       galaxy = argv[++i];
     } else if (arg == "--editor") {
       editor = true;
+      EditorSession::ExitScreen.clear();
       // The name is optional: without one the editor opens a new galaxy.
       if (hasValue && std::string(argv[i + 1]).rfind("--", 0) != 0) {
         EditorSession::OpenName = argv[++i];
@@ -96,9 +96,6 @@ int main(const int argc, char **argv) {
     return 1;
   }
   RegisterGameScreens();
-  if (editor) {
-    sf::Screens::Register(EditorSession::ScreenName, BuildEditorScreen);
-  }
   sf::Screens::Load(firstScreen);
   sf::Engine::Run(backend);
   return 0;

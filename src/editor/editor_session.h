@@ -6,17 +6,19 @@
 #include <string>
 
 #include "editor/edit_history.h"
+#include "front_end/start_control.h"
 #include "platform/vec.h"
 
 class EditorSession {
 public:
-  static constexpr const char *ScreenName = "Editor";
+  static constexpr const char *ScreenName = StartControl::EditorScreenName;
   static constexpr const char *ScratchFolderName = "EditorTestPlay";
 
   // The galaxy the editor screen opens; empty for a new galaxy.
   static inline std::string OpenName;
-  // The screen Exit leads to; empty: Exit ends the program.
-  static inline std::string ExitScreen;
+  // The screen Exit leads to, the menu unless the editor was the program's first screen: empty,
+  // Exit ends the program.
+  static inline std::string ExitScreen = "Start";
 
   // The editor as a test play leaves it, to come back to.
   struct Kept {

@@ -4,6 +4,8 @@
 
 #include "galaxy/galaxy_manager.h"
 #include "persistence/achievement_save_and_load.h"
+#include "persistence/authored_galaxy.h"
+#include "persistence/galaxy_name.h"
 #include "persistence/galaxy_list_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
@@ -68,9 +70,13 @@ sf::Label &AddCardLabel(sf::SceneObject &card, const char *name, const sf::Vec2 
 void StartControl::Start() {
   currentIndex = 0;
   scrollStarted = false;
+  AuthoredGalaxy::MoveFromOldPlace();
   loadScenes();
-  const std::vector<std::string> cleared = AchievementSaveAndLoad::Load();
-  clearedGalaxies = std::set<std::string>(cleared.begin(), cleared.end());
+  for (const auto &[shelf, set] : {std::pair{GalaxyShelf::Shipped, &clearedGalaxies}, std::pair{GalaxyShelf::Authored, &clearedAuthored}}) {
+    SetPlayedShelf(shelf);
+    const std::vector<std::string> cleared = AchievementSaveAndLoad::Load();
+    *set = std::set<std::string>(cleared.begin(), cleared.end());
+  }
   RefreshClearedObject();
   RefreshPackage();
   UpdateTip();
@@ -96,13 +102,17 @@ void StartControl::loadScenes() {
       sf::Log::Error(list.error);
     }
   }
+  // The author's own galaxies follow the game's, in a section of their own.
+  shippedCount = galaxyList.size();
+  const std::vector<GalaxyList::Galaxy> own = AuthoredGalaxy::List();
+  galaxyList.insert(galaxyList.end(), own.begin(), own.end());
   for (size_t i = 0; i < galaxyList.size(); ++i) {
-    BuildCard(galaxyList[i], static_cast<float>(i) * scrollStep);
+    BuildCard(galaxyList[i], static_cast<float>(i) * scrollStep, i >= shippedCount);
   }
   maxScroll = static_cast<float>(galaxyList.size()) * scrollStep;
 }
 
-void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x) {
+void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x, const bool authored) {
   sf::SceneObject &card = Object().CreateChild(galaxy.Name);
   card.Add<sf::RectTransform>().size = {CardSize, CardSize};
   card.SetLocalPosition({x, 0.0f, 0.0f});
@@ -120,7 +130,15 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x) {
                             GalaxyManager::GalaxySizeToString(galaxy.Size), 44.0f, sizeColor);
   size.outline = true;
   size.outlineColor = sf::Color::Black();
+  if (authored) {
+    auto &section = AddCardLabel(card, AuthoredMarkName, {0.0f, -CardSize * 0.5f + 30.0f}, {TextWidth, 48.0f}, AuthoredMarkText,
+                                 40.0f, sizeColor);
+    section.outline = true;
+    section.outlineColor = sf::Color::Black();
+  }
 }
+
+bool StartControl::IsAuthored(const int index) const { return index >= 0 && static_cast<size_t>(index) >= shippedCount; }
 
 const GalaxyList::Galaxy *StartControl::Selected() const {
   if (currentIndex < 0 || currentIndex >= static_cast<int>(galaxyList.size())) {
@@ -134,7 +152,8 @@ void StartControl::RefreshClearedObject() {
     return;
   }
   const GalaxyList::Galaxy *galaxy = Selected();
-  clearedObject->SetActive(galaxy != nullptr && clearedGalaxies.contains(galaxy->Name));
+  const std::set<std::string> &cleared = IsAuthored(currentIndex) ? clearedAuthored : clearedGalaxies;
+  clearedObject->SetActive(galaxy != nullptr && cleared.contains(galaxy->Name));
 }
 
 void StartControl::RefreshPackage() {
@@ -152,6 +171,8 @@ void StartControl::RefreshPackage() {
   }
   RefreshToggles(galaxy->Package);
   ShowProgress(false);
+  // The author's galaxies keep their progress apart from the game's, also under a shared name.
+  SetPlayedShelf(IsAuthored(currentIndex) ? GalaxyShelf::Authored : GalaxyShelf::Shipped);
 
   saveFilePath = UIHelper::GetSaveFilePath(galaxy->Name);
   saveFileExists = sf::Files::Exists(saveFilePath);
@@ -178,7 +199,7 @@ void StartControl::RefreshPackage() {
       }
     }
   } else if (const std::string refusal =
-                 Refusal(sf::Assets::LoadText("Galaxy/" + galaxy->Name), "Galaxy/" + galaxy->Name);
+                 Refusal(GalaxyLoadInfo::DefinitionText(galaxy->Name), GalaxyLoadInfo::DefinitionSource(galaxy->Name));
              !refusal.empty()) {
     sf::Log::Error(refusal);
     ShowRefused(*galaxy, PlayerReason(refusal), false);
@@ -252,6 +273,7 @@ void StartControl::StartGalaxy() {
   if (galaxy == nullptr) {
     return;
   }
+  SetPlayedShelf(IsAuthored(currentIndex) ? GalaxyShelf::Authored : GalaxyShelf::Shipped);
   if (!backupToPlay.empty()) {
     const std::optional<std::string> text = sf::Files::ReadAll(backupToPlay);
     if (!text) {
@@ -279,7 +301,7 @@ void StartControl::StartGalaxy() {
       return;
     }
     GalaxyLoadInfo::LoadFileString = text;
-    GalaxyLoadInfo::LoadFileSource = "Galaxy/" + galaxy->Name;
+    GalaxyLoadInfo::LoadFileSource = GalaxyLoadInfo::DefinitionSource(galaxy->Name);
     sf::Log::Info("Start game from asset " + galaxy->Name);
   }
   AudioManager *audio = AudioManager::Instance();
@@ -342,7 +364,7 @@ void StartControl::ShowWholeCards() {
   };
   for (sf::SceneObject *card : Object().Children()) {
     bool whole = true;
-    for (const sf::SceneObject *part : {card, card->Find("Title"), card->Find("Size")}) {
+    for (const sf::SceneObject *part : {card, card->Find("Title"), card->Find("Size"), card->Find(AuthoredMarkName)}) {
       const sf::RectTransform *rect = part != nullptr ? part->Get<sf::RectTransform>() : nullptr;
       whole = whole && (rect == nullptr || inside(rect->WorldRect()));
     }

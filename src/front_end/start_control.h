@@ -23,6 +23,11 @@ public:
   // A card's picture, and the width of the boxes of its name and size, in layout units.
   static constexpr float CardSize = 240.0f;
   static constexpr float TextWidth = 300.0f;
+  // The mark on the cards of the author's own galaxies, which follow the game's.
+  static constexpr const char *AuthoredMarkName = "Authored";
+  static constexpr const char *AuthoredMarkText = "Your galaxy";
+  // The galaxy editor's screen, which the menu's "Make a galaxy" opens.
+  static constexpr const char *EditorScreenName = "Editor";
 
   static inline const std::array<const char *, 18> Tips = {
       "Assault ship is more expensive than fighter, but it's much faster and slightly stronger",
@@ -84,6 +89,10 @@ public:
   // --- State.
   std::vector<GalaxyList::Galaxy> galaxyList;
   std::set<std::string> clearedGalaxies;
+  // The cleared record of the author's own galaxies, kept in their folder.
+  std::set<std::string> clearedAuthored;
+  // The game's galaxies come first in galaxyList; the author's follow.
+  size_t shippedCount = 0;
   int currentIndex = 0;
   float maxScroll = 0.0f;
   sf::Vec3 previousTouch;
@@ -96,7 +105,8 @@ public:
 
 private:
   const GalaxyList::Galaxy *Selected() const;
-  void BuildCard(const GalaxyList::Galaxy &galaxy, float x);
+  void BuildCard(const GalaxyList::Galaxy &galaxy, float x, bool authored);
+  bool IsAuthored(int index) const;
   // A card shows only where all of it, picture and captions, lies on the screen.
   void ShowWholeCards();
   // The pointer in the strip's canvas units: the strip lives on the screen canvas, so this is

@@ -6,6 +6,7 @@
 #include "front_end/start_control.h"
 #include "planet_screen/planet_sprite_loader.h"
 #include "platform/animation.h"
+#include "platform/screens.h"
 #include "presentation/audio_manager.h"
 #include "presentation/ui_factory.h"
 #include "presentation/volume_controller.h"
@@ -139,6 +140,15 @@ void BuildStartScreen() {
   control.setupButton = UIFactory::CreateIconButton(canvas, "SettingsButton", {{1.0f, 1.0f}, {-20.0f, -20.0f},
                                                     {UIFactory::TouchSize, UIFactory::TouchSize}}, PictureNames::IconSettings)
                             .Get<sf::Button>();
+
+  // The galaxy editor, for the player's own galaxies; they come back here in a section of their own.
+  sf::SceneObject &make = UIFactory::CreateButton(canvas, "MakeGalaxyButton", {{0.0f, 0.0f}, {16.0f, 16.0f}, {350.0f, UIFactory::TouchSize}},
+                                                  "Make a galaxy", [] {
+                                                    AudioManager::Play(&AudioManager::PlayButtonClickLong);
+                                                    sf::Screens::Load(StartControl::EditorScreenName);
+                                                  });
+  make.Get<sf::RectTransform>()->pivot = {0.0f, 0.0f};
+  control.otherControls.push_back(make.Get<sf::RectTransform>());
 
   GalaxySetupController &legend = AddLegend(canvas);
   AddIndicators(canvas, control, legend);

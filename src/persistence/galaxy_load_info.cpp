@@ -13,20 +13,19 @@ std::string GalaxyLoadInfo::LoadFromAsset(const std::string &name) {
     return {};
   }
   const std::string path = DefinitionSource(name);
-  if (PlayedShelf() == GalaxyShelf::Authored) {
-    sf::ReadOutcome read = sf::Files::Read(path);
-    if (!read.text) {
-      sf::Log::Error("Cannot load galaxy: " + path + ": " + read.failure);
-      return {};
-    }
-    return std::move(*read.text);
-  }
-  std::optional<std::string> text = sf::Assets::LoadText(path);
+  std::optional<std::string> text = DefinitionText(name);
   if (!text) {
-    sf::Log::Error("Cannot load galaxy: no asset " + path);
+    sf::Log::Error("Cannot load galaxy: " + (PlayedShelf() == GalaxyShelf::Authored ? path + " cannot be read" : "no asset " + path));
     return {};
   }
   return std::move(*text);
+}
+
+std::optional<std::string> GalaxyLoadInfo::DefinitionText(const std::string &name) {
+  if (!IsUsableGalaxyName(name)) {
+    return std::nullopt;
+  }
+  return PlayedShelf() == GalaxyShelf::Authored ? sf::Files::ReadAll(EditedFilePath(name)) : sf::Assets::LoadText("Galaxy/" + name);
 }
 
 std::string GalaxyLoadInfo::DefinitionSource(const std::string &name) {

@@ -27,6 +27,8 @@ public:
   // while an authored galaxy is played; empty, with an error line, when the name is unusable or
   // there is no such definition.
   static std::string LoadFromAsset(const std::string &name);
+  // The same text, or none without a line.
+  static std::optional<std::string> DefinitionText(const std::string &name);
   // Where that definition is: "Galaxy/" + name, or the author's file.
   static std::string DefinitionSource(const std::string &name);
 
