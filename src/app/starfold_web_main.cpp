@@ -4,10 +4,12 @@
 #include <emscripten/html5.h>
 
 #include "app/game_screens.h"
+#include "editor/editor_session.h"
 #include "platform/engine.h"
 #include "platform/screens.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_storage.h"
+#include "platform/web/web_text_entry.h"
 
 namespace {
 constexpr const char *DataDir = "/data";
@@ -16,6 +18,9 @@ constexpr const char *DataDir = "/data";
 EM_JS(void, ShowFailure, (const char *text), {
   if (typeof Module.onAbort === 'function') Module.onAbort(UTF8ToString(text));
 });
+
+// The page's address asks for the galaxy editor with "?editor".
+EM_JS(int, AsksForEditor, (), { return new URLSearchParams(window.location.search).has('editor') ? 1 : 0; });
 
 struct Game {
   sf::WebBackend backend;
@@ -36,7 +41,8 @@ EM_BOOL Frame(double, void *userData) {
       return EM_FALSE;
     }
     RegisterGameScreens();
-    sf::Screens::Load("Start");
+    sf::WebTextEntry::Install();
+    sf::Screens::Load(AsksForEditor() != 0 ? EditorSession::ScreenName : "Start");
     game.started = true;
   }
   // What IndexedDB answered meanwhile reaches the game as part of this frame.

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/scene_object.h"
+#include "platform/text_entry.h"
 
 namespace {
 TextField *&FocusedField() {
@@ -23,6 +24,30 @@ void EraseLast(std::string &text) {
 
 TextField *TextField::Focused() { return FocusedField(); }
 
+size_t TextField::Append(const std::string_view typed, const bool oneCharacter) {
+  size_t i = 0;
+  while (i < typed.size()) {
+    // A whole UTF-8 character or none of it.
+    size_t length = 1;
+    while (i + length < typed.size() && (static_cast<unsigned char>(typed[i + length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    const auto byte = static_cast<unsigned char>(typed[i]);
+    if (byte < 0x20 || byte == 0x7f) {
+      // Control characters never become part of a name.
+    } else if (text.size() + length <= MaxLength) {
+      text.append(typed.substr(i, length));
+    } else {
+      full = true;
+    }
+    i += length;
+    if (oneCharacter) {
+      break;
+    }
+  }
+  return i;
+}
+
 void TextField::Focus() {
   if (FocusedField() != nullptr && FocusedField() != this) {
     FocusedField()->Finish();
@@ -30,11 +55,17 @@ void TextField::Focus() {
   FocusedField() = this;
   text = value ? value() : std::string();
   full = false;
+  const sf::RectTransform *rect = Object().Get<sf::RectTransform>();
+  native = rect != nullptr && sf::TextEntry::Begin(rect->WorldRect(), text);
 }
 
 void TextField::Finish() {
   if (FocusedField() == this) {
     FocusedField() = nullptr;
+  }
+  if (native) {
+    sf::TextEntry::End();
+    native = false;
   }
   if (commit) {
     commit(text);
@@ -44,6 +75,9 @@ void TextField::Finish() {
 void TextField::OnDestroy() {
   if (FocusedField() == this) {
     FocusedField() = nullptr;
+  }
+  if (native) {
+    sf::TextEntry::End();
   }
 }
 
@@ -58,26 +92,23 @@ void TextField::Update() {
   // Keys in the order they came, so "x" then Backspace erases the x and Enter takes what was
   // typed before it in the same frame.
   bool enter = false;
-  const std::string &keys = input.keys.text;
+  if (native) {
+    if (const std::optional<std::string> typed = sf::TextEntry::TakeText()) {
+      text.clear();
+      full = false;
+      Append(*typed);
+    }
+    enter = sf::TextEntry::TakeFinished();
+  }
+  const std::string keys = native ? std::string() : input.keys.text;
   for (size_t i = 0; i < keys.size() && !enter; ++i) {
-    const auto byte = static_cast<unsigned char>(keys[i]);
     if (keys[i] == '\b') {
       EraseLast(text);
       full = false;
     } else if (keys[i] == '\n') {
       enter = true;
-    } else if (byte >= 0x20 && byte != 0x7f) {
-      // A whole UTF-8 character or none of it.
-      size_t length = 1;
-      while (i + length < keys.size() && (static_cast<unsigned char>(keys[i + length]) & 0xC0) == 0x80) {
-        ++length;
-      }
-      if (text.size() + length <= MaxLength) {
-        text.append(keys, i, length);
-      } else {
-        full = true;
-      }
-      i += length - 1;
+    } else {
+      i += Append(std::string_view(keys).substr(i), true) - 1;
     }
   }
   if (label != nullptr) {

@@ -4,6 +4,7 @@
 // MaxLength bytes takes no more, and says so.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -24,8 +25,12 @@ public:
 
 private:
   void Finish();
+  // Adds typed text (one character, or all of it) within MaxLength; returns the bytes read.
+  size_t Append(std::string_view typed, bool oneCharacter = false);
 
   std::string text;
   // A character was left out because the text had reached MaxLength; the field says so.
   bool full = false;
+  // The platform's own text box edits the text (a browser's input element).
+  bool native = false;
 };

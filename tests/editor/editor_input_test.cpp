@@ -8,6 +8,7 @@
 #include "editor/planet_parameters.h"
 #include "editor_fixture.h"
 #include "editor/text_field.h"
+#include "platform/text_entry.h"
 
 class EditorInput : public EditorFixture {
 protected:
@@ -110,4 +111,27 @@ TEST_F(EditorInput, AStepperActsOnATapOrAStillHoldButNotOnAScrollingFinger) {
   const int held = yield;
   backend.RunFrames(3);
   EXPECT_EQ(yield, held);
+}
+
+TEST_F(EditorInput, APlatformsOwnTextBoxOverTheFieldEditsItAndEndsItsEditing) {
+  std::optional<sf::Rect> shownOver;
+  bool hidden = false;
+  sf::TextEntry::SetBox({[&](const sf::Rect pixels, const std::string &text) {
+                           shownOver = pixels;
+                           EXPECT_EQ(text, "Galaxy1");
+                         },
+                         [&] { hidden = true; }});
+  TapRow("Name", "Field");
+  ASSERT_TRUE(shownOver.has_value());
+  EXPECT_EQ(*shownOver, Row("Name")->Find("Field")->Get<sf::RectTransform>()->WorldRect());
+  // Keys of the desktop do not reach a field the box edits.
+  Keys({"\b\b", false, false, false, false});
+  sf::TextEntry::Changed("Composed Été");
+  backend.RunFrames(1);
+  EXPECT_EQ(Editor().GalaxyName, "Galaxy1");
+  sf::TextEntry::Finished();
+  backend.RunFrames(1);
+  EXPECT_EQ(Editor().GalaxyName, "Composed Été");
+  EXPECT_TRUE(hidden);
+  sf::TextEntry::SetBox({});
 }

@@ -10,6 +10,7 @@
 #include "platform/gl/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/text_entry.h"
 
 namespace sf {
 
@@ -138,6 +139,10 @@ int WebBackend::OnWheel(int, const EmscriptenWheelEvent *event, void *self) {
 
 int WebBackend::OnKey(int, const EmscriptenKeyboardEvent *event, void *self) {
   WebBackend &backend = *static_cast<WebBackend *>(self);
+  // Keys typed into the page's text box are the box's, space and Enter included.
+  if (TextEntry::IsOpen()) {
+    return EM_FALSE;
+  }
   const std::string key = event->key;
   if (key == "Enter" || key == " ") {
     backend.pending.confirm = true;
