@@ -220,6 +220,7 @@ void EditorController::PressPalette(const PaletteItem item) {
     armed.reset();
     Select(&Add(item, ViewCenter()));
     Commit();
+    message = "Added";
     return;
   }
   armed = item;

@@ -26,8 +26,10 @@ const std::array<const char *, BuildingTypeCount> BuildingNames{"Command Center"
                                                                 "Residence",      "Military Base", "Warp Station"};
 const std::array<const char *, 3> OwnerNames{"None", "Player", "Alien"};
 const std::array<const char *, static_cast<size_t>(GalaxySize::Size)> SizeNames{"Tiny", "Small", "Medium", "Large", "XLarge"};
-const std::array<const char *, 9> RandomWorkNames{"Chance 1", "Chance 2", "Chance 3", "Chance 4", "Chance 5",
-                                                  "Chance 6", "Chance 7", "Chance 8", "Chance 9"};
+// By AIRandomWork.
+const std::array<const char *, 9> RandomWorkNames{"Probe",        "Terraform",        "Mine upgrade",
+                                                  "Farm upgrade", "Warship if short", "Destroyer",
+                                                  "Assault ship", "Attack mission",   "Base upgrade"};
 
 constexpr int MaxStock = ResourcesBase::LimitedMaxCount;
 constexpr float MinRadius = 0.5f;
@@ -86,6 +88,8 @@ void EditorPanel::Rebuild() {
   } else {
     title->text = "Black hole";
     rows.Heading("Drag it to move it");
+    rows.Button("Duplicate", [this] { controller->DuplicateSelected(); });
+    rows.Button("Delete", [this] { controller->DeleteSelected(); });
   }
   scrollView->contentHeight = rows.Height();
   scrollView->ScrollToTop();

@@ -33,6 +33,18 @@ protected:
     const sf::SceneObject *object = sf::Scene::Find(path);
     return object != nullptr && object->ActiveInHierarchy();
   }
+  // The side panel's full-width button that reads text.
+  void TapPanelButton(const std::string &text) {
+    for (sf::SceneObject *row : sf::Scene::Find(Rows)->Children()) {
+      const sf::SceneObject *button = row->Find("Button");
+      if (button != nullptr && button->Find("Text")->Get<sf::Label>()->text == text) {
+        ScrollIntoView(*row);
+        TapControl(button->Path());
+        return;
+      }
+    }
+    FAIL() << "no button " << text << " in the side panel";
+  }
   void EraseTyped(const int count) {
     for (int i = 0; i < count; ++i) {
       Keys({"\b", false, false, false, false});
@@ -237,4 +249,23 @@ TEST_F(EditorScenario, DuplicateCopiesTheSelectedPlanetUnderANewNameBesideIt) {
   EXPECT_GT(sf::Vec2::Distance(At(*copy), At(*original)), 2.0f * original->Get<PlanetParameters>()->Radius * 100.0f);
   TapTool("Delete");
   EXPECT_EQ(Editor().planetsObject->Find(original->Name() + " 1"), nullptr);
+}
+
+TEST_F(EditorScenario, EveryKindOfObjectCanBeDuplicatedAndDeletedFromItsPanelAndPlacingSaysSo) {
+  OpenEditor("");
+  TapControl(Palette(PaletteBlackHole));
+  EXPECT_EQ(Controller()->Message(), "Tap the map to place it, or press it again to place it at the centre");
+  TapControl(Palette(PaletteBlackHole));
+  EXPECT_EQ(Controller()->Message(), "Added");
+  backend.RunFrames(1);
+  EXPECT_EQ(sf::Scene::Find("/EditorCanvas/SidePanel/Title")->Get<sf::Label>()->text, "Black hole");
+  TapPanelButton("Duplicate");
+  EXPECT_EQ(Editor().blackHolesObject->ChildCount(), 2u);
+  TapPanelButton("Delete");
+  EXPECT_EQ(Editor().blackHolesObject->ChildCount(), 1u);
+  // The alien's chances are named by what they are chances of.
+  Controller()->Select(nullptr);
+  backend.RunFrames(1);
+  EXPECT_NE(Row("Assault ship"), nullptr);
+  EXPECT_EQ(Row("Chance 1"), nullptr);
 }
