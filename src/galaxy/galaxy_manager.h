@@ -21,6 +21,7 @@
 #include "platform/scene_object.h"
 #include "platform/vec.h"
 #include "world/galaxy_map.h"
+#include "world/game_history.h"
 #include "world/types.h"
 #include "world/war_object.h"
 
@@ -170,6 +171,10 @@ public:
   bool IsMineBuilt() const;
   int TotalSupplyProduction(::Owner owner) const;
   int TotalSupplyUse(::Owner owner) const;
+  // Both sides as they stand now, for the game's history.
+  TurnSample TakeTurnSample() const;
+  GameHistory &History() { return history; }
+  const GameHistory &History() const { return history; }
   bool IsColonizeObjective() const { return goal > 0; }
   // The first of that name; the empty name is "no reference" and matches nothing.
   Planet *FindPlanet(const std::string &planetName) const;
@@ -298,6 +303,7 @@ private:
   void ExploreOwnPlanets();
   // The first of the player's probes in reach of a planet to settle, or none.
   SpaceProbe *PlayerProbeThatCanSettle() const;
+  SideSample TakeSideSample(::Owner side) const;
   bool IsInBlackHole(sf::Vec2 position) const;
   void AttachHazardChecks(Movable &mover, bool isSpaceProbe);
   enum class DelayedSound { Explosion, ExplosionPlanet, Spark };
@@ -309,6 +315,7 @@ private:
   int goal = 0;
   int turnCount = 1;
   std::shared_ptr<::ExploredTexture> exploredTexture;
+  GameHistory history;
   std::unique_ptr<IAlienPlayer> alienPlayer;
   sf::Rect minimapCameraRect;
   // The galaxy screen's visual side, made in set-up: popups, windows, panels, map pictures.

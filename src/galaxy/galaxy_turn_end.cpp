@@ -234,6 +234,7 @@ sf::Routine GalaxyManager::ProcessTurnEnd() {
   RepairWarshipsFromPlanet();
   RepairDefenseStations();
   RepairPlanets();
+  history.Record(TakeTurnSample());
   // Saved before the counter advances: a reloaded game resumes at the turn that follows. The
   // document is taken now; its text and the file follow in the next frames, each in its own, and
   // the next turn shows only once the file is kept for good, so a tab closed then loses nothing.

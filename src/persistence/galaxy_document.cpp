@@ -181,6 +181,90 @@ std::vector<Record> ReadList(JsonFields &fields, const Value &object, const std:
   return records;
 }
 
+// A side's sample as saved: planets, warships of the five types, stock, mined, supply in use
+// and available, explored thousandths.
+constexpr size_t SideSampleLength = 1 + 2 * ResourceTypeCount + (WarshipTypeCount - 1) + 3;
+using SideSampleArray = std::array<int, SideSampleLength>;
+
+SideSampleArray Flatten(const SideSample &side) {
+  SideSampleArray flat{};
+  size_t at = 0;
+  flat[at++] = side.Planets;
+  for (int type = 1; type < WarshipTypeCount; ++type) {
+    flat[at++] = side.Warships[type];
+  }
+  for (const int stock : side.Stock) {
+    flat[at++] = stock;
+  }
+  for (const int mined : side.Mined) {
+    flat[at++] = mined;
+  }
+  flat[at++] = side.SupplyInUse;
+  flat[at++] = side.SupplyAvailable;
+  flat[at] = side.ExploredPermille;
+  return flat;
+}
+
+SideSample Unflatten(const SideSampleArray &flat) {
+  SideSample side;
+  size_t at = 0;
+  side.Planets = flat[at++];
+  for (int type = 1; type < WarshipTypeCount; ++type) {
+    side.Warships[type] = flat[at++];
+  }
+  for (int &stock : side.Stock) {
+    stock = flat[at++];
+  }
+  for (int &mined : side.Mined) {
+    mined = flat[at++];
+  }
+  side.SupplyInUse = flat[at++];
+  side.SupplyAvailable = flat[at++];
+  side.ExploredPermille = flat[at];
+  return side;
+}
+
+SideSample ReadSideSample(JsonFields &fields, const Value &object, const std::string_view name) {
+  SideSampleArray flat = fields.Ints<SideSampleLength>(object, name);
+  for (size_t k = 0; k < flat.size(); ++k) {
+    flat[k] = fields.Clamped(flat[k], 0, MaxCount, std::string(name) + "[" + std::to_string(k) + "]");
+  }
+  return Unflatten(flat);
+}
+
+TurnSample ReadTurnSample(JsonFields &fields, const Value &object) {
+  TurnSample sample;
+  sample.Turn = fields.Int(object, "Turn");
+  fields.RequireRange(sample.Turn, -MaxCount, MaxCount, "Turn");
+  sample.Player = ReadSideSample(fields, object, "Player");
+  sample.Alien = ReadSideSample(fields, object, "Alien");
+  return sample;
+}
+
+GameHistory ReadHistory(JsonFields &fields, const Value &document) {
+  std::vector<TurnSample> samples =
+      ReadList<TurnSample>(fields, document, "History", GameHistory::MaxSamples, ReadTurnSample);
+  for (size_t i = 1; i < samples.size() && !fields.Failed(); ++i) {
+    if (samples[i].Turn <= samples[i - 1].Turn) {
+      fields.Fail("History[" + std::to_string(i) + "].Turn", "turns must increase");
+    }
+  }
+  GameHistory history;
+  history.Assign(std::move(samples));
+  return history;
+}
+
+template <typename Out> void WriteTurnSample(Out &out, const TurnSample &sample) {
+  out.StartObject();
+  out.Key("Turn");
+  out.Int(sample.Turn);
+  out.Key("Player");
+  out.Ints(Flatten(sample.Player));
+  out.Key("Alien");
+  out.Ints(Flatten(sample.Alien));
+  out.EndObject();
+}
+
 void CheckVersion(JsonFields &fields, const std::string &version) {
   if (!fields.Stopped() && !DottedVersion::Parse(version)) {
     fields.Fail("Version", "\"" + version + "\" is not a dotted version number such as 1.0.6");
@@ -228,6 +312,7 @@ SaveData::Galaxy ReadGalaxyRecord(JsonFields &fields, const Value &document) {
   } else {
     galaxy.AI = SaveData::AI::Defaults();
   }
+  galaxy.History = ReadHistory(fields, document);
   return galaxy;
 }
 
@@ -447,6 +532,11 @@ std::string WriteGalaxy(const SaveData::Galaxy &galaxy, const JsonLayout layout)
     WriteList(out, galaxy.BlackHoles, [](auto &o, const SaveData::BlackHole &r) { WriteBlackHole(o, r); });
     out.Key("AI");
     WriteAI(out, galaxy.AI);
+    // Only games under way have one; definitions stay as authored.
+    if (!galaxy.History.Empty()) {
+      out.Key("History");
+      WriteList(out, galaxy.History.Samples(), [](auto &o, const TurnSample &r) { WriteTurnSample(o, r); });
+    }
     out.EndObject();
   });
 }

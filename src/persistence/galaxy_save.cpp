@@ -180,6 +180,7 @@ SaveData::Galaxy GalaxySaveAndLoad::BuildSaveData() const {
   }
   const AIManager *ai = AIManager::Of(*galaxy);
   document.AI = ai != nullptr ? AIRecord(*ai) : SaveData::AI::Defaults();
+  document.History = galaxy->History();
   return document;
 }
 

@@ -296,6 +296,7 @@ void GalaxySaveAndLoad::Build(GalaxyManager &galaxy, const SaveData::Galaxy &doc
     galaxy.ExploredTexture().Initialize(galaxyRect);
   }
   galaxy.newWarshipNumber = document.NewWarshipNumber;
+  galaxy.History() = document.History;
 
   galaxy.SetMinimapIconScales(halfHeight);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vec.h"
+#include "world/game_history.h"
 #include "world/types.h"
 
 namespace SaveData {
@@ -131,6 +132,8 @@ struct Galaxy {
   std::vector<Asteroid> Asteroids;
   std::vector<BlackHole> BlackHoles;
   ::SaveData::AI AI;
+  // Optional: files from before it was kept, and definitions, have none.
+  GameHistory History;
 
   bool operator==(const Galaxy &) const = default;
 };

@@ -62,6 +62,16 @@ std::vector<int16_t> ExploredTexture::GetShortExploredTexture() const {
   return encoded;
 }
 
+int ExploredTexture::ExploredPermille() const {
+  int64_t explored = 0;
+  for (const auto &row : cells) {
+    for (const uint64_t word : row) {
+      explored += std::popcount(word);
+    }
+  }
+  return static_cast<int>(explored * 1000 / (static_cast<int64_t>(Width) * Height));
+}
+
 void ExploredTexture::Explore(const Planet &planet) {
   Explore(planet.Object().Position().XY(), planet.GlobalObserveRadius());
 }

@@ -32,6 +32,8 @@ public:
   void Explore(sf::Vec2 position, float range);
   // Points outside the galaxy rectangle test its border cells.
   bool IsExplored(sf::Vec2 position) const;
+  // Thousandths of the grid explored, rounded down.
+  int ExploredPermille() const;
 
   // Any disc this wide covers the whole grid from any cell, so larger radii change nothing.
   static constexpr int64_t MaxCellRadius = 1024;
