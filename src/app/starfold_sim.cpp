@@ -26,6 +26,7 @@
 #include "persistence/galaxy_list_document.h"
 #include "persistence/galaxy_load_info.h"
 #include "persistence/galaxy_save_and_load.h"
+#include "persistence/history_csv.h"
 #include "planet_screen/planet_screen.h"
 #include "platform/assets.h"
 #include "platform/files.h"
@@ -66,12 +67,14 @@ struct Options {
   bool soak = false;
   // The player bot plays the player's side before each turn ends.
   bool bot = false;
+  // Where each game's history goes as CSV; none when empty.
+  std::string historyFile;
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak] [--bot]\n"
+  std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak] [--bot] [--history FILE.csv]\n"
                        "       starfold-sim --check FILE...\n"
-                       "       starfold-sim --autoplay [--galaxy FILE] [--seeds A..B] [--turn-limit N] [--data-dir DIR] [--log]\n");
+                       "       starfold-sim --autoplay [--galaxy FILE] [--seeds A..B] [--turn-limit N] [--data-dir DIR] [--log] [--history FILE.csv]\n");
 }
 
 template <typename T> bool ParseNumber(const std::string_view text, T &value) {
@@ -123,6 +126,8 @@ std::optional<Options> ParseOptions(const int argc, char **argv) {
       options.soak = true;
     } else if (arg == "--bot") {
       options.bot = true;
+    } else if (arg == "--history" && hasValue) {
+      options.historyFile = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -241,6 +246,40 @@ int CheckFiles(const int count, char **files) {
   return anyProblem ? ExitProblemsFound : 0;
 }
 
+// The history file, opened with its header, or none when no history was asked for.
+class HistoryOutput {
+public:
+  // False with a message when the file cannot be written.
+  bool Open(const std::string &path) {
+    if (path.empty()) {
+      return true;
+    }
+    file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+      std::fprintf(stderr, "starfold-sim: %s: cannot be written\n", path.c_str());
+      return false;
+    }
+    name = path;
+    return Write(HistoryCsvHeader());
+  }
+  bool Write(const std::string &text) {
+    if (file != nullptr && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+      std::fprintf(stderr, "starfold-sim: %s: cannot be written\n", name.c_str());
+      return false;
+    }
+    return true;
+  }
+  ~HistoryOutput() {
+    if (file != nullptr) {
+      std::fclose(file);
+    }
+  }
+
+private:
+  std::FILE *file = nullptr;
+  std::string name;
+};
+
 struct Game {
   std::string name;
   std::string text;
@@ -285,6 +324,10 @@ int RunAutoplay(const Options &options, const std::string &dataDir) {
   if (!games) {
     return ExitNotLoaded;
   }
+  HistoryOutput history;
+  if (!history.Open(options.historyFile)) {
+    return ExitUsage;
+  }
   bool failed = false;
   for (const Game &game : *games) {
     std::vector<AutoplayResult> results;
@@ -293,7 +336,8 @@ int RunAutoplay(const Options &options, const std::string &dataDir) {
       const AutoplayResult result = Autoplay::Play(game.text, game.source, seed, options.turnLimit, seedDir);
       std::printf("%s seed %u: %s\n", game.name.c_str(), seed, result.Describe().c_str());
       std::fflush(stdout);
-      failed = failed || result.outcome == AutoplayResult::Outcome::Failed;
+      failed = failed || result.outcome == AutoplayResult::Outcome::Failed ||
+               !history.Write(HistoryCsvRows(game.name, seed, result.history));
       results.push_back(result);
       if (seed == options.lastSeed) {
         break;
@@ -395,6 +439,12 @@ int main(const int argc, char **argv) {
   }
 
   const std::string progress = UIHelper::GetSaveFilePath(galaxy->Name());
+  HistoryOutput history;
+  if (!history.Open(options->historyFile)) {
+    return ExitUsage;
+  }
+  // Games count from 1; a soak starts the next one after each result.
+  unsigned game = 1;
   BotHands hands(backend);
   std::optional<BotPlayer> bot;
   if (options->bot) {
@@ -416,6 +466,7 @@ int main(const int argc, char **argv) {
       }
       std::printf("result: %s at turn %d; starting over%s\n", Result(*galaxy).c_str(), galaxy->TurnCount(),
                   seedNote.c_str());
+      ++game;
       // The controller and its galaxy are kept across screens: gone first, as Start over does.
       sf::Scene::Destroy(&galaxy->Object().Root());
       backend.RunFrames(1);
@@ -454,6 +505,11 @@ int main(const int argc, char **argv) {
         return ExitNotSaved;
       }
       PrintTurn(turn, *galaxy);
+      // Row by row as the turns end, so a long soak keeps every turn, not the bounded record.
+      if (!galaxy->History().Empty() &&
+          !history.Write(HistoryCsvRows(galaxy->Name(), game, {galaxy->History().Samples().back()}))) {
+        return ExitNotSaved;
+      }
       if (loader != nullptr) {
         PrintSaveNotes(*loader, galaxy->Name());
       }

@@ -123,6 +123,7 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     if (end == TurnDriver::TurnEnd::Stuck) {
       return Fail(result, turn, "the turn did not end");
     }
+    result.history = galaxy->History().Samples();
     if (loader = GalaxySaveAndLoad::OnScreen(); loader != nullptr && !loader->SaveError().empty()) {
       return Fail(result, turn, "progress not saved: " + loader->SaveError());
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/game_history.h"
+
 struct AutoplayResult {
   enum class Outcome { Victory, Defeat, Undecided, Failed };
   uint32_t seed = 0;
@@ -15,6 +17,8 @@ struct AutoplayResult {
   // What went wrong when Failed: a galaxy that did not load, a turn that did not end, a refused
   // save or a broken invariant.
   std::string problem;
+  // The game's history up to its last turn end.
+  std::vector<TurnSample> history;
 
   // "victory on turn 24", "undecided at turn 150", "failed on turn 3: ..."
   std::string Describe() const;
