@@ -35,7 +35,7 @@ constexpr sf::JsonListLimit ListLimits[] = {
     {"ExploredTexture", SaveData::ExploredTextureLength}, {"Planets", GalaxyLimits::Planets},
     {"SpaceProbes", GalaxyLimits::SpaceProbes},          {"Warships", GalaxyLimits::Warships},
     {"Cargos", GalaxyLimits::Cargos},                    {"Asteroids", GalaxyLimits::Asteroids},
-    {"BlackHoles", GalaxyLimits::BlackHoles}};
+    {"BlackHoles", GalaxyLimits::BlackHoles},            {"History", GameHistory::MaxSamples}};
 // Any other list is at most the mission's warships.
 const sf::JsonLimits DocumentLimits{.elements = GalaxyLimits::Warships, .lists = ListLimits};
 
@@ -225,11 +225,7 @@ SideSample Unflatten(const SideSampleArray &flat) {
 }
 
 SideSample ReadSideSample(JsonFields &fields, const Value &object, const std::string_view name) {
-  SideSampleArray flat = fields.Ints<SideSampleLength>(object, name);
-  for (size_t k = 0; k < flat.size(); ++k) {
-    flat[k] = fields.Clamped(flat[k], 0, MaxCount, std::string(name) + "[" + std::to_string(k) + "]");
-  }
-  return Unflatten(flat);
+  return Unflatten(fields.Ints<SideSampleLength>(object, name, 0, MaxCount));
 }
 
 TurnSample ReadTurnSample(JsonFields &fields, const Value &object) {
@@ -243,7 +239,7 @@ TurnSample ReadTurnSample(JsonFields &fields, const Value &object) {
 
 GameHistory ReadHistory(JsonFields &fields, const Value &document) {
   std::vector<TurnSample> samples =
-      ReadList<TurnSample>(fields, document, "History", GameHistory::MaxSamples, ReadTurnSample);
+      ReadList<TurnSample>(fields, document, "History", ReadTurnSample);
   for (size_t i = 1; i < samples.size() && !fields.Failed(); ++i) {
     if (samples[i].Turn <= samples[i - 1].Turn) {
       fields.Fail("History[" + std::to_string(i) + "].Turn", "turns must increase");

@@ -105,7 +105,7 @@ TEST(HistoryDocument, MoreSamplesThanTheBoundAreRefused) {
   text.insert(text.size() - 1, ",\"History\":" + samples + "]");
   const ReadResult<SaveData::Galaxy> read = ReadGalaxy(text, "hostile");
   EXPECT_FALSE(read.value);
-  EXPECT_NE(read.error.find("at most 500"), std::string::npos) << read.error;
+  EXPECT_NE(read.error.find("History: more than 500 entries"), std::string::npos) << read.error;
 }
 
 class HistoryThroughTheLoader : public LoaderFixture {};
