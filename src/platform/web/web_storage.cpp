@@ -79,6 +79,12 @@ EM_JS(void, MountAndRead, (const char *dir), {
             store.delete(file);
             return;
           }
+          // A file in a folder of the data folder reads back at start only when its folder is stored.
+          for (var folder = file.substring(0, file.lastIndexOf('/')); folder.length > path.length;
+               folder = folder.substring(0, folder.lastIndexOf('/'))) {
+            var folderStat = FS.stat(folder);
+            store.put({timestamp: folderStat.mtime, mode: folderStat.mode}, folder);
+          }
           var stat = FS.stat(file);
           store.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(file)}, file);
         });
