@@ -86,6 +86,37 @@ private:
   SortedByX<sf::Vec2> points;
 };
 
+// What the player may fire at, sorted once for the checks of every player planet and warship.
+class AlienTargets {
+public:
+  AlienTargets(const sf::ComponentList<Warship> &warships, const sf::ComponentList<Planet> &planets) {
+    for (const Warship *warship : warships) {
+      if (warship->Owner() == Owner::Alien) {
+        alienWarships.Add(warship->CurrentPosition());
+      }
+    }
+    alienWarships.Sort();
+    for (const Planet *planet : planets) {
+      if (planet->Owner() == Owner::Alien) {
+        alienPlanets.Add(PositionOf(planet->Object()));
+      }
+    }
+    alienPlanets.Sort();
+  }
+
+  bool WarshipInReachOf(const Planet &planet) const {
+    return alienWarships.AnyWithin(PositionOf(planet.Object()), planet.GlobalRadius());
+  }
+  bool AnyInReachOf(const Warship &warship) const {
+    const sf::Vec2 pos = warship.CurrentPosition();
+    return alienWarships.AnyWithin(pos, warship.Range()) || alienPlanets.AnyWithin(pos, warship.Range());
+  }
+
+private:
+  PointsByX alienWarships;
+  PointsByX alienPlanets;
+};
+
 } // namespace
 
 // --- Readiness.
@@ -130,51 +161,37 @@ bool GalaxyManager::CanAttack(const Warship &warship) const {
 }
 
 bool GalaxyManager::CanAttack() const {
-  for (const Planet *planet : Planets()) {
-    if (CanAttackWarship(*planet)) {
+  const auto planetsNow = Planets();
+  const auto warshipsNow = Warships();
+  const AlienTargets targets(warshipsNow, planetsNow);
+  for (const Planet *planet : planetsNow) {
+    if (MayAttackWarship(*planet) && targets.WarshipInReachOf(*planet)) {
       return true;
     }
   }
-  for (const Warship *warship : Warships()) {
-    if (CanAttack(*warship)) {
+  for (const Warship *warship : warshipsNow) {
+    if (MayAttack(*warship) && targets.AnyInReachOf(*warship)) {
       return true;
     }
   }
   return false;
 }
 
-// The same answers as CanAttackWarship and CanAttack for every planet and warship, with the
-// alien targets sorted once instead of walked for each of them.
+// The same answers as CanAttackWarship and CanAttack for every planet and warship.
 void GalaxyManager::RefreshAttackReady() {
   const auto warshipsNow = Warships();
   const auto planetsNow = Planets();
-  PointsByX alienWarships;
-  for (const Warship *warship : warshipsNow) {
-    if (warship->Owner() == Owner::Alien) {
-      alienWarships.Add(warship->CurrentPosition());
-    }
-  }
-  alienWarships.Sort();
-  PointsByX alienPlanets;
-  for (const Planet *planet : planetsNow) {
-    if (planet->Owner() == Owner::Alien) {
-      alienPlanets.Add(PositionOf(planet->Object()));
-    }
-  }
-  alienPlanets.Sort();
+  const AlienTargets targets(warshipsNow, planetsNow);
   for (size_t i = 0; i < planetsNow.size(); ++i) {
     const Planet *planet = planetsNow[i];
     if (sf::SceneObject *marker = planetAttackMarkers.Of(planetsNow, i, Planet::AttackReadyName)) {
-      marker->SetActive(MayAttackWarship(*planet) &&
-                        alienWarships.AnyWithin(PositionOf(planet->Object()), planet->GlobalRadius()));
+      marker->SetActive(MayAttackWarship(*planet) && targets.WarshipInReachOf(*planet));
     }
   }
   for (size_t i = 0; i < warshipsNow.size(); ++i) {
     const Warship *warship = warshipsNow[i];
     if (sf::SceneObject *marker = warshipAttackMarkers.Of(warshipsNow, i, Planet::AttackReadyName)) {
-      const sf::Vec2 pos = warship->CurrentPosition();
-      marker->SetActive(MayAttack(*warship) &&
-                        (alienWarships.AnyWithin(pos, warship->Range()) || alienPlanets.AnyWithin(pos, warship->Range())));
+      marker->SetActive(MayAttack(*warship) && targets.AnyInReachOf(*warship));
     }
   }
 }
