@@ -151,8 +151,8 @@ void AIManager::StartAttackMission() {
     warship->CancelMove();
     attackMissionWarships.push_back(warship);
   }
-  AILog("Start attack mission to " + target->Object().Name() + " with " +
-        std::to_string(attackMissionWarships.size()) + " warships");
+  AILog("Start attack mission to " + target->Object().Name() + " with " + std::to_string(attackMissionWarships.size()) +
+        " warships");
 }
 
 void AIManager::SelectAttackMission(const int maxFleetSize) { SelectAttackMission(AIMapView(galaxy), maxFleetSize); }
@@ -285,37 +285,45 @@ std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const Warship &war
 
 std::vector<Planet *> AIManager::SelectTwoClosestAlienPlanets(const AIMapView &view, const Warship &warship) {
   const sf::Vec2 from = warship.CurrentPosition();
-  Planet *best = nullptr;
-  Planet *second = nullptr;
+  // The two nearest by distance, the earlier in child order first among equals.
+  constexpr size_t None = std::numeric_limits<size_t>::max();
+  size_t best = None;
+  size_t second = None;
   float bestDistance = std::numeric_limits<float>::max();
   float secondDistance = std::numeric_limits<float>::max();
-  for (const AIMapView::PlanetEntry &entry : view.Planets()) {
-    if (entry.owner != Owner::Alien) {
-      continue;
+  const auto before = [](const float distance, const size_t index, const float otherDistance, const size_t other) {
+    return distance < otherDistance || (distance == otherDistance && index < other);
+  };
+  const auto &planets = view.Planets();
+  view.AlienPlanetsByX().Outward(from.x, [&](const size_t index, const float alongX) {
+    // A unit of room keeps rounding from ending the search before a planet as near as the second.
+    if (alongX > secondDistance + 1.0f) {
+      return false;
     }
+    const AIMapView::PlanetEntry &entry = planets[index];
     const float distance = sf::Vec2::Distance(from, entry.position);
     // Already there, or the way runs through a hazard or a player planet's sight. The ways are
-    // looked at only for a planet nearer than the two found so far, the only one that can count.
-    if (distance <= entry.globalRadius || distance >= secondDistance || !view.IsPathClearOfHazards(from, entry.position) ||
-        view.PlayerPlanetInPath(from, entry.position)) {
-      continue;
+    // looked at only for a planet that would be one of the two.
+    if (distance <= entry.globalRadius || !before(distance, index, secondDistance, second) ||
+        !view.IsPathClearOfHazards(from, entry.position) || view.PlayerPlanetInPath(from, entry.position)) {
+      return true;
     }
-    if (distance < bestDistance) {
+    if (before(distance, index, bestDistance, best)) {
       second = best;
       secondDistance = bestDistance;
-      best = entry.planet;
+      best = index;
       bestDistance = distance;
     } else {
-      second = entry.planet;
+      second = index;
       secondDistance = distance;
     }
-  }
+    return true;
+  });
   std::vector<Planet *> closest;
-  if (best != nullptr) {
-    closest.push_back(best);
-  }
-  if (second != nullptr) {
-    closest.push_back(second);
+  for (const size_t index : {best, second}) {
+    if (index != None) {
+      closest.push_back(planets[index].planet);
+    }
   }
   return closest;
 }

@@ -1,5 +1,8 @@
 #include "ai/ai_map_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "galaxy/galaxy_manager.h"
 #include "world/asteroid.h"
 #include "world/black_hole.h"
@@ -8,51 +11,68 @@
 #include "world/warship.h"
 
 namespace {
-std::vector<sf::Vec2> ChildPositions(const sf::SceneObject *container) {
-  std::vector<sf::Vec2> positions;
+SortedByX<sf::Vec2> ChildPositions(const sf::SceneObject *container) {
+  SortedByX<sf::Vec2> positions;
   if (container == nullptr) {
     return positions;
   }
-  positions.reserve(container->ChildCount());
+  positions.Reserve(container->ChildCount());
   for (size_t i = 0; i < container->ChildCount(); ++i) {
-    positions.push_back(container->Child(i)->Position().XY());
+    const sf::Vec2 position = container->Child(i)->Position().XY();
+    positions.Add(position.x, position);
   }
+  positions.Sort();
   return positions;
 }
 
-// The first centre within range of the segment ends the walk.
-bool AnyNearSegment(const std::vector<sf::Vec2> &centres, const float range, const sf::Vec2 point1,
+// Whether visit says yes to a value whose x lies within range of the segment's span along x, the
+// only ones that can lie within range of the segment.
+template <typename T, typename Visit>
+bool AnyNearSegmentSpan(const SortedByX<T> &values, const float range, const sf::Vec2 point1, const sf::Vec2 point2,
+                        Visit &&visit) {
+  const float middle = (point1.x + point2.x) * 0.5f;
+  const float halfSpan = std::fabs(point1.x - point2.x) * 0.5f;
+  return values.Any(middle, halfSpan + range, visit);
+}
+
+bool AnyNearSegment(const SortedByX<sf::Vec2> &centres, const float range, const sf::Vec2 point1,
                     const sf::Vec2 point2) {
-  for (const sf::Vec2 centre : centres) {
-    if (MathHelper::PointToLineSegmentDistance(centre, point1, point2) <= range) {
-      return true;
-    }
-  }
-  return false;
+  return AnyNearSegmentSpan(centres, range, point1, point2, [range, point1, point2](const sf::Vec2 centre) {
+    return MathHelper::PointToLineSegmentDistance(centre, point1, point2) <= range;
+  });
 }
 } // namespace
 
 AIMapView::AIMapView(const GalaxyManager &galaxy)
     : blackHoles(ChildPositions(galaxy.blackHoles)), asteroids(ChildPositions(galaxy.asteroids)) {
   for (Planet *planet : galaxy.Planets()) {
-    planets.push_back({planet, planet->Object().Position().XY(), planet->Owner(), planet->GlobalRadius(),
-                       planet->GlobalObserveRadius()});
+    const PlanetEntry entry{planet, planet->Object().Position().XY(), planet->Owner(), planet->GlobalRadius(),
+                            planet->GlobalObserveRadius()};
+    if (entry.owner == Owner::Alien) {
+      alienPlanets.Add(entry.position.x, planets.size());
+    } else if (entry.owner == Owner::Player) {
+      playerPlanets.Add(entry.position.x, planets.size());
+      widestPlayerSight = std::max(widestPlayerSight, entry.globalObserveRadius);
+    }
+    planets.push_back(entry);
   }
+  alienPlanets.Sort();
+  playerPlanets.Sort();
   for (const Warship *warship : galaxy.Warships()) {
     if (warship->Owner() == Owner::Player) {
-      playerWarships.push_back(warship->CurrentPosition());
+      const sf::Vec2 position = warship->CurrentPosition();
+      playerWarships.Add(position.x, position);
     }
   }
+  playerWarships.Sort();
 }
 
 bool AIMapView::PlayerPlanetInPath(const sf::Vec2 point1, const sf::Vec2 point2) const {
-  for (const PlanetEntry &entry : planets) {
-    if (entry.owner == Owner::Player &&
-        MathHelper::PointToLineSegmentDistance(entry.position, point1, point2) <= entry.globalObserveRadius) {
-      return true;
-    }
-  }
-  return false;
+  return AnyNearSegmentSpan(
+      playerPlanets, widestPlayerSight, point1, point2, [this, point1, point2](const size_t index) {
+        const PlanetEntry &entry = planets[index];
+        return MathHelper::PointToLineSegmentDistance(entry.position, point1, point2) <= entry.globalObserveRadius;
+      });
 }
 
 bool AIMapView::BlackHoleInPath(const sf::Vec2 point1, const sf::Vec2 point2) const {
@@ -68,10 +88,6 @@ bool AIMapView::IsPathClearOfHazards(const sf::Vec2 point1, const sf::Vec2 point
 }
 
 bool AIMapView::IsPlayerWarshipInRange(const sf::Vec2 pos, const float range) const {
-  for (const sf::Vec2 position : playerWarships) {
-    if (sf::Vec2::Distance(pos, position) <= range) {
-      return true;
-    }
-  }
-  return false;
+  return playerWarships.Any(
+      pos.x, range, [pos, range](const sf::Vec2 position) { return sf::Vec2::Distance(pos, position) <= range; });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vec.h"
+#include "world/sorted_by_x.h"
 #include "world/types.h"
 
 class GalaxyManager;
@@ -25,6 +26,8 @@ public:
 
   // In child order.
   const std::vector<PlanetEntry> &Planets() const { return planets; }
+  // The alien planets' indices in Planets(), sorted along x for the nearest-planet searches.
+  const SortedByX<size_t> &AlienPlanetsByX() const { return alienPlanets; }
 
   // Whether the segment passes through the sight of a player planet.
   bool PlayerPlanetInPath(sf::Vec2 point1, sf::Vec2 point2) const;
@@ -37,7 +40,11 @@ public:
 
 private:
   std::vector<PlanetEntry> planets;
-  std::vector<sf::Vec2> playerWarships;
-  std::vector<sf::Vec2> blackHoles;
-  std::vector<sf::Vec2> asteroids;
+  SortedByX<size_t> alienPlanets;
+  SortedByX<size_t> playerPlanets;
+  // The widest sight among the player planets: the strip a segment's search must cover.
+  float widestPlayerSight = 0.0f;
+  SortedByX<sf::Vec2> playerWarships;
+  SortedByX<sf::Vec2> blackHoles;
+  SortedByX<sf::Vec2> asteroids;
 };

@@ -4,6 +4,7 @@
 // would, at the cost of the strip. A unit of room on both sides of the strip keeps rounding from
 // leaving out a value in reach.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,22 @@ public:
       visit(value);
       return false;
     });
+  }
+
+  // Visits the values in order of how far their x lies from x, passing that distance along x,
+  // until visit says no: a search for the nearest values stops once the strip outgrows them.
+  template <typename Visit> void Outward(const float x, Visit &&visit) const {
+    auto right = std::lower_bound(entries.begin(), entries.end(), x,
+                                  [](const Entry &entry, const float at) { return entry.x < at; });
+    auto left = right;
+    while (left != entries.begin() || right != entries.end()) {
+      const bool takeLeft =
+          right == entries.end() || (left != entries.begin() && x - std::prev(left)->x < right->x - x);
+      const auto it = takeLeft ? --left : right++;
+      if (!visit(it->value, takeLeft ? x - it->x : it->x - x)) {
+        return;
+      }
+    }
   }
 
 private:

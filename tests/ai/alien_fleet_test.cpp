@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ai_fixture.h"
 
@@ -52,9 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModeCase{"BomberOrDestroyerFromPackageThree", 3, Rich, {}, {WarshipType::Bomber, WarshipType::Destroyer}},
         ModeCase{"OnlyDestroyerBeforePackageThree", 2, Rich, {}, {WarshipType::Destroyer}},
-        ModeCase{"TwoFreeSupplyMakesAnAssaultShip", 3, Rich, {WarshipType::SupportShip, WarshipType::Destroyer},
+        ModeCase{"TwoFreeSupplyMakesAnAssaultShip",
+                 3,
+                 Rich,
+                 {WarshipType::SupportShip, WarshipType::Destroyer},
                  {WarshipType::AssaultShip}},
-        ModeCase{"OneFreeSupplyMakesAFighter", 3, Rich, {WarshipType::SupportShip, WarshipType::Bomber, WarshipType::Fighter},
+        ModeCase{"OneFreeSupplyMakesAFighter",
+                 3,
+                 Rich,
+                 {WarshipType::SupportShip, WarshipType::Bomber, WarshipType::Fighter},
                  {WarshipType::Fighter}},
         ModeCase{"NoTritaniumLeftNoHeavyShips", 3, {900, 900, 59, 900, 900}, {}, {WarshipType::AssaultShip}},
         ModeCase{"AtTheThresholdsNothing", 3, {80, 60, 30, 50, 1}, {}, {WarshipType::None}}),
@@ -284,6 +294,43 @@ TEST_F(AlienFleetTest, AnUndamagedShipPatrolsToOneOfItsTwoNearestReachableAlienP
   EXPECT_EQ(visited.size(), 2u);
 }
 
+struct NearestCase {
+  const char *name;
+  std::vector<std::pair<const char *, sf::Vec2>> planets;
+  std::vector<const char *> expected;
+};
+
+class NearestAlienPlanetsTest : public AlienFleetTest, public ::testing::WithParamInterface<NearestCase> {};
+
+// The nearest two by distance, not by how near they lie along one axis; equals in child order.
+TEST_P(NearestAlienPlanetsTest, TheTwoNearestByDistanceInChildOrderAmongEquals) {
+  const NearestCase &c = GetParam();
+  std::map<std::string, Planet *> byName;
+  for (const auto &[name, position] : c.planets) {
+    byName[name] = &AlienPlanet(name, position);
+  }
+  const Warship &ship = AlienWarship(WarshipType::Fighter, {0, 0});
+  std::vector<Planet *> expected;
+  for (const char *name : c.expected) {
+    expected.push_back(byName[name]);
+  }
+  EXPECT_EQ(Ai().SelectTwoClosestAlienPlanets(ship), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearestAlienPlanetsTest,
+    ::testing::Values(NearestCase{"EqualDistancesGoByChildOrder",
+                                  {{"North", {0, 1000}}, {"West", {-1000, 0}}, {"East", {1000, 0}}},
+                                  {"North", "West"}},
+                      NearestCase{"ALaterChildAtTheSameDistanceComesSecond",
+                                  {{"Far", {0, 3000}}, {"East", {1000, 0}}, {"West", {-1000, 0}}},
+                                  {"East", "West"}},
+                      NearestCase{"NearAlongXButFarAway",
+                                  {{"Above", {10, 2000}}, {"Right", {1500, 0}}, {"FurtherRight", {-1600, 0}}},
+                                  {"Right", "FurtherRight"}},
+                      NearestCase{"OnlyOne", {{"Lone", {-4000, 300}}}, {"Lone"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(AlienFleetTest, AnUndamagedShipDefendsAThreatenedPlanetFirst) {
   AlienPlanet("Quiet", {1000, 0});
   Planet &threatened = AlienPlanet("Threatened", {0, 1500});
@@ -325,8 +372,8 @@ TEST_F(AlienFleetTest, AShipRemovedDuringTheAttackPauseNeitherAttacksNorLingers)
   Warship &prey = AddWarship(Owner::Player, WarshipType::Fighter, {0, 200});
   Warship &first = AlienWarship(WarshipType::Destroyer, {0, 0});
   Warship &doomed = AlienWarship(WarshipType::Destroyer, {0, 400});
-  Ai().Init(Ai().WarshipModeThreshold(), {}, nullptr, {}, 10, 7, 10, 0.5f, 1.0f,
-            galaxy->FindPlanet("Home"), {&first, &doomed});
+  Ai().Init(Ai().WarshipModeThreshold(), {}, nullptr, {}, 10, 7, 10, 0.5f, 1.0f, galaxy->FindPlanet("Home"),
+            {&first, &doomed});
   Warship &killer = AddWarship(Owner::Player, WarshipType::Destroyer, {5000, 5000});
   backend.RunFrames(1);
   galaxy->ForceTurnEnd();
