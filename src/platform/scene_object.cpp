@@ -166,6 +166,7 @@ void SceneObject::SetParent(SceneObject *newParent, const bool keepWorld) {
     return;
   }
   parent = newParent;
+  ForgetWorld();
   if (newParent != nullptr) {
     newParent->children.push_back(std::move(self));
     newParent->ChildrenChanged();
@@ -175,8 +176,8 @@ void SceneObject::SetParent(SceneObject *newParent, const bool keepWorld) {
   if (keepWorld) {
     SetPosition(worldPosition);
     const Vec3 parentScale = parent != nullptr ? parent->WorldScale() : Vec3{1, 1, 1};
-    localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                  SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
     SetRotation(worldRotation);
   }
   RefreshHierarchyActive();
@@ -265,25 +266,40 @@ Vec3 SceneObject::WorldToLocal(const Vec3 world) const {
   return {SafeDivide(unrotated.x, s.x), SafeDivide(unrotated.y, s.y), SafeDivide(world.z - p.z, s.z)};
 }
 
-Vec3 SceneObject::Position() const { return parent != nullptr ? parent->LocalToWorld(localPosition) : localPosition; }
-
-void SceneObject::SetPosition(const Vec3 world) {
-  localPosition = parent != nullptr ? parent->WorldToLocal(world) : world;
-  CountMove();
-}
-
-Vec3 SceneObject::WorldScale() const {
-  if (parent == nullptr) {
-    return localScale;
+const SceneObject::WorldTransform &SceneObject::World() const {
+  if (!worldKnown) {
+    if (parent == nullptr) {
+      cachedWorld = {localPosition, localScale, 0.0f + localRotation};
+    } else {
+      const WorldTransform &above = parent->World();
+      cachedWorld.position = parent->LocalToWorld(localPosition);
+      cachedWorld.scale = {above.scale.x * localScale.x, above.scale.y * localScale.y, above.scale.z * localScale.z};
+      cachedWorld.rotation = above.rotation + localRotation;
+    }
+    worldKnown = true;
   }
-  const Vec3 p = parent->WorldScale();
-  return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+  return cachedWorld;
 }
 
-float SceneObject::Rotation() const { return (parent != nullptr ? parent->Rotation() : 0.0f) + localRotation; }
+void SceneObject::ForgetWorld() {
+  if (!worldKnown) {
+    return;
+  }
+  worldKnown = false;
+  for (const auto &child : children) {
+    child->ForgetWorld();
+  }
+}
+
+void SceneObject::SetPosition(const Vec3 worldPosition) {
+  localPosition = parent != nullptr ? parent->WorldToLocal(worldPosition) : worldPosition;
+  CountMove();
+  ForgetWorld();
+}
 
 void SceneObject::SetRotation(const float worldDegrees) {
   localRotation = worldDegrees - (parent != nullptr ? parent->Rotation() : 0.0f);
+  ForgetWorld();
 }
 
 void SceneObject::SetLayerRecursively(const Layer value) {

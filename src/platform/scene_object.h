@@ -69,16 +69,23 @@ public:
   void SetLocalPosition(Vec3 value) {
     localPosition = value;
     CountMove();
+    ForgetWorld();
   }
   Vec3 LocalScale() const { return localScale; }
-  void SetLocalScale(Vec3 value) { localScale = value; }
-  void SetLocalScale(float uniform) { localScale = {uniform, uniform, uniform}; }
+  void SetLocalScale(Vec3 value) {
+    localScale = value;
+    ForgetWorld();
+  }
+  void SetLocalScale(float uniform) { SetLocalScale({uniform, uniform, uniform}); }
   float LocalRotation() const { return localRotation; }
-  void SetLocalRotation(float degrees) { localRotation = degrees; }
-  Vec3 Position() const;
+  void SetLocalRotation(float degrees) {
+    localRotation = degrees;
+    ForgetWorld();
+  }
+  Vec3 Position() const { return World().position; }
   void SetPosition(Vec3 world);
-  Vec3 WorldScale() const;
-  float Rotation() const;
+  Vec3 WorldScale() const { return World().scale; }
+  float Rotation() const { return World().rotation; }
   void SetRotation(float worldDegrees);
   // Converts a point between this object's local space and the world.
   Vec3 LocalToWorld(Vec3 local) const;
@@ -157,6 +164,15 @@ private:
       ++parent->childMoves;
     }
   }
+  // The world transform, worked out through the parents once until this object or one above it
+  // changes its local transform or parent. When an object's is unknown, so is every descendant's.
+  struct WorldTransform {
+    Vec3 position;
+    Vec3 scale;
+    float rotation = 0.0f;
+  };
+  const WorldTransform &World() const;
+  void ForgetWorld();
   // Works out activeInHierarchy again for this object and everything below it.
   void RefreshHierarchyActive();
   void MarkDestroying();
@@ -178,6 +194,8 @@ private:
   Vec3 localPosition;
   Vec3 localScale{1.0f, 1.0f, 1.0f};
   float localRotation = 0.0f;
+  mutable WorldTransform cachedWorld;
+  mutable bool worldKnown = false;
   Layer layer = Layer::Default;
 };
 

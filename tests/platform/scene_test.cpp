@@ -1,6 +1,8 @@
 // Scene objects: lookup, world transforms, destruction and behaviour life cycle.
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
@@ -73,6 +75,71 @@ TEST(Scene, RotationTurnsChildOffsets) {
   gun.SetLocalPosition({1.0f, 0.0f, 0.0f});
   EXPECT_NEAR(gun.Position().x, 0.0f, 1e-5f);
   EXPECT_NEAR(gun.Position().y, 1.0f, 1e-5f);
+}
+
+// A chain of new objects with the local transforms of object and its ancestors: its world values
+// are worked out from nothing.
+sf::SceneObject &FreshCopyOfChain(const sf::SceneObject &object) {
+  std::vector<const sf::SceneObject *> chain;
+  for (const sf::SceneObject *o = &object; o != nullptr; o = o->Parent()) {
+    chain.insert(chain.begin(), o);
+  }
+  sf::SceneObject *copy = &sf::Scene::CreateRoot("Copy");
+  for (size_t i = 0; i < chain.size(); ++i) {
+    if (i > 0) {
+      copy = &copy->CreateChild("Copy");
+    }
+    copy->SetLocalPosition(chain[i]->LocalPosition());
+    copy->SetLocalScale(chain[i]->LocalScale());
+    copy->SetLocalRotation(chain[i]->LocalRotation());
+  }
+  return *copy;
+}
+
+// World values once read follow each later change of the object or any object above it.
+TEST(Scene, WorldValuesFollowEveryChangeAboveThem) {
+  sf::HeadlessBackend backend;
+  auto &root = sf::Scene::CreateRoot("Root");
+  auto &middle = root.CreateChild("Middle");
+  auto &leaf = middle.CreateChild("Leaf");
+  leaf.SetLocalPosition({1.0f, 2.0f, 3.0f});
+  auto &other = sf::Scene::CreateRoot("Other");
+  other.SetLocalPosition({-40.0f, 7.0f, 0.0f});
+  const std::vector<std::pair<const char *, std::function<void()>>> changes{
+      {"root moved",
+       [&] {
+         root.SetLocalPosition({100.0f, 50.0f, 0.0f});
+       }},
+      {"middle scaled", [&] { middle.SetLocalScale(3.0f); }},
+      {"root turned", [&] { root.SetLocalRotation(30.0f); }},
+      {"middle placed in the world",
+       [&] {
+         middle.SetPosition({5.0f, 5.0f, 2.0f});
+       }},
+      {"middle turned in the world", [&] { middle.SetRotation(-45.0f); }},
+      {"other moved",
+       [&] {
+         other.SetLocalPosition({-41.0f, 8.0f, 0.0f});
+       }},
+      {"middle under other", [&] { middle.SetParent(&other); }},
+      {"other moved again",
+       [&] {
+         other.SetLocalScale({2.0f, 0.5f, 1.0f});
+       }},
+      {"middle back, keeping its place", [&] { middle.SetParent(&root, true); }},
+      {"leaf scaled",
+       [&] {
+         leaf.SetLocalScale({2.0f, 0.5f, 1.0f});
+       }},
+  };
+  for (const auto &[name, change] : changes) {
+    leaf.Position();
+    change();
+    const sf::SceneObject &copy = FreshCopyOfChain(leaf);
+    EXPECT_EQ(leaf.Position(), copy.Position()) << name;
+    EXPECT_EQ(leaf.WorldScale(), copy.WorldScale()) << name;
+    EXPECT_EQ(leaf.Rotation(), copy.Rotation()) << name;
+  }
 }
 
 TEST(Scene, DestroyTakesEffectAtTheEndOfTheFrameOrAfterItsDelay) {
