@@ -79,7 +79,8 @@ public:
   void Add(const sf::Vec2 point) { points.Add(point.x, point); }
   void Sort() { points.Sort(); }
   bool AnyWithin(const sf::Vec2 from, const float range) const {
-    return points.Any(from.x, range, [from, range](const sf::Vec2 point) { return sf::Vec2::Distance(from, point) <= range; });
+    return points.Any(from.x, range,
+                      [from, range](const sf::Vec2 point) { return sf::Vec2::Distance(from, point) <= range; });
   }
 
 private:
@@ -315,7 +316,8 @@ void GalaxyManager::PlayAttackedAnimation(const WeaponType weaponType, sf::Scene
                                           const bool isDestroyed) {
   const bool isPlanet = targetObject.Get<Planet>() != nullptr;
   if (isDestroyed) {
-    StartRoutine(PlayDelayedSound(ExplosionSoundFXDelay, isPlanet ? DelayedSound::ExplosionPlanet : DelayedSound::Explosion));
+    StartRoutine(
+        PlayDelayedSound(ExplosionSoundFXDelay, isPlanet ? DelayedSound::ExplosionPlanet : DelayedSound::Explosion));
   } else {
     StartRoutine(PlayDelayedSound(SparkSoundFXDelay, DelayedSound::Spark));
   }
@@ -405,7 +407,7 @@ void GalaxyManager::AsteroidAttackWarship(Movable *movable, const sf::Vec2 moveS
     return;
   }
   const sf::Vec2 end = warship->CurrentPosition();
-  for (const sf::SceneObject *asteroid : asteroids->Children()) {
+  for (const sf::SceneObject *asteroid : asteroidsByX.NearSegment(*asteroids, moveStartPos, end, Asteroid::Range)) {
     if (MathHelper::PointToLineSegmentDistance(PositionOf(*asteroid), moveStartPos, end) <= Asteroid::Range) {
       DisplayMessage(MessageID::SpacecraftAsteroid, 10.0f);
       const bool destroyed = warship->Attacked(Asteroid::Attack, true);
@@ -418,7 +420,8 @@ void GalaxyManager::AsteroidAttackWarship(Movable *movable, const sf::Vec2 moveS
 // --- Markers.
 
 sf::SceneObject &GalaxyManager::CreateHealthMarker(sf::SceneObject &parent, const int health) {
-  return CreateMarker(parent, "HealthMarker", {0.4f, 0.35f}, healthSprites[static_cast<size_t>(std::clamp(health, 0, 100))]);
+  return CreateMarker(parent, "HealthMarker", {0.4f, 0.35f},
+                      healthSprites[static_cast<size_t>(std::clamp(health, 0, 100))]);
 }
 
 sf::SceneObject &GalaxyManager::CreateAttackReady(sf::SceneObject &parent) {

@@ -20,6 +20,7 @@
 #include "platform/routine.h"
 #include "platform/scene_object.h"
 #include "platform/vec.h"
+#include "world/children_by_x.h"
 #include "world/galaxy_map.h"
 #include "world/game_history.h"
 #include "world/types.h"
@@ -340,4 +341,7 @@ private:
   sf::ChildComponents<Warship> warshipList;
   sf::ChildComponents<SpaceProbe> spaceProbeList;
   sf::ChildComponents<Cargo> cargoList;
+  // Each arrival is tested against the hazards near its way only.
+  mutable ChildrenByX asteroidsByX;
+  mutable ChildrenByX blackHolesByX;
 };

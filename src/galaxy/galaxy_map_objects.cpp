@@ -71,7 +71,7 @@ void GalaxyManager::AsteroidAttackSpaceProbe(Movable *movable, const sf::Vec2 mo
     return;
   }
   const sf::Vec2 end = probe->CurrentPosition();
-  for (const sf::SceneObject *asteroid : asteroids->Children()) {
+  for (const sf::SceneObject *asteroid : asteroidsByX.NearSegment(*asteroids, moveStartPos, end, Asteroid::Range)) {
     if (MathHelper::PointToLineSegmentDistance(asteroid->Position().XY(), moveStartPos, end) > Asteroid::Range) {
       continue;
     }
@@ -134,7 +134,7 @@ void GalaxyManager::DestroyAllCargosTo(Planet &planet) {
 // --- Black holes.
 
 bool GalaxyManager::IsInBlackHole(const sf::Vec2 position) const {
-  for (const sf::SceneObject *blackHole : blackHoles->Children()) {
+  for (const sf::SceneObject *blackHole : blackHolesByX.Near(*blackHoles, position.x, BlackHole::Range)) {
     if (sf::Vec2::Distance(position, blackHole->Position().XY()) <= BlackHole::Range) {
       return true;
     }

@@ -88,9 +88,8 @@ TEST_F(HazardsTest, ABlackHoleDestroysWhateverEndsAStepWithinItsRange) {
     bool destroyed;
   };
   const Case cases[] = {
-      {Owner::Player, true, 290.0f, true},  {Owner::Alien, true, 300.0f, true},
-      {Owner::Player, true, 310.0f, false}, {Owner::Player, false, 250.0f, true},
-      {Owner::Alien, false, 250.0f, true},  {Owner::Alien, false, 320.0f, false},
+      {Owner::Player, true, 290.0f, true},  {Owner::Alien, true, 300.0f, true},  {Owner::Player, true, 310.0f, false},
+      {Owner::Player, false, 250.0f, true}, {Owner::Alien, false, 250.0f, true}, {Owner::Alien, false, 320.0f, false},
   };
   BlackHole::Create(*galaxy->blackHoles, {0, 0}, "").SetActive(false);
   int index = 0;
@@ -234,6 +233,34 @@ TEST_F(HazardsTest, AWarshipIsStruckByOneBeltPerStepAsByAPlanet) {
   EXPECT_LT(ship.Health(), 100);
   EXPECT_EQ(ship.Health(), twin.Health());
   EXPECT_EQ(hud->MessageText(), "Warship was damaged by asteroid");
+}
+
+// The belts a step is tested against are those where the belts are now: one made or moved onto
+// the way after earlier steps were tested still strikes.
+TEST_F(HazardsTest, ABeltMadeOrMovedOntoTheWayAfterEarlierStepsStrikes) {
+  for (const bool moved : {false, true}) {
+    // Each case on a way of its own, far from the other's belts.
+    const float x = moved ? 5000.0f : 0.0f;
+    sf::SceneObject &aside = Asteroid::Create(*galaxy->asteroids, {x - 3000, -3000}, 0.0f, "");
+    aside.SetActive(false);
+    Warship &ship = AddWarship(Owner::Player, WarshipType::AssaultShip, {x, 0});
+    ship.SetTargetPosition({x, 300});
+    ASSERT_TRUE(ship.MoveOneStep());
+    ship.onArrive.SubscribeOnce(galaxy, &GalaxyManager::AsteroidAttackWarship);
+    backend.Advance(1.5f);
+    ASSERT_EQ(ship.Health(), 100) << "no belt near the first step";
+    if (moved) {
+      aside.SetLocalPosition({x, 450, 0});
+    } else {
+      Asteroid::Create(*galaxy->asteroids, {x, 450}, 0.0f, "").SetActive(false);
+    }
+    ship.SetTargetPosition({x, 600});
+    ASSERT_TRUE(ship.MoveOneStep());
+    ship.onArrive.SubscribeOnce(galaxy, &GalaxyManager::AsteroidAttackWarship);
+    backend.Advance(1.5f);
+    EXPECT_LT(ship.Health(), 100) << (moved ? "moved" : "made");
+    sf::Scene::DestroyImmediate(&ship.Object());
+  }
 }
 
 } // namespace
