@@ -1,9 +1,12 @@
-// How turns and loading grow with the galaxy: galaxies of 100, 300 and 1,000 planets at Kepler's
+// How turns and loading grow with the galaxy: galaxies of 100 to 5,000 planets at Kepler's
 // density with 3 warships per planet, loaded on the galaxy screen of the headless backend and
-// ended turn by turn as starfold-sim does.
+// ended turn by turn as starfold-sim does. The turns' growth is checked as ratios of one run, so
+// a loaded machine slows both sides alike; a ratio over its limit fails the program.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -70,6 +73,12 @@ void Load(benchmark::State &state) {
   }
 }
 
+// The mean milliseconds of a turn, by planet count, of the turns measured in this run.
+std::map<int, double> &TurnMilliseconds() {
+  static std::map<int, double> milliseconds;
+  return milliseconds;
+}
+
 void Turn(benchmark::State &state) {
   const int planets = static_cast<int>(state.range(0));
   const auto backend = LoadGalaxy(planets);
@@ -85,16 +94,56 @@ void Turn(benchmark::State &state) {
     sf::Log::Clear();
   }
   const double perTurn = total / static_cast<double>(state.iterations());
+  TurnMilliseconds()[planets] = perTurn;
   if (planets == 300) {
     RecordFigure("sim turn, 300 planets / 900 warships", perTurn, 150.0);
   } else if (planets == 1000) {
     RecordFigure("sim turn, 1,000 planets / 3,000 warships", perTurn, 600.0);
+  } else if (planets == 5000) {
+    RecordFigure("sim turn, 5,000 planets / 15,000 warships", perTurn, 0.0);
   }
+}
+
+struct TurnRatio {
+  int planets;
+  int against;
+  double limit;
+};
+
+// Records and prints each ratio of turn costs with its limit; false when one is over it.
+bool CheckTurnRatios() {
+  const std::map<int, double> &turns = TurnMilliseconds();
+  bool allWithin = true;
+  for (const TurnRatio ratio : {TurnRatio{1000, 100, 12.0}, TurnRatio{5000, 1000, 6.0}}) {
+    const auto bigger = turns.find(ratio.planets);
+    const auto smaller = turns.find(ratio.against);
+    if (bigger == turns.end() || smaller == turns.end() || smaller->second <= 0.0) {
+      continue;
+    }
+    const double times = bigger->second / smaller->second;
+    const bool within = times <= ratio.limit;
+    allWithin = allWithin && within;
+    const std::string measure =
+        "sim turn, " + std::to_string(ratio.planets) + " vs " + std::to_string(ratio.against) + " planets";
+    RecordFigure(measure, times, ratio.limit, "x");
+    std::printf("%s: %.2fx (size exponent %.2f), at most %.1fx: %s\n", measure.c_str(), times,
+                std::log(times) / std::log(static_cast<double>(ratio.planets) / ratio.against), ratio.limit,
+                within ? "pass" : "FAIL");
+  }
+  return allWithin;
 }
 
 } // namespace
 
 BENCHMARK(Load)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(Turn)->Arg(100)->Arg(300)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Turn)->Arg(100)->Arg(300)->Arg(1000)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 2;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return CheckTurnRatios() ? 0 : 1;
+}

@@ -1,19 +1,20 @@
-// Start-up of the game on 2 cores under a virtual display: from starting the process to its first
-// frame drawn, on the menu and with a galaxy opened from the command line; and
-// the peak resident memory of the whole process, GL driver included, a few seconds into the
-// largest galaxy. Skipped when there is no Xvfb.
+// Start-up of the game under a virtual display: from starting the process to its first frame
+// drawn, on the menu and with a galaxy opened from the command line; and the peak resident memory
+// of the whole process, GL driver included, a few seconds into the largest galaxy. Skipped when
+// there is no Xvfb. The game runs on the cores this program was given, or on BENCH_CORES (a
+// taskset list such as "0,1") for the figures of a given number of cores.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -23,16 +24,33 @@ extern char **environ;
 
 namespace {
 
-constexpr const char *Display = ":97";
-
-// One virtual display for every run, gone with the program.
+// One virtual display for every run, gone with the program. The server picks a display no other
+// server holds and names it once it takes clients.
 class VirtualDisplay {
 public:
   VirtualDisplay() {
-    std::vector<std::string> args = {"Xvfb", Display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
-    started = Spawn(args, pid);
-    // The server needs a moment before clients can connect.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Only the end the server writes is inherited, and only by the server.
+    int chosen[2];
+    if (pipe(chosen) != 0) {
+      return;
+    }
+    fcntl(chosen[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> args = {
+        "Xvfb", "-displayfd", std::to_string(chosen[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    const bool spawned = Spawn(args, pid);
+    close(chosen[1]);
+    std::string number;
+    char digit = 0;
+    while (spawned && read(chosen[0], &digit, 1) == 1 && digit != '\n') {
+      number += digit;
+    }
+    close(chosen[0]);
+    started = spawned && !number.empty();
+    name = ":" + number;
+    if (spawned && !started) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
   }
   ~VirtualDisplay() {
     if (started) {
@@ -41,6 +59,7 @@ public:
     }
   }
   bool Started() const { return started; }
+  const std::string &Name() const { return name; }
 
   // Starts a program with its output going nowhere, or its standard error into errorTo.
   static bool Spawn(std::vector<std::string> &args, pid_t &pid, const int errorTo = -1) {
@@ -65,6 +84,7 @@ public:
 private:
   pid_t pid = 0;
   bool started = false;
+  std::string name;
 };
 
 VirtualDisplay &TheDisplay() {
@@ -78,9 +98,12 @@ double FirstFrame(const std::vector<std::string> &extra) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-startup";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::vector<std::string> args = {"env", std::string("DISPLAY=") + Display, "taskset", "-c", "0,1", STARFOLD_GAME,
-                                   "--data-dir", dir.string(), "--screenshot", (dir / "first.png").string(),
-                                   "--frames", "1"};
+  std::vector<std::string> args = {"env", "DISPLAY=" + TheDisplay().Name()};
+  if (const char *cores = std::getenv("BENCH_CORES"); cores != nullptr && *cores != '\0') {
+    args.insert(args.end(), {"taskset", "-c", cores});
+  }
+  args.insert(args.end(), {STARFOLD_GAME, "--data-dir", dir.string(), "--screenshot", (dir / "first.png").string(),
+                           "--frames", "1"});
   args.insert(args.end(), extra.begin(), extra.end());
   // Only the copy on the game's standard error is inherited, so the pipe ends when its log does.
   int log[2];
@@ -135,9 +158,10 @@ double PeakResident(const std::vector<std::string> &extra) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starfold-bench-resident";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::vector<std::string> args = {STARFOLD_GAME, "--data-dir", dir.string(), "--screenshot", (dir / "last.png").string()};
+  std::vector<std::string> args = {STARFOLD_GAME, "--data-dir", dir.string(), "--screenshot",
+                                   (dir / "last.png").string()};
   args.insert(args.end(), extra.begin(), extra.end());
-  const std::string display = std::string("DISPLAY=") + Display;
+  const std::string display = "DISPLAY=" + TheDisplay().Name();
   std::vector<std::string> withDisplay = {"env", display};
   withDisplay.insert(withDisplay.end(), args.begin(), args.end());
   pid_t pid = 0;

@@ -1,8 +1,9 @@
 // Budgets of the browser build, printed as one table:
 //   - what a first visit downloads, as sent compressed (the page, the program, its packed files,
 //     the icons: each once, the service worker keeping what the page fetched);
-//   - the time from navigation to the first drawn menu frame, in headless Chromium on 2 cores
-//     (the median of a few fresh visits);
+//   - the time from navigation to the first drawn menu frame, in headless Chromium (the median of
+//     a few fresh visits), on the cores this program was given, or on BENCH_CORES (a taskset list
+//     such as "0,1") for the figure of a given number of cores;
 //   - the script time of each frame over Kepler's turn-end glide on the phone viewport, 300
 //     frames: the time the game's animation-frame callback runs.
 //   node bench/web/budgets.mjs [PAGE_FOLDER]        (default build/web)
@@ -42,7 +43,7 @@ async function newGame(browser) {
   return new GamePage(page, viewport);
 }
 
-// Run in a child pinned to two cores, browser and all.
+// Run in a child, browser and all, so BENCH_CORES holds the whole start-up.
 async function firstFrameTimes() {
   const { server, url } = await startServer(site);
   const times = [];
@@ -101,15 +102,17 @@ if (process.argv.includes('--first-frames')) {
 }
 
 const download = await downloadBytes();
-const pinned = spawnSync('taskset', ['-c', '0,1', process.execPath, fileURLToPath(import.meta.url), site, '--first-frames'],
-  { encoding: 'utf8' });
-if (pinned.status !== 0) throw new Error(`the start-up run failed: ${pinned.stderr}`);
-const starts = JSON.parse(pinned.stdout.trim().split('\n').pop());
+const cores = process.env.BENCH_CORES;
+const startUp = [process.execPath, fileURLToPath(import.meta.url), site, '--first-frames'];
+const started = cores ? spawnSync('taskset', ['-c', cores, ...startUp], { encoding: 'utf8' })
+  : spawnSync(startUp[0], startUp.slice(1), { encoding: 'utf8' });
+if (started.status !== 0) throw new Error(`the start-up run failed: ${started.stderr}`);
+const starts = JSON.parse(started.stdout.trim().split('\n').pop());
 const glide = await glideFrameTimes();
 
 const rows = [
   ['first visit download, as sent', `${(download.sent / 1048576).toFixed(2)} MB (${(download.raw / 1048576).toFixed(2)} MB raw)`, '<= 3 MB'],
-  ['first menu frame, 2 cores', `${Math.round(median(starts))} ms (runs: ${starts.map(Math.round).join(', ')})`, '<= 2000 ms'],
+  [`first menu frame, ${cores ? `cores ${cores}` : 'cores given'}`, `${Math.round(median(starts))} ms (runs: ${starts.map(Math.round).join(', ')})`, '<= 2000 ms'],
   [`script per frame, Kepler glide, ${glide.length} frames`, `median ${median(glide).toFixed(2)} ms, worst ${Math.max(...glide).toFixed(2)} ms`, 'median <= 4 ms'],
 ];
 console.log(`${'Web budget'.padEnd(44)}${'Measured'.padEnd(48)}Goal`);
