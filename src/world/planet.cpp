@@ -141,6 +141,11 @@ int Planet::Defense() const {
 }
 
 bool Planet::Attacked(const int attackValue, bool /*isPlanetAttack*/) {
+  // A planet at 0 waits for its explosion, whose end hands it over once: a later shot must not
+  // start a second explosion that hands it back.
+  if (health <= 0) {
+    return false;
+  }
   const int damage = Warship::ComputeDamage(attackValue, Defense());
   if (damage > 0) {
     SetChildActive(HealthMarkerName, true);

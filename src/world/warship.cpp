@@ -280,6 +280,10 @@ void Warship::DrawRange(const bool enabled) {
 }
 
 bool Warship::Attacked(const int attack, const bool isPlanetAttack) {
+  // A wreck waiting for its explosion is not destroyed a second time (nor gives a second level).
+  if (health <= 0) {
+    return false;
+  }
   const int damage = ComputeDamage(attack, isPlanetAttack ? attackPlanet : attackWarship);
   const bool destroyed = health - damage <= 0;
   health = std::max(0, health - damage);
