@@ -69,12 +69,14 @@ struct Options {
   bool bot = false;
   // Where each game's history goes as CSV; none when empty.
   std::string historyFile;
+  BotSkill skill = BotSkill::Expert;
 };
 
 void Usage() {
   std::fprintf(stderr, "usage: starfold-sim --galaxy FILE --turns N [--seed S] [--data-dir DIR] [--log] [--soak] [--bot] [--history FILE.csv]\n"
                        "       starfold-sim --check FILE...\n"
-                       "       starfold-sim --autoplay [--galaxy FILE] [--seeds A..B] [--turn-limit N] [--data-dir DIR] [--log] [--history FILE.csv]\n");
+                       "       starfold-sim --autoplay [--galaxy FILE] [--seeds A..B] [--turn-limit N] [--skill novice|expert]\n"
+                       "                     [--data-dir DIR] [--log] [--history FILE.csv]\n");
 }
 
 template <typename T> bool ParseNumber(const std::string_view text, T &value) {
@@ -128,6 +130,12 @@ std::optional<Options> ParseOptions(const int argc, char **argv) {
       options.bot = true;
     } else if (arg == "--history" && hasValue) {
       options.historyFile = argv[++i];
+    } else if (arg == "--skill" && hasValue) {
+      const std::string_view skill = argv[++i];
+      if (skill != "novice" && skill != "expert") {
+        return std::nullopt;
+      }
+      options.skill = skill == "novice" ? BotSkill::Novice : BotSkill::Expert;
     } else {
       return std::nullopt;
     }
@@ -333,7 +341,7 @@ int RunAutoplay(const Options &options, const std::string &dataDir) {
     std::vector<AutoplayResult> results;
     for (uint32_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
       const std::string seedDir = dataDir + "/" + game.name + "_" + std::to_string(seed);
-      const AutoplayResult result = Autoplay::Play(game.text, game.source, seed, options.turnLimit, seedDir);
+      const AutoplayResult result = Autoplay::Play(game.text, game.source, seed, options.turnLimit, seedDir, options.skill);
       std::printf("%s seed %u: %s\n", game.name.c_str(), seed, result.Describe().c_str());
       std::fflush(stdout);
       failed = failed || result.outcome == AutoplayResult::Outcome::Failed ||
@@ -448,7 +456,7 @@ int main(const int argc, char **argv) {
   BotHands hands(backend);
   std::optional<BotPlayer> bot;
   if (options->bot) {
-    bot.emplace(hands);
+    bot.emplace(hands, options->skill);
   }
   auto windowStart = std::chrono::steady_clock::now();
   for (int i = 0; i < options->turns; ++i) {
@@ -479,7 +487,7 @@ int main(const int argc, char **argv) {
         return ExitNotLoaded;
       }
       if (bot) {
-        bot.emplace(hands);
+        bot.emplace(hands, options->skill);
       }
     }
     if (bot) {

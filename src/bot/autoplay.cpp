@@ -16,6 +16,8 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 #include "presentation/galaxy_screen.h"
+#include "world/planet.h"
+#include "world/warship.h"
 
 namespace {
 // The galaxy's result, once decided, fills in the outcome at this turn.
@@ -27,6 +29,40 @@ bool Decide(AutoplayResult &result, const GalaxyManager &galaxy, const int turn)
                                                             : AutoplayResult::Outcome::Defeat;
   result.turn = turn;
   return true;
+}
+
+// Whether an alien warship or planet has fired in this end of turn: its shot ends its turn.
+bool AlienHasFired(const GalaxyManager &galaxy) {
+  for (const Warship *warship : galaxy.Warships()) {
+    if (warship->Owner() == Owner::Alien && warship->TurnEnded()) {
+      return true;
+    }
+  }
+  for (const Planet *planet : galaxy.Planets()) {
+    if (planet->Owner() == Owner::Alien && planet->TurnEnded()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AnyAlienWarship(const GalaxyManager &galaxy) {
+  for (const Warship *warship : galaxy.Warships()) {
+    if (warship->Owner() == Owner::Alien) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> PlayerPlanetNames(const GalaxyManager &galaxy) {
+  std::vector<std::string> names;
+  for (const Planet *planet : galaxy.Planets()) {
+    if (planet->Owner() == Owner::Player) {
+      names.push_back(planet->Object().Name());
+    }
+  }
+  return names;
 }
 
 AutoplayResult Fail(AutoplayResult result, const int turn, std::string problem) {
@@ -54,6 +90,13 @@ AutoplaySummary AutoplaySummary::Of(const std::vector<AutoplayResult> &results) 
     if (result.outcome == AutoplayResult::Outcome::Victory) {
       winTurns.push_back(result.turn);
     }
+    if (result.outcome == AutoplayResult::Outcome::Undecided) {
+      ++summary.undecided;
+      summary.stalled += result.turnsOnOnePlanet >= StalledTurns ? 1 : 0;
+    }
+    summary.alienWarshipSeeds += result.alienWarship ? 1 : 0;
+    summary.alienAttackSeeds += result.alienAttack ? 1 : 0;
+    summary.alienTookPlanetSeeds += result.alienTookPlanet ? 1 : 0;
   }
   summary.wins = static_cast<int>(winTurns.size());
   if (!winTurns.empty()) {
@@ -71,11 +114,14 @@ std::string AutoplaySummary::Describe() const {
   std::string text = "won " + std::to_string(wins) + " of " + std::to_string(games) + " (" + std::to_string(percent) + "%)";
   text += ", median turns to win " + (medianTurnsToWin ? std::to_string(*medianTurnsToWin) : std::string("-"));
   text += ", earliest win " + (earliestWin ? std::to_string(*earliestWin) : std::string("-"));
+  text += ", undecided " + std::to_string(undecided) + " (stalled " + std::to_string(stalled) + ")";
+  text += ", alien warship in " + std::to_string(alienWarshipSeeds) + ", alien attack in " +
+          std::to_string(alienAttackSeeds) + ", alien took a planet in " + std::to_string(alienTookPlanetSeeds);
   return text;
 }
 
 AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &source, const uint32_t seed,
-                              const int turnLimit, const std::string &dataDir) {
+                              const int turnLimit, const std::string &dataDir, const BotSkill skill) {
   AutoplayResult result;
   result.seed = seed;
   sf::HeadlessBackend backend;
@@ -98,7 +144,7 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
   }
 
   BotHands hands(backend);
-  BotPlayer bot(hands);
+  BotPlayer bot(hands, skill);
   while (true) {
     galaxy = GalaxyManager::Instance();
     if (galaxy == nullptr) {
@@ -106,6 +152,8 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     }
     const int turn = galaxy->TurnCount();
     result.turn = turn;
+    result.alienWarship = result.alienWarship || AnyAlienWarship(*galaxy);
+    result.turnsOnOnePlanet = galaxy->PlayerPlanetCount() == 1 ? result.turnsOnOnePlanet + 1 : 0;
     bot.PlayTurn();
     galaxy = GalaxyManager::Instance();
     if (galaxy == nullptr || sf::Screens::Current() != "Galaxy") {
@@ -119,7 +167,13 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
       result.turn = turnLimit;
       return result;
     }
-    const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy);
+    const std::vector<std::string> held = PlayerPlanetNames(*galaxy);
+    const TurnDriver::TurnEnd end = TurnDriver::EndOneTurn(backend, *galaxy, [&result] {
+      if (const GalaxyManager *now = GalaxyManager::Instance()) {
+        result.alienAttack = result.alienAttack || AlienHasFired(*now);
+        result.alienWarship = result.alienWarship || AnyAlienWarship(*now);
+      }
+    });
     if (end == TurnDriver::TurnEnd::Stuck) {
       return Fail(result, turn, "the turn did not end");
     }
@@ -129,6 +183,10 @@ AutoplayResult Autoplay::Play(const std::string &galaxyText, const std::string &
     }
     if (const std::vector<std::string> broken = BrokenInvariants(*galaxy); !broken.empty()) {
       return Fail(result, turn, "broken invariant: " + broken.front());
+    }
+    for (const std::string &name : held) {
+      const Planet *planet = galaxy->FindPlanet(name);
+      result.alienTookPlanet = result.alienTookPlanet || (planet != nullptr && planet->Owner() == Owner::Alien);
     }
     if (Decide(result, *galaxy, end == TurnDriver::TurnEnd::Decided ? turn : galaxy->TurnCount())) {
       return result;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/game_history.h"
+#include "bot/bot_player.h"
 
 struct AutoplayResult {
   enum class Outcome { Victory, Defeat, Undecided, Failed };
@@ -19,6 +20,13 @@ struct AutoplayResult {
   std::string problem;
   // The game's history up to its last turn end.
   std::vector<TurnSample> history;
+  // What the alien did in the game: it had a warship, it attacked a player planet or warship, it
+  // took a player planet.
+  bool alienWarship = false;
+  bool alienAttack = false;
+  bool alienTookPlanet = false;
+  // The turns at the end of the game in which the player held a single planet.
+  int turnsOnOnePlanet = 0;
 
   // "victory on turn 24", "undecided at turn 150", "failed on turn 3: ..."
   std::string Describe() const;
@@ -29,10 +37,19 @@ struct AutoplaySummary {
   int wins = 0;
   std::optional<int> medianTurnsToWin;
   std::optional<int> earliestWin;
+  int undecided = 0;
+  // Undecided games whose last StalledTurns turns the player spent on a single planet: lost games
+  // that never end.
+  int stalled = 0;
+  int alienWarshipSeeds = 0;
+  int alienAttackSeeds = 0;
+  int alienTookPlanetSeeds = 0;
+  static constexpr int StalledTurns = 50;
 
   static AutoplaySummary Of(const std::vector<AutoplayResult> &results);
   double WinRate() const { return games > 0 ? static_cast<double>(wins) / games : 0.0; }
-  // "won 18 of 20 (90%), median turns to win 24, earliest win 15"
+  // "won 18 of 20 (90%), median turns to win 24, earliest win 15, undecided 1 (stalled 0), alien
+  // warship in 20, alien attack in 12, alien took a planet in 3"
   std::string Describe() const;
 };
 
@@ -43,5 +60,5 @@ public:
   // Plays one game. The galaxy text is a definition or a progress file; saves go to dataDir.
   // After every turn the autosave must have been written and the galaxy's invariants must hold.
   static AutoplayResult Play(const std::string &galaxyText, const std::string &source, uint32_t seed, int turnLimit,
-                             const std::string &dataDir);
+                             const std::string &dataDir, BotSkill skill = BotSkill::Expert);
 };

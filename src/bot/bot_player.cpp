@@ -56,6 +56,19 @@ int SettleValue(const Planet &planet) {
 
 bool Discovered(const sf::SceneObject &object) { return object.ActiveSelf(); }
 
+// An alien warship out of the player's sight keeps its object active and hides its picture.
+bool Seen(const Warship &warship) {
+  const sf::SceneObject *sprite = warship.Object().Find("Sprite");
+  return warship.Object().ActiveSelf() && (sprite == nullptr || sprite->ActiveSelf());
+}
+
+// A colony still without its mine, or without its residence where it can have one; a conquered
+// planet may have lost its residence while keeping its mine.
+bool Unbuilt(const Planet &planet) {
+  return !planet.GetIsBuilt(BuildingType::Mine) ||
+         (planet.Type() != PlanetType::Uninhabitable && !planet.GetIsBuilt(BuildingType::Residence));
+}
+
 std::string Name(const sf::SceneObject &object) { return object.Name(); }
 } // namespace
 
@@ -76,6 +89,7 @@ void BotPlayer::PlayTurn() {
   if (GalaxyManager::Instance() == nullptr || Decided()) {
     return;
   }
+  LookAround();
   SettleWithProbes();
   if (!Decided()) {
     ShipToNewColonies();
@@ -83,6 +97,7 @@ void BotPlayer::PlayTurn() {
   }
   if (!Decided()) {
     DefendWithPlanets();
+    PlaceDefenseStations();
     CommandWarships();
   }
   // A visit whose last tap missed its button is left the way a player leaves it.
@@ -106,7 +121,9 @@ bool BotPlayer::SettleWith(SpaceProbe &probe) {
   for (const Planet *planet : Galaxy().Planets()) {
     const bool reachable = planet->Owner() == Owner::None &&
                            sf::Vec2::Distance(At(planet->Object()), At(probe.Object())) <= probe.Range();
-    if (reachable && (best == nullptr || SettleValue(*planet) > SettleValue(*best))) {
+    const bool better = best == nullptr || (IsNovice() ? SightOrder(*planet) < SightOrder(*best)
+                                                       : SettleValue(*planet) > SettleValue(*best));
+    if (reachable && better) {
       best = planet;
     }
   }
@@ -114,7 +131,7 @@ bool BotPlayer::SettleWith(SpaceProbe &probe) {
     return false;
   }
   // A planet with no room for a residence only when nothing better is seen ahead on the course.
-  if (best->Type() == PlanetType::Uninhabitable) {
+  if (best->Type() == PlanetType::Uninhabitable && !IsNovice()) {
     for (const Planet *planet : Galaxy().Planets()) {
       if (planet->Owner() == Owner::None && Discovered(planet->Object()) && planet->Type() != PlanetType::Uninhabitable &&
           MathHelper::PointToLineSegmentDistance(At(planet->Object()), At(probe.Object()), probe.TargetPosition()) <=
@@ -140,8 +157,8 @@ bool BotPlayer::SettleWith(SpaceProbe &probe) {
   return true;
 }
 
-// The nearest unowned planet in sight that no probe is already flying past, on a clear course;
-// with none, an unexplored spot on a clear course.
+// The nearest unowned planet in sight (for the novice, the one seen first) that no probe is
+// already flying past, on a clear course; with none, an unexplored spot on a clear course.
 std::optional<sf::Vec2> BotPlayer::ProbeTarget(const Planet &from) const {
   const sf::Vec2 start = At(from.Object());
   const auto coveredByProbe = [this](const sf::Vec2 p) {
@@ -157,7 +174,7 @@ std::optional<sf::Vec2> BotPlayer::ProbeTarget(const Planet &from) const {
   float bestDistance = std::numeric_limits<float>::max();
   for (const Planet *planet : Galaxy().Planets()) {
     const sf::Vec2 p = At(planet->Object());
-    const float distance = sf::Vec2::Distance(start, p);
+    const float distance = IsNovice() ? static_cast<float>(SightOrder(*planet)) : sf::Vec2::Distance(start, p);
     if (planet->Owner() != Owner::None || !Discovered(planet->Object()) || distance >= bestDistance ||
         coveredByProbe(p) || !IsCourseClear(start, p, HazardMargin)) {
       continue;
@@ -223,7 +240,8 @@ void BotPlayer::VisitPlanets() {
     }
   }
   for (const std::string &name : names) {
-    for (int visit = 0; visit < MaxWarshipsPerPlanetTurn && !Decided(); ++visit) {
+    const int visits = IsNovice() ? 1 : MaxWarshipsPerPlanetTurn;
+    for (int visit = 0; visit < visits && !Decided(); ++visit) {
       Planet *planet = Galaxy().FindPlanet(name);
       if (planet == nullptr || planet->Owner() != Owner::Player || !OpenPlanetScreen(*planet)) {
         break;
@@ -294,10 +312,16 @@ bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
     const char *row;
     const char *said;
   };
+  // The novice builds one thing a visit.
+  bool built = false;
   const auto press = [&](const std::initializer_list<Step> steps) {
     for (const Step &step : steps) {
+      if (IsNovice() && built) {
+        return;
+      }
       if (PressRow(step.building, step.row)) {
         Say(step.said + name);
+        built = true;
       }
     }
   };
@@ -316,7 +340,8 @@ bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
   press({{BuildingType::Farm, "Build farm", "build farm on "},
          {BuildingType::MilitaryBase, "Build military base", "build military base on "}});
   // An upgrade only from a stock that leaves enough for probes and first loads.
-  if (Stock(planet, ResourceType::Aluminum) >= UpgradeReserve && PressRow(BuildingType::Mine, "Upgrade mine")) {
+  if (!IsNovice() && Stock(planet, ResourceType::Aluminum) >= UpgradeReserve &&
+      PressRow(BuildingType::Mine, "Upgrade mine")) {
     Say("upgrade mine on " + name);
   }
   // Making a warship goes back to the galaxy screen too.
@@ -341,8 +366,11 @@ bool BotPlayer::MakeWarship(const Planet &planet) {
   if (!conquest && own >= ColonyGuardSize * (1 + Galaxy().Package())) {
     return false;
   }
-  const WarshipType preference[] = {WarshipType::Destroyer, conquest ? WarshipType::Bomber : WarshipType::AssaultShip,
-                                    WarshipType::AssaultShip, WarshipType::Fighter};
+  // A planet that should have a defence station first gets the fighter that becomes it.
+  const WarshipType first = NeedsDefenseStation(planet) ? WarshipType::Fighter : WarshipType::Destroyer;
+  const WarshipType preference[] = {first, WarshipType::Destroyer,
+                                    conquest ? WarshipType::Bomber : WarshipType::AssaultShip, WarshipType::AssaultShip,
+                                    WarshipType::Fighter};
   for (const WarshipType type : preference) {
     // Aluminum pays for probes and first loads, so a warship leaves enough of it for those.
     const int aluminum = Warship::Cost[static_cast<size_t>(ToIndex(type))].Get(ResourceType::Aluminum);
@@ -401,11 +429,8 @@ void BotPlayer::ShipToNewColonies() {
     const std::string name = Name(planet->Object());
     const auto shipped = lastShipped.find(name);
     const bool loadOnItsWay = shipped != lastShipped.end() && Galaxy().TurnCount() - shipped->second < ReshipTurns;
-    // A conquered planet may have lost its residence while keeping its mine.
-    const bool unbuilt = !planet->GetIsBuilt(BuildingType::Mine) ||
-                         (planet->Type() != PlanetType::Uninhabitable && !planet->GetIsBuilt(BuildingType::Residence));
     const bool cannotPay = Stock(*planet, ResourceType::Aluminum) < 20 || Stock(*planet, ResourceType::Food) < 20;
-    if (planet->Owner() == Owner::Player && planet != capital && unbuilt && cannotPay && !loadOnItsWay) {
+    if (planet->Owner() == Owner::Player && planet != capital && Unbuilt(*planet) && cannotPay && !loadOnItsWay) {
       colonies.push_back(name);
     }
   }
@@ -434,12 +459,13 @@ void BotPlayer::ShipToNewColonies() {
   }
 }
 
-// The capital first, then the other own planets nearest first.
+// The capital first, then the other own planets that are built up, nearest first: a colony
+// still waiting for its own first load has nothing to give.
 std::vector<std::string> BotPlayer::Senders(const Planet &to) const {
   const Planet *capital = Capital();
   std::vector<const Planet *> others;
   for (const Planet *planet : Galaxy().Planets()) {
-    if (planet->Owner() == Owner::Player && planet != &to && planet != capital) {
+    if (planet->Owner() == Owner::Player && planet != &to && planet != capital && !Unbuilt(*planet)) {
       others.push_back(planet);
     }
   }
@@ -495,13 +521,16 @@ bool BotPlayer::Ship(const Planet &from, const Planet &to, const std::vector<std
 // --- Combat and moves.
 
 void BotPlayer::DefendWithPlanets() {
+  if (!MayAttack()) {
+    return;
+  }
   for (Planet *planet : Galaxy().Planets()) {
     if (planet->Owner() != Owner::Player || !Galaxy().CanAttackWarship(*planet) || Decided()) {
       continue;
     }
     const Warship *target = nullptr;
     for (const Warship *warship : Galaxy().Warships()) {
-      const bool inReach = warship->Owner() == Owner::Alien && Discovered(warship->Object()) &&
+      const bool inReach = warship->Owner() == Owner::Alien && Seen(*warship) &&
                            sf::Vec2::Distance(At(warship->Object()), At(planet->Object())) <= planet->GlobalRadius();
       if (inReach && (target == nullptr || warship->Health() < target->Health())) {
         target = warship;
@@ -540,7 +569,7 @@ void BotPlayer::CommandWarships() {
   // The fleet keeps its target until the planet is no longer alien, then takes the nearest one
   // to where the ships are, approaching from there.
   const Planet *target = nullptr;
-  if (fleet >= FleetSize && capital != nullptr) {
+  if (fleet >= FleetSize && capital != nullptr && MayAttack()) {
     const Planet *current = Galaxy().FindPlanet(fleetTarget);
     if (current != nullptr && current->Owner() == Owner::Alien) {
       target = current;
@@ -555,7 +584,7 @@ void BotPlayer::CommandWarships() {
   }
   // Conquering asks for every alien planet with a residence: while none is known, the fleet
   // searches unexplored space, taking what it meets on the way.
-  const bool searching = fleet >= FleetSize && !Galaxy().IsColonizeObjective() &&
+  const bool searching = fleet >= FleetSize && MayAttack() && !Galaxy().IsColonizeObjective() &&
                          (target == nullptr || !target->GetIsBuilt(BuildingType::Residence));
   if (!searching) {
     searchSpot.reset();
@@ -607,14 +636,14 @@ void BotPlayer::CommandWarships() {
 // Alien warships first (weakest first), then an alien planet when conquering or when it is the
 // only thing in reach.
 bool BotPlayer::AttackInRange(Warship &warship) {
-  if (warship.TurnEnded() || warship.Type() == WarshipType::SupportShip) {
+  if (warship.TurnEnded() || warship.Type() == WarshipType::SupportShip || !MayAttack()) {
     return false;
   }
   const sf::Vec2 position = At(warship.Object());
   const sf::SceneObject *target = nullptr;
   int targetHealth = std::numeric_limits<int>::max();
   for (const Warship *alien : Galaxy().Warships()) {
-    if (alien->Owner() == Owner::Alien && Discovered(alien->Object()) &&
+    if (alien->Owner() == Owner::Alien && Seen(*alien) &&
         sf::Vec2::Distance(At(alien->Object()), position) <= warship.Range() && alien->Health() < targetHealth) {
       target = &alien->Object();
       targetHealth = alien->Health();
@@ -720,6 +749,9 @@ Planet *BotPlayer::NearestAlienPlanet(const sf::Vec2 from) const {
 }
 
 bool BotPlayer::IsCourseClear(const sf::Vec2 from, const sf::Vec2 to, const float margin) const {
+  if (IsNovice()) {
+    return true;
+  }
   const auto near = [&](const sf::SceneObject *container, const float range) {
     if (container == nullptr) {
       return false;
@@ -732,4 +764,106 @@ bool BotPlayer::IsCourseClear(const sf::Vec2 from, const sf::Vec2 to, const floa
     return false;
   };
   return !near(Galaxy().asteroids, Asteroid::Range) && !near(Galaxy().blackHoles, BlackHole::Range);
+}
+
+// A player planet with a military base and no defence station near it, in a galaxy that has them;
+// the expert's habit only.
+bool BotPlayer::NeedsDefenseStation(const Planet &planet) const {
+  if (IsNovice() || Galaxy().Package() <= 3 || planet.Owner() != Owner::Player ||
+      !planet.GetIsBuilt(BuildingType::MilitaryBase)) {
+    return false;
+  }
+  const sf::Vec2 at = At(planet.Object());
+  for (const Warship *warship : Galaxy().Warships()) {
+    const bool guard = warship->IsDefenseStation() || warship->Type() == WarshipType::Fighter;
+    if (warship->Owner() == Owner::Player && guard &&
+        sf::Vec2::Distance(At(warship->Object()), at) <= planet.GlobalRadius() * 2.0f) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A fighter standing by a planet that has no station yet becomes one where it stands.
+void BotPlayer::PlaceDefenseStations() {
+  if (IsNovice() || Galaxy().Package() <= 3) {
+    return;
+  }
+  std::vector<std::string> fighters;
+  for (const Warship *warship : Galaxy().Warships()) {
+    if (warship->Owner() == Owner::Player && warship->Type() == WarshipType::Fighter && !warship->IsDefenseStation() &&
+        warship->IsArrived() && !warship->TurnEnded()) {
+      fighters.push_back(Name(warship->Object()));
+    }
+  }
+  for (const std::string &name : fighters) {
+    const Warship *fighter = Galaxy().FindWarship(name);
+    if (fighter == nullptr || Decided()) {
+      continue;
+    }
+    const Planet *guarded = nullptr;
+    for (const Planet *planet : Galaxy().Planets()) {
+      const bool stationed = [&] {
+        for (const Warship *warship : Galaxy().Warships()) {
+          if (warship->Owner() == Owner::Player && warship->IsDefenseStation() &&
+              sf::Vec2::Distance(At(warship->Object()), At(planet->Object())) <= planet->GlobalRadius() * 2.0f) {
+            return true;
+          }
+        }
+        return false;
+      }();
+      if (planet->Owner() == Owner::Player && planet->GetIsBuilt(BuildingType::MilitaryBase) && !stationed &&
+          sf::Vec2::Distance(At(fighter->Object()), At(planet->Object())) <= planet->GlobalRadius() * 2.0f) {
+        guarded = planet;
+        break;
+      }
+    }
+    if (guarded == nullptr) {
+      continue;
+    }
+    const std::string planetName = Name(guarded->Object());
+    if (Galaxy().ActiveWarship() != fighter) {
+      hands.TapObject(fighter->Object());
+    }
+    if (hands.TapControl("/Canvas/WarshipInfo/Defense")) {
+      Say("defence station " + name + " at " + planetName);
+    } else if (Galaxy().ActiveWarship() != nullptr) {
+      hands.TapObject(Galaxy().ActiveWarship()->Object());
+    }
+  }
+}
+
+// --- The novice's habits.
+
+void BotPlayer::LookAround() {
+  for (const Planet *planet : Galaxy().Planets()) {
+    const std::string name = Name(planet->Object());
+    if (Discovered(planet->Object()) && std::find(seenPlanets.begin(), seenPlanets.end(), name) == seenPlanets.end()) {
+      seenPlanets.push_back(name);
+    }
+  }
+  if (provoked) {
+    return;
+  }
+  for (const Planet *planet : Galaxy().Planets()) {
+    provoked = provoked || (planet->Owner() == Owner::Player && planet->Health() < Planet::MaxHealth);
+  }
+  // A warship hurt with an alien in reach of it was shot, not struck by a hazard.
+  for (const Warship *warship : Galaxy().Warships()) {
+    if (warship->Owner() != Owner::Player || warship->Health() >= 100) {
+      continue;
+    }
+    for (const Warship *alien : Galaxy().Warships()) {
+      provoked = provoked || (alien->Owner() == Owner::Alien &&
+                              sf::Vec2::Distance(At(alien->Object()), At(warship->Object())) <= alien->Range());
+    }
+  }
+  if (provoked) {
+    Say("attacked by the alien");
+  }
+}
+
+size_t BotPlayer::SightOrder(const Planet &planet) const {
+  const auto found = std::find(seenPlanets.begin(), seenPlanets.end(), Name(planet.Object()));
+  return static_cast<size_t>(found - seenPlanets.begin());
 }

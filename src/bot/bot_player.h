@@ -10,6 +10,11 @@
 // providing the capital; let planets with a military base shoot at alien warships; then each
 // warship attacks what is in range, or gathers at the capital, or, once the fleet is strong
 // enough, heads for the nearest alien planet it has seen. Known hazards are kept off every course.
+// In a galaxy with defence stations a fighter guards each planet with a military base.
+//
+// The novice plays with the same hands but as a first-time player does: one building a visit,
+// no upgrades, probes and settling in the order planets came into sight, courses straight through
+// hazards, and no shot fired until the alien has hit one of its planets or warships.
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +29,8 @@ class GalaxyManager;
 class Planet;
 class SpaceProbe;
 class Warship;
+
+enum class BotSkill { Novice, Expert };
 
 class BotPlayer {
 public:
@@ -47,7 +54,7 @@ public:
   // and still too poor to build them, is sent another first load.
   static constexpr int ReshipTurns = 8;
 
-  explicit BotPlayer(BotHands &hands) : hands(hands) {}
+  BotPlayer(BotHands &hands, const BotSkill skill) : hands(hands), skill(skill) {}
 
   // Everything the bot does in one turn, up to (not including) ending it.
   void PlayTurn();
@@ -95,10 +102,23 @@ private:
   Planet *Capital() const;
   Planet *NearestAlienPlanet(sf::Vec2 from) const;
   bool IsCourseClear(sf::Vec2 from, sf::Vec2 to, float margin) const;
+  void PlaceDefenseStations();
+  bool NeedsDefenseStation(const Planet &planet) const;
+
+  // --- The novice's habits.
+  bool IsNovice() const { return skill == BotSkill::Novice; }
+  // Notes planets that came into sight since the last turn, and whether the alien has hit back.
+  void LookAround();
+  // The place of a planet in the order it came into sight; unseen ones come last.
+  size_t SightOrder(const Planet &planet) const;
+  bool MayAttack() const { return !IsNovice() || provoked; }
 
   bool Decided() const;
 
   BotHands &hands;
+  const BotSkill skill;
+  std::vector<std::string> seenPlanets;
+  bool provoked = false;
   // The alien planet the fleet goes for, and whether it has gathered and closes in.
   std::string fleetTarget;
   bool closingIn = false;

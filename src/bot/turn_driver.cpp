@@ -61,16 +61,20 @@ TurnDriver::TurnEnd EndOneTurnPlaying(GalaxyManager &galaxy, const FramesPlayer 
 
 } // namespace
 
-TurnDriver::TurnEnd TurnDriver::EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy) {
+TurnDriver::TurnEnd TurnDriver::EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy,
+                                           const std::function<void()> &watch) {
   const FrameRunner runFrame = [&backend](const float seconds) { backend.Advance(seconds); };
   // Quiet pauses (nothing moves, no animation heads for an end) are played in one step.
-  const FramesPlayer playFrames = [&backend](const int maxFrames) {
-    const int skipped = backend.SkipQuietFrames(maxFrames);
-    if (skipped > 0) {
-      return skipped;
+  const FramesPlayer playFrames = [&backend, &watch](const int maxFrames) {
+    int played = backend.SkipQuietFrames(maxFrames);
+    if (played == 0) {
+      backend.RunFrames(1);
+      played = 1;
     }
-    backend.RunFrames(1);
-    return 1;
+    if (watch) {
+      watch();
+    }
+    return played;
   };
   return EndOneTurnPlaying(galaxy, playFrames, runFrame);
 }

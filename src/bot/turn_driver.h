@@ -23,7 +23,8 @@ enum class TurnEnd { Ended, Decided, Stuck };
 // galaxy is decided: nothing after the result is played. Stuck when the turn did not end within
 // MaxTurnSeconds. Quiet pauses are played in one step each; the progress files are those of
 // playing every frame.
-TurnEnd EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy);
+// watch, when given, runs between the frames, to see what the end of turn does as it happens.
+TurnEnd EndOneTurn(sf::HeadlessBackend &backend, GalaxyManager &galaxy, const std::function<void()> &watch = {});
 // The same, every frame run by the caller (to time or draw it).
 TurnEnd EndOneTurn(GalaxyManager &galaxy, const FrameRunner &runFrame);
 } // namespace TurnDriver

@@ -45,24 +45,29 @@ TEST(PlayerBot, WinsCradleThroughTheScreensByItsOwnTaps) {
 }
 
 // Home's route to its new colony Behind crosses a known asteroid belt, so the shipping command
-// offers no Send there; Clear, a built-up planet beside home, has a clear route to Behind. The first
-// load goes from whichever planet can reach the colony and never to a planet that was not meant.
+// offers no Send there; Clear, a planet beside home, has a clear route to Behind. The first load
+// goes from whichever built-up planet can reach the colony and never to a planet that was not
+// meant; a Clear still without its residence is a colony itself and sends nothing.
 TEST(PlayerBot, AFirstLoadTakesARouteThatIsOpenAndGoesOnlyToTheColonyMeant) {
   sf::Log::SetEcho(false);
   const struct {
     int clearAluminum;
+    bool clearResidence;
     std::vector<std::pair<std::string, std::string>> cargos;
   } cases[] = {
-      {10, {}},
-      {200, {{"Clear", "Behind"}}},
+      {10, true, {}},
+      {200, true, {{"Clear", "Behind"}}},
+      {200, false, {}},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE("Clear holds " + std::to_string(c.clearAluminum) + " aluminum");
+    SCOPED_TRACE("Clear holds " + std::to_string(c.clearAluminum) + " aluminum" +
+                 (c.clearResidence ? "" : ", no residence"));
     std::string text = FixtureText("blocked_route.json");
     const ReadResult<SaveData::Galaxy> fixture = ReadGalaxy(text, "blocked_route.json");
     ASSERT_TRUE(fixture.Ok()) << fixture.error;
     SaveData::Galaxy galaxy = *fixture.value;
     galaxy.Planets[2].Inventory = {c.clearAluminum, 100, 0, 100, 100};
+    galaxy.Planets[2].Buildings[ToIndex(BuildingType::Residence)] = c.clearResidence;
     const TempDataDir dataDir;
     Autoplay::Play(WriteGalaxy(galaxy, JsonLayout::Compact), "blocked_route.json", 1, 1, dataDir.Path());
     const ReadResult<SaveData::Galaxy> saved =
@@ -79,6 +84,27 @@ TEST(PlayerBot, AFirstLoadTakesARouteThatIsOpenAndGoesOnlyToTheColonyMeant) {
   }
 }
 
+// A player fighter by its home's military base with an alien fighter in its range, in a galaxy
+// with defence stations, on the first turn: the expert makes the fighter the home's defence
+// station; the novice, not yet attacked, fires no shot and builds no station.
+TEST(PlayerBot, TheNoviceHoldsFireUntilAttackedWhereTheExpertGuardsHome) {
+  sf::Log::SetEcho(false);
+  const struct {
+    BotSkill skill;
+    bool station;
+  } cases[] = {{BotSkill::Expert, true}, {BotSkill::Novice, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.station ? "expert" : "novice");
+    const TempDataDir dataDir;
+    Autoplay::Play(FixtureText("commands_galaxy.json"), "commands_galaxy.json", 1, 0, dataDir.Path(), c.skill);
+    const std::vector<std::string> lines = BotLines();
+    EXPECT_EQ(AnyLineHas(lines, "defence station Fighter_P_0 at Kepler 452"), c.station);
+    if (c.skill == BotSkill::Novice) {
+      EXPECT_FALSE(AnyLineHas(lines, " attacks ")) << lines.size();
+    }
+  }
+}
+
 TEST(PlayerBot, ADefinitionThatDoesNotLoadFailsTheSeedAtTurnZero) {
   sf::Log::SetEcho(false);
   const TempDataDir dataDir;
@@ -90,10 +116,14 @@ TEST(PlayerBot, ADefinitionThatDoesNotLoadFailsTheSeedAtTurnZero) {
 }
 
 TEST(PlayerBot, SummaryCountsWinsAndTakesTheMedianAndEarliestOfThemOnly) {
-  const auto game = [](const Outcome outcome, const int turn) {
+  const auto game = [](const Outcome outcome, const int turn, const std::string &alien = "", const int onOnePlanet = 0) {
     AutoplayResult result;
     result.outcome = outcome;
     result.turn = turn;
+    result.alienWarship = alien.find('w') != std::string::npos;
+    result.alienAttack = alien.find('a') != std::string::npos;
+    result.alienTookPlanet = alien.find('t') != std::string::npos;
+    result.turnsOnOnePlanet = onOnePlanet;
     return result;
   };
   const struct {
@@ -103,13 +133,22 @@ TEST(PlayerBot, SummaryCountsWinsAndTakesTheMedianAndEarliestOfThemOnly) {
     std::optional<int> earliest;
     std::string line;
   } cases[] = {
-      {{}, 0, std::nullopt, std::nullopt, "won 0 of 0 (0%), median turns to win -, earliest win -"},
-      {{game(Outcome::Victory, 30), game(Outcome::Defeat, 9), game(Outcome::Victory, 12), game(Outcome::Victory, 20)},
-       3, 20, 12, "won 3 of 4 (75%), median turns to win 20, earliest win 12"},
-      // An even number of wins takes the lower middle, a turn that was actually played.
-      {{game(Outcome::Victory, 40), game(Outcome::Victory, 10), game(Outcome::Undecided, 120), game(Outcome::Failed, 3),
-        game(Outcome::Victory, 25), game(Outcome::Victory, 31)},
-       4, 25, 10, "won 4 of 6 (67%), median turns to win 25, earliest win 10"},
+      {{}, 0, std::nullopt, std::nullopt,
+       "won 0 of 0 (0%), median turns to win -, earliest win -, undecided 0 (stalled 0), alien warship in 0, alien "
+       "attack in 0, alien took a planet in 0"},
+      {{game(Outcome::Victory, 30, "wa"), game(Outcome::Defeat, 9, "wat"), game(Outcome::Victory, 12),
+        game(Outcome::Victory, 20, "w")},
+       3, 20, 12,
+       "won 3 of 4 (75%), median turns to win 20, earliest win 12, undecided 0 (stalled 0), alien warship in 3, alien "
+       "attack in 2, alien took a planet in 1"},
+      // An even number of wins takes the lower middle, a turn that was actually played. Only an
+      // undecided game that ends 50 turns on one planet counts as stalled.
+      {{game(Outcome::Victory, 40), game(Outcome::Victory, 10), game(Outcome::Undecided, 120, "wat", 50),
+        game(Outcome::Failed, 3), game(Outcome::Victory, 25), game(Outcome::Victory, 31),
+        game(Outcome::Undecided, 300, "w", 49)},
+       4, 25, 10,
+       "won 4 of 7 (57%), median turns to win 25, earliest win 10, undecided 2 (stalled 1), alien warship in 2, alien "
+       "attack in 1, alien took a planet in 1"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.line);
