@@ -135,6 +135,11 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x, co
                                  40.0f, sizeColor);
     section.outline = true;
     section.outlineColor = sf::Color::Black();
+  } else if (!galaxy.Idea.empty()) {
+    auto &idea = AddCardLabel(card, "Idea", {0.0f, -CardSize * 0.5f + 45.0f}, {460.0f, 50.0f}, galaxy.Idea, 34.0f,
+                              sizeColor);
+    idea.outline = true;
+    idea.outlineColor = sf::Color::Black();
   }
 }
 

@@ -178,6 +178,10 @@ std::vector<GalaxyProblem> CheckGalaxyListDocument(const std::string_view text, 
                           "\"" + entry.Name + "\" is listed again after " + Indexed("Galaxies", first->second)});
       continue;
     }
+    if (entry.Idea.size() > GalaxyList::MaxIdeaLength || entry.Idea.find('\n') != std::string::npos) {
+      problems.push_back({fileName, field + ".Idea",
+                          "is more than one line of " + std::to_string(GalaxyList::MaxIdeaLength) + " characters"});
+    }
     const std::optional<std::string> definition = definitionOf(entry.Name);
     if (!definition) {
       problems.push_back({fileName, field + ".Name", "there is no definition of the galaxy \"" + entry.Name + "\""});

@@ -22,6 +22,7 @@ ReadResult<GalaxyList::GalaxyList> ReadGalaxyList(const std::string_view text, c
       galaxy.ImageIndex = fields.Int(element, "ImageIndex");
       fields.RequireRange(galaxy.ImageIndex, 0, INT32_MAX, "ImageIndex");
       galaxy.Size = fields.Int(element, "Size");
+      galaxy.Idea = fields.String(element, "Idea");
       if (const std::string problem = GalaxyNameProblem(galaxy.Name); !problem.empty()) {
         fields.Notice("Name", problem + "; the galaxy is left out");
         return;
@@ -49,6 +50,11 @@ std::string WriteGalaxyList(const GalaxyList::GalaxyList &list, const JsonLayout
       out.Int(galaxy.ImageIndex);
       out.Key("Size");
       out.Int(galaxy.Size);
+      // Optional: a list without ideas is written as before.
+      if (!galaxy.Idea.empty()) {
+        out.Key("Idea");
+        out.String(galaxy.Idea);
+      }
       out.EndObject();
     }
     out.EndArray();

@@ -240,8 +240,8 @@ TEST_F(EditorSaveAndLoadTest, SavingListsTheGalaxyOnceInTheAuthorsOwnListAndLeav
   const std::string path = AuthoredGalaxy::ListPath();
   const ReadResult<GalaxyList::GalaxyList> list = ReadGalaxyList(ReadTextFile(path), path);
   ASSERT_TRUE(list.Ok());
-  EXPECT_EQ(list.value->Galaxies, (std::vector<GalaxyList::Galaxy>{{"Mine", 2, 4, 1}}));
-  EXPECT_EQ(AuthoredGalaxy::FindEntry("Mine"), (GalaxyList::Galaxy{"Mine", 2, 4, 1}));
+  EXPECT_EQ(list.value->Galaxies, (std::vector<GalaxyList::Galaxy>{{"Mine", 2, 4, 1, ""}}));
+  EXPECT_EQ(AuthoredGalaxy::FindEntry("Mine"), (GalaxyList::Galaxy{"Mine", 2, 4, 1, ""}));
   // The list and the definition beside it pass the checker.
   const std::vector<GalaxyProblem> problems =
       CheckGalaxyListDocument(ReadTextFile(path), path, [](const std::string &name) -> std::optional<std::string> {

@@ -161,6 +161,12 @@ TEST(GalaxyChecker, GalaxyListEntriesNeedADefinitionWithTheSamePackage) {
        {{"list.json", "Galaxies[0].Name", "there is no definition of the galaxy \"Lost\""}}},
       {R"({"Name":"Fixture","Package":3,"ImageIndex":0,"Size":1},{"Name":"Fixture","Package":3,"ImageIndex":1,"Size":1})",
        {{"list.json", "Galaxies[1].Name", "\"Fixture\" is listed again after Galaxies[0]"}}},
+      // The card shows the idea on one line.
+      {R"({"Name":"Fixture","Package":3,"ImageIndex":0,"Size":1,"Idea":"A race for the middle"})", {}},
+      {R"({"Name":"Fixture","Package":3,"ImageIndex":0,"Size":1,"Idea":"A race\nfor the middle"})",
+       {{"list.json", "Galaxies[0].Idea", "is more than one line of 40 characters"}}},
+      {R"({"Name":"Fixture","Package":3,"ImageIndex":0,"Size":1,"Idea":"A race for the middle of a galaxy far away"})",
+       {{"list.json", "Galaxies[0].Idea", "is more than one line of 40 characters"}}},
   };
   for (const ListCase &listCase : cases) {
     SCOPED_TRACE(listCase.entries);

@@ -91,10 +91,13 @@ TEST(SaveFormat, EveryRecordSurvivesARoundTripInBothLayouts) {
   const ReadResult<SaveData::Achievement> readAchievement = ReadAchievement(WriteAchievement(achievement), "a");
   ASSERT_TRUE(readAchievement.Ok()) << readAchievement.error;
   EXPECT_EQ(*readAchievement.value, achievement);
-  const GalaxyList::GalaxyList list{"2", {{"Cradle", 0, 0, 0}, {"Helix", 3, 2, 4}}};
+  const GalaxyList::GalaxyList list{"2", {{"Cradle", 0, 0, 0, ""}, {"Helix", 3, 2, 4, "A siege"}}};
   const ReadResult<GalaxyList::GalaxyList> readList = ReadGalaxyList(WriteGalaxyList(list, JsonLayout::Indented), "l");
   ASSERT_TRUE(readList.Ok()) << readList.error;
   EXPECT_EQ(*readList.value, list);
+  // The idea is optional: a list without one is written, and read, as lists were before it.
+  const std::string withoutIdea = WriteGalaxyList({"2", {{"Cradle", 0, 0, 0, ""}}}, JsonLayout::Compact);
+  EXPECT_EQ(withoutIdea, R"({"Version":"2","Galaxies":[{"Name":"Cradle","Package":0,"ImageIndex":0,"Size":0}]})");
 }
 
 TEST(SaveFormat, CompactDocumentHasEveryMemberInRecordOrder) {
