@@ -7,7 +7,7 @@ namespace {
 // level brings; the first chapter also covers shipping and hazards, which every galaxy has.
 const std::vector<std::vector<const char *>> Texts = {
     {
-        "This is your home planet. Open it and build a mine, a farm and a residence.",
+        "This is your home planet. Open it and build a mine, a farm and a residence; upgrade mine and farm later to produce more.",
         "Launch a space probe from the command center. It flies through the point you tap to the map's edge.",
         "When your probe passes an unowned planet, tap the probe and settle the planet.",
         "A terraformable planet becomes habitable once you terraform it from its command center.",
@@ -17,14 +17,14 @@ const std::vector<std::vector<const char *>> Texts = {
         "When you are done, end the turn. Everything moves one step and the aliens take their turn.",
     },
     {
-        "A military base defends its planet and shoots at alien warships that come into range.",
+        "A military base lets its planet shoot an alien warship in range, but only when you order it: tap the planet, then the warship.",
         "Military bases make warships. Each warship uses supply, which residences provide.",
-        "Select a warship, then tap a point to move there or an alien in range to attack it.",
+        "Select a warship, then tap a point to move there or an alien in range to attack it, and press the button that appears to confirm.",
         "Some galaxies are won by destroying every alien planet that has a residence.",
     },
     {
-        "Set up providing, and a planet sends all it produces to another planet every turn.",
-        "A supply route is cut when an alien planet, an asteroid belt or a black hole lies across it.",
+        "This level brings no new building: its galaxies are won by shipping well. Providing sends a planet's resources to another planet every turn; food stays behind unless the settings send it too.",
+        "A cargo route is cut when an alien planet, an asteroid belt or a black hole lies across it. Supply, the warships' limit, is another thing: residences give it.",
     },
     {
         "Bombers are very effective against planets. Use them to conquer alien worlds.",
