@@ -136,7 +136,7 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x, co
     section.outline = true;
     section.outlineColor = sf::Color::Black();
   } else if (!galaxy.Idea.empty()) {
-    auto &idea = AddCardLabel(card, "Idea", {0.0f, -CardSize * 0.5f + 45.0f}, {460.0f, 50.0f}, galaxy.Idea, 34.0f,
+    auto &idea = AddCardLabel(card, "Idea", {0.0f, -CardSize * 0.5f + 40.0f}, {460.0f, 50.0f}, galaxy.Idea, 36.0f,
                               sizeColor);
     idea.outline = true;
     idea.outlineColor = sf::Color::Black();
@@ -163,6 +163,13 @@ void StartControl::RefreshClearedObject() {
 
 void StartControl::RefreshPackage() {
   const GalaxyList::Galaxy *galaxy = Selected();
+  // Only the selected card tells its idea: a line wider than the card would run into its
+  // neighbours'.
+  for (sf::SceneObject *card : Object().Children()) {
+    if (sf::SceneObject *idea = card->Find("Idea")) {
+      idea->SetActive(galaxy != nullptr && card->Name() == galaxy->Name);
+    }
+  }
   // An empty or unreadable list leaves nothing to start; the error is in the log.
   if (galaxy == nullptr) {
     RefreshToggles(0);

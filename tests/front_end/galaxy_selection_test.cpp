@@ -43,6 +43,26 @@ TEST_F(GalaxySelection, BuildsOneCardPerGalaxyWithItsNameAndSize) {
   EXPECT_EQ(menu.currentIndex, 0);
 }
 
+// Each card holds its galaxy's idea, shown only while that card is selected: one line wider than
+// a card would run into the next card's.
+TEST_F(GalaxySelection, OnlyTheSelectedCardTellsItsIdea) {
+  const auto ideasShown = [this] {
+    std::vector<std::string> shown;
+    for (const sf::SceneObject *cardObject : Menu().Object().Children()) {
+      const sf::SceneObject *idea = cardObject->Find("Idea");
+      if (idea != nullptr && idea->ActiveInHierarchy()) {
+        shown.push_back(idea->Get<sf::Label>()->text);
+      }
+    }
+    return shown;
+  };
+  ASSERT_FALSE(Menu().galaxyList[1].Idea.empty());
+  EXPECT_EQ(ideasShown(), std::vector<std::string>{Menu().galaxyList[0].Idea});
+  Drag(card, -500.0f);
+  Release();
+  EXPECT_EQ(ideasShown(), std::vector<std::string>{Menu().galaxyList[1].Idea});
+}
+
 TEST_F(GalaxySelection, ReleaseSnapsToTheNearestCardWithinTheStrip) {
   struct Case {
     float drag;
