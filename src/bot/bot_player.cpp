@@ -709,6 +709,28 @@ void BotPlayer::MoveWarship(Warship &warship, const sf::Vec2 towards, const floa
       return;
     }
   }
+  // A hazard stands between: halfway along a course turned aside, one side then the other, each
+  // still nearer the goal than the ship is.
+  for (const float turn : {0.5f, -0.5f, 0.8f, -0.8f}) {
+    const sf::Vec2 ahead = (towards - position).Normalized();
+    const sf::Vec2 turned{ahead.x * std::cos(turn) - ahead.y * std::sin(turn), ahead.x * std::sin(turn) + ahead.y * std::cos(turn)};
+    const sf::Vec2 detour = position + turned * (distance * 0.5f);
+    if (Galaxy().MinimapCameraRect().Contains(detour) && Galaxy().IsWarshipFreeSpace(detour) &&
+        IsCourseClear(position, detour, HazardMargin)) {
+      if (Galaxy().ActiveWarship() != &warship) {
+        hands.TapObject(warship.Object());
+      }
+      if (Galaxy().ActiveWarship() != &warship) {
+        return;
+      }
+      hands.TapWorld(detour);
+      if (hands.TapPopup("Move", detour)) {
+        Say("move " + name + " round a hazard to " + std::to_string(static_cast<int>(detour.x)) + ", " +
+            std::to_string(static_cast<int>(detour.y)));
+        return;
+      }
+    }
+  }
   if (Galaxy().ActiveWarship() != nullptr) {
     hands.TapObject(Galaxy().ActiveWarship()->Object());
   }

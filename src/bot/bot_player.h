@@ -9,7 +9,8 @@
 // and military base, upgrade the mine, then make warships (keeping aluminum for growth) or start
 // providing the capital; let planets with a military base shoot at alien warships; then each
 // warship attacks what is in range, or gathers at the capital, or, once the fleet is strong
-// enough, heads for the nearest alien planet it has seen. Known hazards are kept off every course.
+// enough, heads for the nearest alien planet it has seen. Known hazards are kept off every course,
+// a warship turning aside halfway when one stands between it and its goal.
 // In a galaxy with defence stations a fighter guards each planet with a military base.
 //
 // The novice plays with the same hands but as a first-time player does: one building a visit,
