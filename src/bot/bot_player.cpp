@@ -90,6 +90,7 @@ void BotPlayer::PlayTurn() {
     return;
   }
   LookAround();
+  builtThisTurn = false;
   SettleWithProbes();
   if (!Decided()) {
     ShipToNewColonies();
@@ -312,16 +313,15 @@ bool BotPlayer::ActOnPlanetScreen(Planet &planet) {
     const char *row;
     const char *said;
   };
-  // The novice builds one thing a visit.
-  bool built = false;
+  // The novice builds one thing a turn.
   const auto press = [&](const std::initializer_list<Step> steps) {
     for (const Step &step : steps) {
-      if (IsNovice() && built) {
+      if (IsNovice() && builtThisTurn) {
         return;
       }
       if (PressRow(step.building, step.row)) {
         Say(step.said + name);
-        built = true;
+        builtThisTurn = true;
       }
     }
   };

@@ -13,7 +13,7 @@
 // a warship turning aside halfway when one stands between it and its goal.
 // In a galaxy with defence stations a fighter guards each planet with a military base.
 //
-// The novice plays with the same hands but as a first-time player does: one building a visit,
+// The novice plays with the same hands but as a first-time player does: one building a turn,
 // no upgrades, probes and settling in the order planets came into sight, courses straight through
 // hazards, and no shot fired until the alien has hit one of its planets or warships.
 #include <functional>
@@ -120,6 +120,7 @@ private:
   const BotSkill skill;
   std::vector<std::string> seenPlanets;
   bool provoked = false;
+  bool builtThisTurn = false;
   // The alien planet the fleet goes for, and whether it has gathered and closes in.
   std::string fleetTarget;
   bool closingIn = false;
