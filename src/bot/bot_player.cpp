@@ -356,21 +356,24 @@ bool BotPlayer::MakeWarship(const Planet &planet) {
   if (!planet.GetIsBuilt(BuildingType::MilitaryBase) || !ShowBuilding(BuildingType::MilitaryBase)) {
     return false;
   }
-  const bool conquest = !Galaxy().IsColonizeObjective();
+  // Worlds to take rather than settle: bombers, and no cap on the fleet.
+  const bool conquest = !Galaxy().IsColonizeObjective() || NothingLeftToSettle();
   int own = 0;
   for (const Warship *warship : Galaxy().Warships()) {
     own += warship->Owner() == Owner::Player ? 1 : 0;
   }
   // Colonising needs the resources more than a fleet; a guard that grows with the galaxy's level
-  // is enough.
+  // is enough while there is somewhere left to settle.
   if (!conquest && own >= ColonyGuardSize * (1 + Galaxy().Package())) {
     return false;
   }
   // A planet that should have a defence station first gets the fighter that becomes it.
-  const WarshipType first = NeedsDefenseStation(planet) ? WarshipType::Fighter : WarshipType::Destroyer;
-  const WarshipType preference[] = {first, WarshipType::Destroyer,
-                                    conquest ? WarshipType::Bomber : WarshipType::AssaultShip, WarshipType::AssaultShip,
-                                    WarshipType::Fighter};
+  // Taking worlds, bombers first where the galaxy has them: they are the ones made for planets.
+  const WarshipType best = conquest && Warship::IsTypeAvailable(WarshipType::Bomber, Galaxy().Package())
+                               ? WarshipType::Bomber
+                               : WarshipType::Destroyer;
+  const WarshipType first = NeedsDefenseStation(planet) ? WarshipType::Fighter : best;
+  const WarshipType preference[] = {first, best, WarshipType::Destroyer, WarshipType::AssaultShip, WarshipType::Fighter};
   for (const WarshipType type : preference) {
     // Aluminum pays for probes and first loads, so a warship leaves enough of it for those.
     const int aluminum = Warship::Cost[static_cast<size_t>(ToIndex(type))].Get(ResourceType::Aluminum);
@@ -569,7 +572,9 @@ void BotPlayer::CommandWarships() {
   // The fleet keeps its target until the planet is no longer alien, then takes the nearest one
   // to where the ships are, approaching from there.
   const Planet *target = nullptr;
-  if (fleet >= FleetSize && capital != nullptr && MayAttack()) {
+  // Colonising, the fleet guards home until the only worlds left are the alien's.
+  const bool setsOut = Galaxy().IsColonizeObjective() ? NothingLeftToSettle() : true;
+  if (fleet >= FleetSize && capital != nullptr && MayAttack() && setsOut) {
     const Planet *current = Galaxy().FindPlanet(fleetTarget);
     if (current != nullptr && current->Owner() == Owner::Alien) {
       target = current;
@@ -888,4 +893,14 @@ void BotPlayer::LookAround() {
 size_t BotPlayer::SightOrder(const Planet &planet) const {
   const auto found = std::find(seenPlanets.begin(), seenPlanets.end(), Name(planet.Object()));
   return static_cast<size_t>(found - seenPlanets.begin());
+}
+
+// No unowned planet in sight could still have a residence.
+bool BotPlayer::NothingLeftToSettle() const {
+  for (const Planet *planet : Galaxy().Planets()) {
+    if (planet->Owner() == Owner::None && planet->Type() != PlanetType::Uninhabitable && Discovered(planet->Object())) {
+      return false;
+    }
+  }
+  return true;
 }

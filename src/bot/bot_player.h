@@ -9,7 +9,8 @@
 // and military base, upgrade the mine, then make warships (keeping aluminum for growth) or start
 // providing the capital; let planets with a military base shoot at alien warships; then each
 // warship attacks what is in range, or gathers at the capital, or, once the fleet is strong
-// enough, heads for the nearest alien planet it has seen. Known hazards are kept off every course,
+// enough (in a galaxy won by colonising, once no free world is left in sight), heads for the
+// nearest alien planet it has seen. Known hazards are kept off every course,
 // a warship turning aside halfway when one stands between it and its goal.
 // In a galaxy with defence stations a fighter guards each planet with a military base.
 //
@@ -103,6 +104,7 @@ private:
   Planet *Capital() const;
   Planet *NearestAlienPlanet(sf::Vec2 from) const;
   bool IsCourseClear(sf::Vec2 from, sf::Vec2 to, float margin) const;
+  bool NothingLeftToSettle() const;
   void PlaceDefenseStations();
   bool NeedsDefenseStation(const Planet &planet) const;
 
