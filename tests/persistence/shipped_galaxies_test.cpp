@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "world/asteroid.h"
 #include "world/picture_names.h"
 #include "world/planet.h"
+#include "world/warship.h"
 
 namespace {
 
@@ -93,10 +95,23 @@ TEST(ShippedGalaxies, EveryDefinitionFollowsTheRulesOfADefinition) {
     EXPECT_FALSE(version > app);
     EXPECT_FALSE(version < *DottedVersion::Parse("1.0.6"));
     EXPECT_EQ(galaxy.TurnCount, 0);
-    EXPECT_EQ(galaxy.NewWarshipNumber, 0);
+    // The alien may start with warships; names made later go on after theirs.
+    EXPECT_EQ(galaxy.NewWarshipNumber, static_cast<int>(galaxy.Warships.size()));
     EXPECT_EQ(galaxy.ExploredTexture, std::vector<int16_t>{0});
-    EXPECT_TRUE(galaxy.SpaceProbes.empty() && galaxy.Warships.empty() && galaxy.Cargos.empty());
-    EXPECT_EQ(galaxy.AI.Inventory, (SaveData::ResourceArray{}));
+    EXPECT_TRUE(galaxy.SpaceProbes.empty() && galaxy.Cargos.empty());
+    for (const SaveData::Warship &warship : galaxy.Warships) {
+      SCOPED_TRACE(warship.Name);
+      const auto type = static_cast<size_t>(warship.Type);
+      EXPECT_EQ(warship.Owner, static_cast<int>(Owner::Alien));
+      EXPECT_EQ(warship.Name, Warship::MakeName(static_cast<WarshipType>(warship.Type), Owner::Alien,
+                                                static_cast<int>(&warship - galaxy.Warships.data())));
+      EXPECT_EQ(warship.Health, 100);
+      EXPECT_EQ(warship.Level, 0);
+      EXPECT_TRUE(warship.IsArrived && warship.TargetPosition == warship.Position && !warship.IsDefenseStation);
+      EXPECT_EQ(warship.AttackWarship, Warship::DefaultAttackWarship[type]);
+      EXPECT_EQ(warship.AttackPlanet, Warship::DefaultAttackPlanet[type]);
+      EXPECT_TRUE(Inside(warship.Position, galaxy));
+    }
     EXPECT_TRUE(galaxy.AI.SettlingTargetPlanetName.empty() && galaxy.AI.AttackMissionName.empty());
     EXPECT_EQ(galaxy.AI.AIRandomWorkChances.size(), 9u);
     EXPECT_TRUE(Inside(galaxy.Pivot, galaxy));
@@ -197,5 +212,64 @@ TEST(ShippedGalaxies, TheFirstAsteroidBeltIsInSightOfHome) {
       nearest = std::min(nearest, (asteroid.Position - home->Position).Length());
     }
     EXPECT_LE(nearest, sight);
+  }
+}
+
+// Each first chapter can be done at home: a mine, a farm, a residence (20 food), a probe and a
+// terraforming (20 deuterium and 20 food) from the home's own stock.
+TEST(ShippedGalaxies, EveryHomeCanPayForTheFirstChapter) {
+  for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    const SaveData::Galaxy galaxy = ShippedGalaxy(entry.Name);
+    for (const SaveData::Planet &planet : galaxy.Planets) {
+      if (planet.Owner == static_cast<int>(Owner::Player)) {
+        EXPECT_GE(planet.Inventory[ToIndex(ResourceType::Aluminum)], 50);
+        EXPECT_GE(planet.Inventory[ToIndex(ResourceType::Deuterium)], 20);
+        EXPECT_GE(planet.Inventory[ToIndex(ResourceType::Food)], 40);
+      }
+    }
+  }
+}
+
+// A planet's name belongs to one galaxy only, and every galaxy tells its idea on its card.
+TEST(ShippedGalaxies, NoPlanetNameComesTwiceAndEveryCardHasAnIdea) {
+  std::map<std::string, std::string> galaxyOf;
+  for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    EXPECT_FALSE(entry.Idea.empty());
+    EXPECT_LE(entry.Idea.size(), GalaxyList::MaxIdeaLength);
+    for (const SaveData::Planet &planet : ShippedGalaxy(entry.Name).Planets) {
+      const auto [first, added] = galaxyOf.emplace(planet.Name, entry.Name);
+      EXPECT_TRUE(added || first->second == entry.Name) << planet.Name << " is also in " << first->second;
+    }
+  }
+}
+
+// No two galaxies open alike: the home's place to a tenth of the galaxy's extent, with the
+// distances (to 100 units) and types of its three nearest planets.
+TEST(ShippedGalaxies, EveryGalaxyHasAnOpeningOfItsOwn) {
+  std::map<std::vector<int>, std::string> openings;
+  for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
+    SCOPED_TRACE(entry.Name);
+    const SaveData::Galaxy galaxy = ShippedGalaxy(entry.Name);
+    const auto home = std::find_if(galaxy.Planets.begin(), galaxy.Planets.end(), [](const SaveData::Planet &planet) {
+      return planet.Owner == static_cast<int>(Owner::Player);
+    });
+    ASSERT_NE(home, galaxy.Planets.end());
+    std::vector<std::pair<float, int>> neighbours;
+    for (const SaveData::Planet &planet : galaxy.Planets) {
+      if (&planet != &*home) {
+        neighbours.emplace_back((planet.Position - home->Position).Length(), planet.Type);
+      }
+    }
+    std::sort(neighbours.begin(), neighbours.end());
+    std::vector<int> opening{static_cast<int>(std::lround(10.0f * (home->Position.x - galaxy.Center.x) / galaxy.HalfHeight)),
+                             static_cast<int>(std::lround(10.0f * (home->Position.y - galaxy.Center.y) / galaxy.HalfHeight))};
+    for (size_t i = 0; i < 3 && i < neighbours.size(); ++i) {
+      opening.push_back(static_cast<int>(std::lround(neighbours[i].first / 100.0f)));
+      opening.push_back(neighbours[i].second);
+    }
+    const auto [first, added] = openings.emplace(opening, entry.Name);
+    EXPECT_TRUE(added) << "opens like " << first->second;
   }
 }
