@@ -7,7 +7,7 @@ namespace {
 // level brings; the first chapter also covers shipping and hazards, which every galaxy has.
 const std::vector<std::vector<const char *>> Texts = {
     {
-        "This is your home planet. Open it and build a mine, a farm and a residence; upgrade mine and farm later to produce more.",
+        "Your home planet: build a mine, a farm and a residence; upgrade mines and farms to produce more.",
         "Launch a space probe from the command center. It flies through the point you tap to the map's edge.",
         "When your probe passes an unowned planet, tap the probe and settle the planet.",
         "A terraformable planet becomes habitable once you terraform it from its command center.",
@@ -17,14 +17,14 @@ const std::vector<std::vector<const char *>> Texts = {
         "When you are done, end the turn. Everything moves one step and the aliens take their turn.",
     },
     {
-        "A military base lets its planet shoot an alien warship in range, but only when you order it: tap the planet, then the warship.",
+        "A planet with a military base shoots only when ordered: tap it, then an alien warship in range, then Attack.",
         "Military bases make warships. Each warship uses supply, which residences provide.",
-        "Select a warship, then tap a point to move there or an alien in range to attack it, and press the button that appears to confirm.",
+        "Select a warship, tap a point or an alien in range, then press the Move or Attack button to confirm.",
         "Some galaxies are won by destroying every alien planet that has a residence.",
     },
     {
-        "This level brings no new building: its galaxies are won by shipping well. Providing sends a planet's resources to another planet every turn; food stays behind unless the settings send it too.",
-        "A cargo route is cut when an alien planet, an asteroid belt or a black hole lies across it. Supply, the warships' limit, is another thing: residences give it.",
+        "Nothing new to build here. Providing ships a planet's output each turn; food stays unless sent.",
+        "Alien planets, belts and black holes cut cargo routes. A warship's supply is different: residences give it.",
     },
     {
         "Bombers are very effective against planets. Use them to conquer alien worlds.",
