@@ -136,8 +136,10 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x, co
     section.outline = true;
     section.outlineColor = sf::Color::Black();
   } else if (!galaxy.Idea.empty()) {
-    auto &idea = AddCardLabel(card, "Idea", {0.0f, -CardSize * 0.5f + 40.0f}, {460.0f, 50.0f}, galaxy.Idea, 36.0f,
+    // Within the card, on two rows where it needs them, so it never runs into the next card.
+    auto &idea = AddCardLabel(card, "Idea", {0.0f, -CardSize * 0.5f + 80.0f}, {CardSize, 110.0f}, galaxy.Idea, 44.0f,
                               sizeColor);
+    idea.overflow = sf::TextOverflow::Wrap;
     idea.outline = true;
     idea.outlineColor = sf::Color::Black();
   }
@@ -163,8 +165,7 @@ void StartControl::RefreshClearedObject() {
 
 void StartControl::RefreshPackage() {
   const GalaxyList::Galaxy *galaxy = Selected();
-  // Only the selected card tells its idea: a line wider than the card would run into its
-  // neighbours'.
+  // Only the selected card tells its idea, the one a player is reading.
   for (sf::SceneObject *card : Object().Children()) {
     if (sf::SceneObject *idea = card->Find("Idea")) {
       idea->SetActive(galaxy != nullptr && card->Name() == galaxy->Name);
