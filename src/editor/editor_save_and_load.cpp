@@ -62,7 +62,9 @@ SaveData::Galaxy EditorSaveAndLoad::BuildDocument() const {
     galaxy.Center = PositionOf(minimapCamera->Object());
     galaxy.HalfHeight = minimapCamera->orthographicSize;
   }
-  galaxy.NewWarshipNumber = 0;
+  // Names made in play go on after the starting warships' own.
+  galaxy.NewWarshipNumber = static_cast<int>(Warships.size());
+  galaxy.Warships = Warships;
   galaxy.ExploredTexture = {0};
   for (const sf::SceneObject *object : planetsObject->Children()) {
     const PlanetParameters *parameters = object->Get<PlanetParameters>();
@@ -144,6 +146,7 @@ void EditorSaveAndLoad::Restore(const SaveData::Galaxy &galaxy) {
   GalaxyName = galaxy.Name;
   Goal = galaxy.Goal;
   AI = galaxy.AI;
+  Warships = galaxy.Warships;
   SetExtent(galaxy.Center, galaxy.HalfHeight);
   LoadObjects(galaxy);
 }

@@ -34,6 +34,9 @@ public:
   std::string applicationVersion;
   // The alien's tuning as loaded or set by the author; a new galaxy starts with the defaults.
   SaveData::AI AI = SaveData::AI::Defaults();
+  // The alien's starting warships as loaded: kept, not placed on this screen, so saving a loaded
+  // galaxy does not lose them.
+  std::vector<SaveData::Warship> Warships;
   // The galaxy's card in the galaxy list (its Name and Package follow the galaxy's).
   GalaxyList::Galaxy ListEntry;
 
