@@ -84,7 +84,8 @@ fuzz: deps
 
 # The long tests on the optimised simulator: every shipped galaxy 10,000 turns on 3 seeds with
 # the invariants every 100 turns, 1,000 kills during play and autosaves, and the player bot's
-# whole balance table (20 seeds of every shipped galaxy, then the order of the medians).
+# whole balance table (20 seeds of every shipped galaxy at both skills, then the rise of the
+# novice's medians).
 soak: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target starfold-sim -j $(JOBS)
