@@ -693,6 +693,22 @@ void BotPlayer::MoveWarship(Warship &warship, const sf::Vec2 towards, const floa
   const sf::Vec2 direction = (position - towards).Normalized();
   const sf::Vec2 side{-direction.y, direction.x};
   const std::string name = Name(warship.Object());
+  // Selects the ship, taps the point and commits; true when the move was given, or when the ship
+  // cannot be selected and nothing more is worth trying.
+  const auto order = [&](const sf::Vec2 point, const std::string &how) {
+    if (Galaxy().ActiveWarship() != &warship) {
+      hands.TapObject(warship.Object());
+    }
+    if (Galaxy().ActiveWarship() != &warship) {
+      return true;
+    }
+    hands.TapWorld(point);
+    if (!hands.TapPopup("Move", point)) {
+      return false;
+    }
+    Say("move " + name + how + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)));
+    return true;
+  };
   // Spread the ships a little around the goal so their spots do not collide.
   for (const float offset : {0.0f, 0.35f, -0.35f, 0.7f, -0.7f, 1.1f, -1.1f}) {
     const sf::Vec2 goal = towards + (direction + side * offset).Normalized() * stopDistance;
@@ -702,15 +718,7 @@ void BotPlayer::MoveWarship(Warship &warship, const sf::Vec2 towards, const floa
     if (sf::Vec2::Distance(warship.TargetPosition(), goal) < Warship::MinDistanceToObject && !warship.IsArrived()) {
       return;
     }
-    if (Galaxy().ActiveWarship() != &warship) {
-      hands.TapObject(warship.Object());
-    }
-    if (Galaxy().ActiveWarship() != &warship) {
-      return;
-    }
-    hands.TapWorld(goal);
-    if (hands.TapPopup("Move", goal)) {
-      Say("move " + name + " to " + std::to_string(static_cast<int>(goal.x)) + ", " + std::to_string(static_cast<int>(goal.y)));
+    if (order(goal, " to ")) {
       return;
     }
   }
@@ -721,19 +729,8 @@ void BotPlayer::MoveWarship(Warship &warship, const sf::Vec2 towards, const floa
     const sf::Vec2 turned{ahead.x * std::cos(turn) - ahead.y * std::sin(turn), ahead.x * std::sin(turn) + ahead.y * std::cos(turn)};
     const sf::Vec2 detour = position + turned * (distance * 0.5f);
     if (Galaxy().MinimapCameraRect().Contains(detour) && Galaxy().IsWarshipFreeSpace(detour) &&
-        IsCourseClear(position, detour, HazardMargin)) {
-      if (Galaxy().ActiveWarship() != &warship) {
-        hands.TapObject(warship.Object());
-      }
-      if (Galaxy().ActiveWarship() != &warship) {
-        return;
-      }
-      hands.TapWorld(detour);
-      if (hands.TapPopup("Move", detour)) {
-        Say("move " + name + " round a hazard to " + std::to_string(static_cast<int>(detour.x)) + ", " +
-            std::to_string(static_cast<int>(detour.y)));
-        return;
-      }
+        IsCourseClear(position, detour, HazardMargin) && order(detour, " round a hazard to ")) {
+      return;
     }
   }
   if (Galaxy().ActiveWarship() != nullptr) {

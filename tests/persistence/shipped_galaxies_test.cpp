@@ -167,6 +167,11 @@ SaveData::Galaxy ShippedGalaxy(const std::string &name) {
   EXPECT_TRUE(read.Ok()) << read.error;
   return read.value.value_or(SaveData::Galaxy{});
 }
+
+std::vector<SaveData::Planet>::const_iterator HomeOf(const SaveData::Galaxy &galaxy) {
+  return std::find_if(galaxy.Planets.begin(), galaxy.Planets.end(),
+                      [](const SaveData::Planet &planet) { return planet.Owner == static_cast<int>(Owner::Player); });
+}
 } // namespace
 
 // The alien of each galaxy is at least as strong as the one before it in every number of its
@@ -202,9 +207,7 @@ TEST(ShippedGalaxies, TheFirstAsteroidBeltIsInSightOfHome) {
   for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
     SCOPED_TRACE(entry.Name);
     const SaveData::Galaxy galaxy = ShippedGalaxy(entry.Name);
-    const auto home = std::find_if(galaxy.Planets.begin(), galaxy.Planets.end(), [](const SaveData::Planet &planet) {
-      return planet.Owner == static_cast<int>(Owner::Player);
-    });
+    const auto home = HomeOf(galaxy);
     ASSERT_NE(home, galaxy.Planets.end());
     const float sight = 100.0f * home->Radius * Planet::ObserveMultiplier;
     float nearest = std::numeric_limits<float>::max();
@@ -252,9 +255,7 @@ TEST(ShippedGalaxies, EveryGalaxyHasAnOpeningOfItsOwn) {
   for (const GalaxyList::Galaxy &entry : ShippedList().Galaxies) {
     SCOPED_TRACE(entry.Name);
     const SaveData::Galaxy galaxy = ShippedGalaxy(entry.Name);
-    const auto home = std::find_if(galaxy.Planets.begin(), galaxy.Planets.end(), [](const SaveData::Planet &planet) {
-      return planet.Owner == static_cast<int>(Owner::Player);
-    });
+    const auto home = HomeOf(galaxy);
     ASSERT_NE(home, galaxy.Planets.end());
     std::vector<std::pair<float, int>> neighbours;
     for (const SaveData::Planet &planet : galaxy.Planets) {
