@@ -293,7 +293,8 @@ TEST_F(GalaxyRender, AfterTurnsOfPlayShipsProbesCargoAndCoursesAreOnTheMap) {
   // Select the destroyer and point it somewhere: its course line and the move target show.
   Warship *destroyer = nullptr;
   for (Warship *w : galaxy.Warships()) {
-    if (w->Type() == WarshipType::Destroyer) {
+    // The alien may have made destroyers of its own by now.
+    if (w->Type() == WarshipType::Destroyer && w->Owner() == Owner::Player) {
       destroyer = w;
     }
   }
