@@ -135,9 +135,10 @@ void StartControl::BuildCard(const GalaxyList::Galaxy &galaxy, const float x, co
                                  40.0f, sizeColor);
     section.outline = true;
     section.outlineColor = sf::Color::Black();
-  } else if (!galaxy.Idea.empty()) {
-    // Within the card, on two rows where it needs them, so it never runs into the next card.
-    auto &idea = AddCardLabel(card, "Idea", {0.0f, -CardSize * 0.5f + 80.0f}, {CardSize, 110.0f}, galaxy.Idea, 44.0f,
+  }
+  if (!galaxy.Idea.empty()) {
+    // Over the picture, on two rows where it needs them, so it never runs into the next card.
+    auto &idea = AddCardLabel(card, "Idea", {0.0f, 0.0f}, {TextWidth, 110.0f}, galaxy.Idea, 44.0f,
                               sizeColor);
     idea.overflow = sf::TextOverflow::Wrap;
     idea.outline = true;
