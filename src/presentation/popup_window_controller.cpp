@@ -167,13 +167,15 @@ struct Obstacle {
 
 bool GivesWay(const std::string_view path) {
   return path == PopupWindowController::InformationPanelPath || path == PopupWindowController::MessagePath ||
-         path == PopupWindowController::MinimapPath || path == PopupWindowController::ObjectivePath;
+         path == PopupWindowController::MinimapPath || path == PopupWindowController::ObjectivePath ||
+         path == PopupWindowController::ObjectiveProgressPath;
 }
 
 // The heads-up display's panels the window must leave visible, as world rectangles.
 std::vector<Obstacle> HudObstacles() {
   static constexpr const char *names[] = {"/Canvas/TopBar",         "/Canvas/NextTurn", PopupWindowController::MessagePath,
-                                          PopupWindowController::ObjectivePath, PopupWindowController::MinimapPath,  PopupWindowController::InformationPanelPath,
+                                          PopupWindowController::ObjectivePath, PopupWindowController::ObjectiveProgressPath,
+                                          PopupWindowController::MinimapPath,  PopupWindowController::InformationPanelPath,
                                           "/Canvas/ShippingWindow"};
   std::vector<Obstacle> rects;
   for (const char *name : names) {
@@ -227,9 +229,18 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
   // On a crowded screen the information panel, which shows the same planet, gives way, and so
   // do the message line, the minimap and the objective star while the window is open.
   const sf::Rect placed = GetActiveFrameWorldRect();
-  const auto under = [&placed](sf::SceneObject *panel) {
-    return panel != nullptr && panel->ActiveSelf() &&
-           SharedArea(UIHelper::ScreenRectToWorld(panel->Get<sf::RectTransform>()->WorldRect()), placed) > 0.0f;
+  const auto overlaps = [&placed](const sf::SceneObject &part) {
+    const sf::RectTransform *rect = part.Get<sf::RectTransform>();
+    return rect != nullptr && SharedArea(UIHelper::ScreenRectToWorld(rect->WorldRect()), placed) > 0.0f;
+  };
+  // A panel is under the window where any shown part of it is, such as the objective's progress.
+  const auto under = [&overlaps](sf::SceneObject *panel) {
+    if (panel == nullptr || !panel->ActiveSelf()) {
+      return false;
+    }
+    const std::vector<sf::SceneObject *> parts = panel->Children();
+    return overlaps(*panel) ||
+           std::any_of(parts.begin(), parts.end(), [&overlaps](const sf::SceneObject *part) { return part->ActiveSelf() && overlaps(*part); });
   };
   if (sf::SceneObject *info = sf::Scene::Find(InformationPanelPath); under(info)) {
     info->SetActive(false);

@@ -18,6 +18,8 @@ public:
   static constexpr const char *MessagePath = "/Canvas/Message";
   static constexpr const char *MinimapPath = "/Canvas/Minimap";
   static constexpr const char *ObjectivePath = "/Canvas/ObjectiveStars";
+  // The objective's progress panel hangs from the star and reaches far beyond it.
+  static constexpr const char *ObjectiveProgressPath = "/Canvas/ObjectiveStars/Progress";
   // What gives way to the window only while it is open.
   static constexpr std::array<const char *, 3> HiddenWhileOpen{MessagePath, MinimapPath, ObjectivePath};
 
