@@ -112,7 +112,7 @@ TEST_F(EditorFileSafety, AFileThatDoesNotReadIsNeitherOpenedNorReplaced) {
 TEST_F(EditorFileSafety, SavingOverAnotherGalaxyAsksFirstAndKeepsItsPreviousVersion) {
   SaveData::Galaxy galaxy = Fixture();
   galaxy.Name = "Other";
-  ASSERT_EQ(AuthoredGalaxy::Save(galaxy, {"Other", 0, 2, 1}), "");
+  ASSERT_EQ(AuthoredGalaxy::Save(galaxy, {"Other", 0, 2, 1, ""}), "");
   const std::string other = ReadTextFile(EditedFilePath("Other"));
   OpenEditor("");
   Rename("other");
@@ -169,13 +169,13 @@ TEST_F(EditorFileSafety, GalaxiesSavedIntoTheDataFolderByAnEarlierVersionMoveInt
   EXPECT_EQ(ReadTextFile(EditedFilePath("Old")), Named("Old"));
   EXPECT_EQ(ReadTextFile(dir.File("Tidewater_save.json")), "progress");
   EXPECT_FALSE(fs::exists(dir.File("GalaxyList.json")));
-  EXPECT_EQ(AuthoredGalaxy::List(), (std::vector<GalaxyList::Galaxy>{{"Old", 1, 3, 2}}));
+  EXPECT_EQ(AuthoredGalaxy::List(), (std::vector<GalaxyList::Galaxy>{{"Old", 1, 3, 2, ""}}));
   Controller()->OpenAnother("Old");
   EXPECT_EQ(Editor().GalaxyName, "Old");
 }
 
 TEST_F(EditorFileSafety, TheGalaxiesWindowOpensCopiesAndDeletesAfterAsking) {
-  AuthoredGalaxy::Save(Fixture(), {"Fixture", 0, 1, 1});
+  AuthoredGalaxy::Save(Fixture(), {"Fixture", 0, 1, 1, ""});
   OpenEditor("");
   TapTool("Galaxies");
   TapSheet("Fixture", "Side");

@@ -25,12 +25,12 @@ protected:
 };
 
 TEST_F(AuthoredSection, TheAuthorsGalaxiesFollowTheGamesWithProgressOfTheirOwn) {
-  ASSERT_EQ(AuthoredGalaxy::Save(OwnCradle(0), {"Cradle", 0, 2, 1}), "");
+  ASSERT_EQ(AuthoredGalaxy::Save(OwnCradle(0), {"Cradle", 0, 2, 1, ""}), "");
   WriteProgress("Cradle", 5);
   OpenScreen("Start");
   const size_t shipped = AuthoredGalaxy::Shipped().size();
   ASSERT_EQ(Menu().galaxyList.size(), shipped + 1);
-  EXPECT_EQ(Menu().galaxyList.back(), (GalaxyList::Galaxy{"Cradle", 0, 2, 1}));
+  EXPECT_EQ(Menu().galaxyList.back(), (GalaxyList::Galaxy{"Cradle", 0, 2, 1, ""}));
   const sf::SceneObject *card = Menu().Object().Child(shipped);
   ASSERT_NE(card->Find(StartControl::AuthoredMarkName), nullptr);
   EXPECT_EQ(card->Find(StartControl::AuthoredMarkName)->Get<sf::Label>()->text, "Your galaxy");
