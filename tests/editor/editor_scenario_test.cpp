@@ -269,3 +269,18 @@ TEST_F(EditorScenario, EveryKindOfObjectCanBeDuplicatedAndDeletedFromItsPanelAnd
   EXPECT_NE(Row("Assault ship"), nullptr);
   EXPECT_EQ(Row("Chance 1"), nullptr);
 }
+
+// A press and its release in one frame, as a quick finger on a busy phone gives, select and open
+// what a slower tap does.
+TEST_F(EditorScenario, QuickTapsSelectAndOpenWhatSlowTapsDo) {
+  OpenEditor("Cradle");
+  const sf::SceneObject *planet = Editor().planetsObject->Child(0);
+  backend.QuickTap(ScreenOf(At(*planet)));
+  backend.RunFrames(2);
+  EXPECT_EQ(Controller()->Selected(), planet);
+  const sf::SceneObject *tool = sf::Scene::Find("/EditorCanvas/ToolBar/Galaxies");
+  ASSERT_NE(tool, nullptr);
+  backend.QuickTap(CentreOf(*tool));
+  backend.RunFrames(2);
+  EXPECT_TRUE(Shown("/EditorCanvas/Sheet"));
+}
