@@ -233,14 +233,13 @@ void PopupWindowController::UpdatePopupScaleAndPosition() {
     const sf::RectTransform *rect = part.Get<sf::RectTransform>();
     return rect != nullptr && SharedArea(UIHelper::ScreenRectToWorld(rect->WorldRect()), placed) > 0.0f;
   };
-  // A panel is under the window where any shown part of it is, such as the objective's progress.
+  // The objective is under the window where its open progress panel is, not only its star.
   const auto under = [&overlaps](sf::SceneObject *panel) {
     if (panel == nullptr || !panel->ActiveSelf()) {
       return false;
     }
-    const std::vector<sf::SceneObject *> parts = panel->Children();
-    return overlaps(*panel) ||
-           std::any_of(parts.begin(), parts.end(), [&overlaps](const sf::SceneObject *part) { return part->ActiveSelf() && overlaps(*part); });
+    const sf::SceneObject *progress = panel->Path() == ObjectivePath ? sf::Scene::Find(ObjectiveProgressPath) : nullptr;
+    return overlaps(*panel) || (progress != nullptr && progress->ActiveSelf() && overlaps(*progress));
   };
   if (sf::SceneObject *info = sf::Scene::Find(InformationPanelPath); under(info)) {
     info->SetActive(false);
