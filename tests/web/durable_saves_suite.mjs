@@ -5,36 +5,17 @@
 // stay as they were.
 //   node --test tests/web/durable_saves_suite.mjs   (the page built in build/web, or STARFOLD_WEB_DIR)
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { startServer } from '../../web/serve.mjs';
-import { launchBrowser, VIEWPORTS } from './support/browser.mjs';
+import { VIEWPORTS } from './support/browser.mjs';
 import { GamePage } from './support/game_page.mjs';
+import { servedSite } from './support/served_site.mjs';
 import { centredCard, endTurn, playCentredGalaxy } from './support/journeys.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = process.env.STARFOLD_WEB_DIR || join(here, '../../build/web');
-const shots = process.env.STARFOLD_SCREENSHOT_DIR || join(here, 'screenshots');
+const site = servedSite();
 const viewport = VIEWPORTS.landscape;
 const notSaved = 'Progress could not be saved: browser storage full';
 const lastNotSaved = 'Last turn was not saved; resumed from the turn before';
-
-let server;
-let url;
-let browser;
-
-before(async () => {
-  await mkdir(shots, { recursive: true });
-  ({ server, url } = await startServer(site));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
 
 // A fresh profile for each case: no saves, no preferences.
 async function freshPlayer(context) {
@@ -63,7 +44,7 @@ function storedTurns(game, galaxy) {
 }
 
 async function openGalaxy(game) {
-  await game.open(url);
+  await game.open(site.url);
   await game.waitFor('/Canvas/Galaxies', (p) => p.shown, 'the menu');
   const galaxy = (await centredCard(game)).name;
   await playCentredGalaxy(game);
@@ -93,7 +74,7 @@ describe('saves kept in the browser', () => {
   let context;
 
   before(async () => {
-    context = await browser.createBrowserContext();
+    context = await site.browser.createBrowserContext();
   });
 
   after(async () => {
@@ -117,7 +98,7 @@ describe('saves kept in the browser', () => {
     await game.page.close();
 
     const again = await freshPlayer(context);
-    await again.open(url);
+    await again.open(site.url);
     const progress = await again.waitFor('/Canvas/Progress', (p) => p.shown && p.text !== '', 'the saved progress');
     assert.equal(progress.text, 'Progress: 2 turns');
     assert.equal((await playCentredGalaxy(again)).text, '3');
@@ -137,7 +118,7 @@ describe('saves kept in the browser', () => {
     await game.page.close();
 
     const again = await freshPlayer(context);
-    await again.open(url);
+    await again.open(site.url);
     assert.deepEqual(await storedTurns(again, galaxy), stored, 'the cut store left the turn before');
     assert.equal((await playCentredGalaxy(again)).text, turn);
     await again.waitFor('/Canvas/Message', (p) => p.text === lastNotSaved, 'the notice of the turn not saved');
@@ -163,7 +144,7 @@ describe('saves kept in the browser', () => {
     for (let refused = 0; refused < 2; ++refused) {
       await endTurn(game);
       await game.waitFor('/Canvas/Message', (p) => p.text === notSaved, 'the refusal on the message line');
-      if (refused === 0) await game.screenshot(join(shots, 'save-refused-landscape.png'));
+      if (refused === 0) await game.screenshot(join(site.shots, 'save-refused-landscape.png'));
       await game.storageSettled();
       assert.deepEqual(await storedTurns(game, galaxy), kept, 'nothing replaced in the store');
     }
@@ -182,10 +163,10 @@ describe('saves kept in the browser', () => {
   it('says so when the storage quota is used up, and the next start resumes from what the store holds', async () => {
     // A profile of its own, its quota set before the page opens the database that would go on
     // with the quota it found.
-    const own = await browser.createBrowserContext();
+    const own = await site.browser.createBrowserContext();
     const game = await freshPlayer(own);
     const cdp = await game.session();
-    const origin = new URL(url).origin;
+    const origin = new URL(site.url).origin;
     try {
       await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
       const galaxy = await openGalaxy(game);

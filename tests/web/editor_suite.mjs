@@ -3,46 +3,34 @@
 // reload the galaxy on the menu in the section of the author's own galaxies.
 //   node --test tests/web/editor_suite.mjs     (the page built in build/web, or STARFOLD_WEB_DIR)
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { startServer } from '../../web/serve.mjs';
-import { launchBrowser, VIEWPORTS } from './support/browser.mjs';
+import { VIEWPORTS } from './support/browser.mjs';
 import { GamePage } from './support/game_page.mjs';
+import { servedSite } from './support/served_site.mjs';
 import { galaxyNames } from './support/journeys.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = process.env.STARFOLD_WEB_DIR || join(here, '../../build/web');
-const shots = process.env.STARFOLD_SCREENSHOT_DIR || join(here, 'screenshots');
+const site = servedSite();
 const viewport = VIEWPORTS.landscape;
 const name = 'Web Made';
 
-let server;
-let url;
-let browser;
-let context;
-let game;
-
-before(async () => {
-  await mkdir(shots, { recursive: true });
-  ({ server, url } = await startServer(site));
-  browser = await launchBrowser();
-  context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
-  game = new GamePage(page, viewport);
-});
-
-after(async () => {
-  await context?.close();
-  await browser?.close();
-  server?.close();
-});
-
 describe(`galaxy editor on a phone ${viewport.width}x${viewport.height}`, () => {
+  let context;
+  let game;
+
+  before(async () => {
+    context = await site.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
+    game = new GamePage(page, viewport);
+  });
+
+  after(async () => {
+    await context?.close();
+  });
+
   it('opens from ?editor with its tools, palette and side panel', async () => {
-    await game.open(`${url}?editor`);
+    await game.open(`${site.url}?editor`);
     for (const part of ['/EditorCanvas/ToolBar/Save', '/EditorCanvas/Palette2', '/EditorCanvas/SidePanel']) {
       await game.waitFor(part, (p) => p.shown && p.width > 0, `the editor's ${part}`);
     }
@@ -56,7 +44,7 @@ describe(`galaxy editor on a phone ${viewport.width}x${viewport.height}`, () => 
     // Laid over the field it edits.
     assert.ok(Math.abs(box.x - field.x) < 2 && Math.abs(box.y - field.y) < 2, `${JSON.stringify(box)} over ${JSON.stringify(field)}`);
     assert.equal(await game.page.evaluate(() => document.activeElement?.id), 'starfold-text-input');
-    await game.screenshot(join(shots, 'editor-name-input-landscape.png'));
+    await game.screenshot(join(site.shots, 'editor-name-input-landscape.png'));
     await input.evaluate((element) => element.select());
     await game.page.keyboard.type(name);
     await game.page.keyboard.press('Enter');
@@ -76,7 +64,7 @@ describe(`galaxy editor on a phone ${viewport.width}x${viewport.height}`, () => 
     assert.equal(saved.Name, name);
     assert.equal(saved.Planets.length, 1);
 
-    await game.open(url);
+    await game.open(site.url);
     await game.waitFor('/Canvas/Galaxies', (p) => p.shown, 'the menu');
     const mark = await game.waitFor(`/Canvas/Galaxies/${name}/Authored`, (p) => p.found, 'the authored card');
     assert.equal(mark.text, 'Your galaxy');

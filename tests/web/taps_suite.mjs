@@ -2,18 +2,14 @@
 // frame, a tap that switches screens, and the first probe launch with the arrow pressed early.
 //   node --test tests/web/taps_suite.mjs        (the page built in build/web, or STARFOLD_WEB_DIR)
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { startServer } from '../../web/serve.mjs';
-import { launchBrowser, VIEWPORTS } from './support/browser.mjs';
+import { VIEWPORTS } from './support/browser.mjs';
 import { GamePage } from './support/game_page.mjs';
+import { servedSite } from './support/served_site.mjs';
 import { galaxyNames, homePlanet, playCentredGalaxy } from './support/journeys.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = process.env.STARFOLD_WEB_DIR || join(here, '../../build/web');
-const shots = process.env.STARFOLD_SCREENSHOT_DIR || join(here, 'screenshots');
+const site = servedSite();
 const viewport = VIEWPORTS.landscape;
 const launchPrompt = 'Touch where you want to launch space probe';
 const nextTurnHint = 'To finish turn, touch arrow button in the top-right corner';
@@ -21,24 +17,18 @@ const nextTurnHint = 'To finish turn, touch arrow button in the top-right corner
 const idleHintSeconds = 30;
 
 describe(`taps on a phone ${viewport.width}x${viewport.height}`, () => {
-  let server;
-  let browser;
   let context;
   let game;
   let home;
   let galaxyOpenedAt;
-  const shot = (name) => join(shots, `taps-${name}.png`);
+  const shot = (name) => join(site.shots, `taps-${name}.png`);
 
   before(async () => {
-    await mkdir(shots, { recursive: true });
-    let url;
-    ({ server, url } = await startServer(site));
-    browser = await launchBrowser();
-    context = await browser.createBrowserContext();
+    context = await site.browser.createBrowserContext();
     const page = await context.newPage();
     await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
     game = new GamePage(page, viewport);
-    await game.open(url);
+    await game.open(site.url);
     await game.waitFor('/Canvas/Galaxies', (p) => p.shown, 'the galaxy strip');
     home = await homePlanet(galaxyNames[0]);
     await playCentredGalaxy(game);
@@ -47,8 +37,6 @@ describe(`taps on a phone ${viewport.width}x${viewport.height}`, () => {
 
   after(async () => {
     await context?.close();
-    await browser?.close();
-    server?.close();
   });
 
   const planetScreenShown = () => game.waitFor('/PlanetCanvas/PlanetUI/Back', (p) => p.shown, 'the planet screen');
